@@ -1,0 +1,1 @@
+// Built when the window backend is absent; replaced by the SDL application.

@@ -1,0 +1,143 @@
+#include "platform/assets/AssetDatabase.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/assets/ObjectTree.h"
+#include "platform/log/Log.h"
+#include "platform/scene/Runtime.h"
+
+namespace Engine {
+namespace {
+
+// Asset paths come from our own files, but a typo like "../x" must not reach outside
+// the asset folder.
+bool IsSafeAssetPath(const std::string& path) {
+    if (path.empty() || path[0] == '/' || path.find('\\') != std::string::npos) return false;
+    std::stringstream parts(path);
+    for (std::string part; std::getline(parts, part, '/');)
+        if (part.empty() || part == "." || part == "..") return false;
+    return true;
+}
+
+class AssetContext final : public LoadContext {
+public:
+    AssetContext(AssetDatabase& database, std::string sourceName) : db(database), source(std::move(sourceName)) {}
+    void Error(const std::string& field, const std::string& message) override {
+        Log::Error(source + ": " + field + ": " + message);
+    }
+    void Resolve(const std::string& path, std::function<void(Object*)> assign) override {
+        Object* target = db.Resolve(path);
+        if (!target) Error("", "missing reference " + path);
+        assign(target);
+    }
+
+private:
+    AssetDatabase& db;
+    std::string source;
+};
+
+} // namespace
+
+AssetDatabase::AssetDatabase(std::filesystem::path folder) : root(std::move(folder)) {}
+
+AssetDatabase::~AssetDatabase() = default;
+
+std::filesystem::path AssetDatabase::DefaultRoot() {
+    if (const char* env = std::getenv("BOXWRIGHT_ASSETS")) return env;
+    return BOXWRIGHT_ASSET_DIR;
+}
+
+const Json* AssetDatabase::Raw(const std::string& path) {
+    auto it = raw.find(path);
+    if (it != raw.end()) return it->second ? &*it->second : nullptr;
+    std::optional<Json>& slot = raw[path];
+    if (!IsSafeAssetPath(path)) {
+        Log::Error("asset path is not allowed: " + path);
+        return nullptr;
+    }
+    const std::filesystem::path file = root / (path + ".json");
+    std::ifstream in(file);
+    if (!in) {
+        Log::Error("missing asset: " + path);
+        return nullptr;
+    }
+    Json parsed = Json::parse(in, nullptr, false);
+    if (parsed.is_discarded()) {
+        Log::Error("asset is not valid JSON: " + path);
+        return nullptr;
+    }
+    slot = std::move(parsed);
+    return &*slot;
+}
+
+void AssetDatabase::AddRaw(const std::string& path, Json content) { raw[path] = std::move(content); }
+
+void AssetDatabase::Add(const std::string& path, std::unique_ptr<Asset> asset) {
+    asset->SetName(path.substr(path.rfind('/') + 1));
+    assets[path] = std::move(asset);
+}
+
+Asset* AssetDatabase::FindAsset(const std::string& path) {
+    if (auto it = assets.find(path); it != assets.end()) return it->second.get();
+    return LoadAsset(path);
+}
+
+Asset* AssetDatabase::LoadAsset(const std::string& path) {
+    const Json* node = Raw(path);
+    if (!node) return nullptr;
+    const std::string typeName = node->is_object() ? node->value("type", std::string()) : std::string();
+    const TypeInfo* type = TypeRegistry::Find(typeName);
+    if (!type || type->kind != TypeKind::Asset || !type->create) {
+        Log::Error(path + ": unknown asset type \"" + typeName + "\"");
+        return nullptr;
+    }
+    std::unique_ptr<Object> made = type->create();
+    auto* asset = static_cast<Asset*>(made.release());
+    asset->SetName(path.substr(path.rfind('/') + 1));
+    // Registered before its fields load, so that assets may refer to each other.
+    assets[path].reset(asset);
+    AssetContext ctx(*this, path);
+    type->load(*asset, *node, ctx);
+    asset->OnLoaded();
+    return asset;
+}
+
+GameObject* AssetDatabase::Template(const std::string& path) {
+    if (auto it = templates.find(path); it != templates.end()) return it->second;
+    GameObject*& slot = templates[path];
+    const Json* node = Raw(path);
+    if (!node) return nullptr;
+    slot = ObjectTree::Build(*node, Runtime::Current().TemplateScene(), nullptr, this, path);
+    return slot;
+}
+
+Object* AssetDatabase::Resolve(const std::string& reference) {
+    if (reference.size() < 2 || reference[0] != '@') return nullptr;
+    std::string path = reference.substr(1);
+    std::string typeName;
+    if (const auto colon = path.find(':'); colon != std::string::npos) {
+        typeName = path.substr(colon + 1);
+        path = path.substr(0, colon);
+    }
+    if (path.rfind("data/", 0) == 0) return FindAsset(path);
+    GameObject* templateRoot = Template(path);
+    if (!templateRoot || typeName.empty()) return templateRoot;
+    return ObjectTree::FindInTree(templateRoot, "#:" + typeName);
+}
+
+std::vector<std::string> AssetDatabase::List(const std::string& folder) const {
+    std::vector<std::string> out;
+    std::error_code ec;
+    const std::filesystem::path dir = root / folder;
+    for (auto it = std::filesystem::recursive_directory_iterator(dir, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        if (it->path().extension() != ".json") continue;
+        std::string rel = std::filesystem::relative(it->path(), root).replace_extension().generic_string();
+        out.push_back(rel);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+} // namespace Engine

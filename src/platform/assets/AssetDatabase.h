@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/assets/Asset.h"
+#include "platform/reflect/JsonFields.h"
+
+namespace Engine {
+
+class GameObject;
+
+// Every asset under assets/, found by its path without extension ("data/values/onMove",
+// "prefabs/boxes/Small", "scenes/Main"). Data assets are made on first use and live as
+// long as the database; templates are object trees in the runtime's template scene.
+// A broken or missing asset is logged with its path and answers null.
+class AssetDatabase {
+public:
+    explicit AssetDatabase(std::filesystem::path root);
+    ~AssetDatabase();
+    AssetDatabase(const AssetDatabase&) = delete;
+    AssetDatabase& operator=(const AssetDatabase&) = delete;
+
+    // The folder of the game's own assets.
+    static std::filesystem::path DefaultRoot();
+
+    Asset* FindAsset(const std::string& path);
+    template <class T> T* Get(const std::string& path) { return dynamic_cast<T*>(FindAsset(path)); }
+    GameObject* Template(const std::string& path);
+    // Any reference target: "@data/x" (an asset), "@prefabs/x" (a template root).
+    Object* Resolve(const std::string& reference);
+
+    // The parsed JSON of an asset file; null (after logging) when missing or broken.
+    const Json* Raw(const std::string& path);
+    // Registers an asset file's content without a file, for tests and generated content.
+    void AddRaw(const std::string& path, Json content);
+    // Registers an asset made in code under a path.
+    void Add(const std::string& path, std::unique_ptr<Asset> asset);
+    std::vector<std::string> List(const std::string& folder) const;
+    const std::filesystem::path& Root() const { return root; }
+
+private:
+    Asset* LoadAsset(const std::string& path);
+
+    std::filesystem::path root;
+    std::map<std::string, std::optional<Json>> raw;
+    std::map<std::string, std::unique_ptr<Asset>> assets;
+    std::map<std::string, GameObject*> templates;
+};
+
+} // namespace Engine

@@ -1,0 +1,24 @@
+#include "platform/reflect/JsonFields.h"
+
+namespace Engine::detail {
+
+bool ReadVec(const Json& node, float* out, int count) {
+    if (!node.is_array() || static_cast<int>(node.size()) != count) return false;
+    for (int i = 0; i < count; ++i)
+        if (!node[static_cast<std::size_t>(i)].is_number()) return false;
+    for (int i = 0; i < count; ++i) out[i] = node[static_cast<std::size_t>(i)].get<float>();
+    return true;
+}
+
+bool ReadQuat(const Json& node, Quaternion& out) {
+    float v[4];
+    if (ReadVec(node, v, 3)) {
+        out = QuatFromEuler({v[0], v[1], v[2]});
+        return true;
+    }
+    if (!ReadVec(node, v, 4)) return false;
+    out = glm::normalize(Quaternion(v[3], v[0], v[1], v[2]));
+    return true;
+}
+
+} // namespace Engine::detail

@@ -1,0 +1,29 @@
+#include "platform/scene/Component.h"
+
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Runtime.h"
+
+namespace Engine {
+
+Component::~Component() = default;
+
+Transform* Component::transform() const { return owner ? owner->transform() : nullptr; }
+
+bool Component::IsActiveAndEnabled() const { return enabled && owner && owner->ActiveInHierarchy(); }
+
+void Component::SetEnabled(bool value) {
+    if (enabled == value) return;
+    enabled = value;
+    if (!owner || !awoken || !Runtime::HasCurrent()) return;
+    Runtime& rt = Runtime::Current();
+    if (value) rt.EnableIfActive(this);
+    else rt.DisableIfEnabled(this);
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+    return Runtime::Current().Routines().Start(std::move(routine), this, Life());
+}
+
+void Component::StopAllRoutines() { Runtime::Current().Routines().StopAllOf(this); }
+
+} // namespace Engine

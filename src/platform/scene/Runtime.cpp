@@ -1,0 +1,276 @@
+#include "platform/scene/Runtime.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/log/Log.h"
+
+namespace Engine {
+namespace {
+Runtime* current = nullptr;
+constexpr std::size_t NoSlot = static_cast<std::size_t>(-1);
+} // namespace
+
+Runtime::Runtime() : previous(current) {
+    current = this;
+    scenes.push_back(std::make_unique<Scene>("Untitled", Scene::Kind::Regular));
+    activeScene = scenes.back().get();
+    scenes.push_back(std::make_unique<Scene>("DontDestroyOnLoad", Scene::Kind::Persistent));
+    persistentScene = scenes.back().get();
+    scenes.push_back(std::make_unique<Scene>("Templates", Scene::Kind::Templates));
+    templateScene = scenes.back().get();
+}
+
+Runtime::~Runtime() {
+    // Tear down live objects with their callbacks, then templates without.
+    for (Scene* s : {activeScene, persistentScene, templateScene}) UnloadScene(*s);
+    current = previous;
+}
+
+Runtime& Runtime::Current() {
+    if (!current) {
+        Log::Error("no engine runtime is running");
+        std::abort();
+    }
+    return *current;
+}
+
+bool Runtime::HasCurrent() { return current != nullptr; }
+
+Scene& Runtime::CreateScene(const std::string& name) {
+    UnloadScene(*activeScene);
+    activeScene->sceneName = name;
+    return *activeScene;
+}
+
+void Runtime::UnloadScene(Scene& scene) {
+    while (!scene.roots.empty()) DestroyNow(scene.roots.back());
+}
+
+void Runtime::AddSystem(EngineSystem* system) { systems.push_back(system); }
+
+void Runtime::RemoveSystem(EngineSystem* system) {
+    systems.erase(std::remove(systems.begin(), systems.end(), system), systems.end());
+}
+
+GameObject* Runtime::NewObject(std::string name, Scene* scene) {
+    auto go = std::unique_ptr<GameObject>(new GameObject());
+    go->SetName(std::move(name));
+    go->scene = scene;
+    go->slot = objects.size();
+    auto transform = std::make_unique<Transform>();
+    go->transformComponent = transform.get();
+    go->Attach(std::move(transform), false);
+    go->transformComponent->awoken = true;
+    objects.push_back(std::move(go));
+    return objects.back().get();
+}
+
+std::vector<GameObject*> Runtime::AllObjects() const {
+    std::vector<GameObject*> out;
+    out.reserve(objects.size());
+    for (const auto& o : objects) out.push_back(o.get());
+    return out;
+}
+
+void Runtime::Register(Component* c) {
+    if (c == c->owner->transform()) return;
+    c->behaviourSlot = behaviours.size();
+    behaviours.push_back(c);
+}
+
+void Runtime::AwakeAndEnable(Component* c) {
+    if (!c->awoken) {
+        c->awoken = true;
+        Register(c);
+        c->Awake();
+    }
+    EnableIfActive(c);
+}
+
+void Runtime::EnableIfActive(Component* c) {
+    if (c->enabledCalled || !c->awoken || !c->IsActiveAndEnabled() || c->destroyQueued) return;
+    c->enabledCalled = true;
+    c->OnEnable();
+    if (!c->started) pendingStarts.push_back(c);
+}
+
+void Runtime::DisableIfEnabled(Component* c) {
+    if (!c->enabledCalled) return;
+    c->enabledCalled = false;
+    c->OnDisable();
+}
+
+void Runtime::Activate(GameObject* root) {
+    root->RefreshActiveInHierarchy(false);
+    if (!root->scene || !root->scene->IsLive()) return;
+    // Pre-order, so that a parent wakes before its children; objects created by an
+    // Awake are woken by their own creation.
+    std::vector<GameObject*> order;
+    std::vector<GameObject*> stack{root};
+    while (!stack.empty()) {
+        GameObject* go = stack.back();
+        stack.pop_back();
+        order.push_back(go);
+        const auto& kids = go->transform()->Children();
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back((*it)->gameObject());
+    }
+    std::vector<LifeToken> alive;
+    for (GameObject* go : order) alive.push_back(go->Life());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (!alive[i]->alive || !order[i]->activeInHierarchy) continue;
+        for (std::size_t k = 0; k < order[i]->components.size(); ++k) AwakeAndEnable(order[i]->components[k].get());
+    }
+}
+
+template <class F>
+void Runtime::ForEachBehaviour(F&& f) {
+    const std::size_t count = behaviours.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = behaviours[i];
+        if (c && c->started && c->enabledCalled) f(c);
+    }
+}
+
+void Runtime::RunStarts() {
+    std::vector<Component*> starting;
+    starting.swap(pendingStarts);
+    for (Component* c : starting) {
+        if (c->started || !c->enabledCalled) continue;
+        c->started = true;
+        c->Start();
+    }
+}
+
+void Runtime::RunFixedSteps() {
+    const float step = time.FixedDeltaTime();
+    fixedAccumulator += time.DeltaTime();
+    while (fixedAccumulator >= step - 1e-6f) {
+        fixedAccumulator -= step;
+        ForEachBehaviour([](Component* c) { c->FixedUpdate(); });
+        for (EngineSystem* s : systems) s->FixedStep(step);
+    }
+}
+
+void Runtime::Step(float realSeconds) {
+    Runtime* outer = current;
+    current = this;
+    time.Advance(realSeconds);
+    for (EngineSystem* s : systems) s->EarlyUpdate();
+    RunFixedSteps();
+    RunStarts();
+    ForEachBehaviour([](Component* c) { c->Update(); });
+    routines.Resume(WaitCondition::Phase::AfterUpdate, time.FrameCount());
+    for (EngineSystem* s : systems) s->Update();
+    ForEachBehaviour([](Component* c) { c->LateUpdate(); });
+    for (EngineSystem* s : systems) s->LateUpdate();
+    routines.Resume(WaitCondition::Phase::EndOfFrame, time.FrameCount());
+    for (EngineSystem* s : systems) s->EndOfFrame();
+    FlushDestroyed();
+    current = outer;
+}
+
+void Runtime::Destroy(Object* target) {
+    if (!target || !target->IsAlive()) return;
+    if (auto* go = dynamic_cast<GameObject*>(target)) {
+        if (go->destroyQueued) return;
+        go->destroyQueued = true;
+    } else if (auto* c = dynamic_cast<Component*>(target)) {
+        if (c->destroyQueued) return;
+        c->destroyQueued = true;
+    } else {
+        Log::Error("only scene objects and components can be destroyed: " + target->Name());
+        return;
+    }
+    pendingDestroy.push_back(target);
+}
+
+void Runtime::DestroyImmediate(Object* target) {
+    if (!target || !target->IsAlive()) return;
+    if (auto* go = dynamic_cast<GameObject*>(target)) DestroyNow(go);
+    else if (auto* c = dynamic_cast<Component*>(target)) DestroyComponentNow(c);
+}
+
+void Runtime::FlushDestroyed() {
+    while (!pendingDestroy.empty()) {
+        std::vector<std::pair<Object*, LifeToken>> batch;
+        for (Object* o : pendingDestroy) batch.emplace_back(o, o->Life());
+        pendingDestroy.clear();
+        for (auto& [object, life] : batch)
+            if (life->alive) DestroyImmediate(object);
+    }
+    if (std::count(behaviours.begin(), behaviours.end(), nullptr) * 2 > static_cast<long>(behaviours.size())) {
+        behaviours.erase(std::remove(behaviours.begin(), behaviours.end(), nullptr), behaviours.end());
+        for (std::size_t i = 0; i < behaviours.size(); ++i) behaviours[i]->behaviourSlot = i;
+    }
+}
+
+void Runtime::DestroyNow(GameObject* root) {
+    std::vector<GameObject*> order;
+    std::vector<GameObject*> stack{root};
+    while (!stack.empty()) {
+        GameObject* go = stack.back();
+        stack.pop_back();
+        order.push_back(go);
+        for (Transform* child : go->transform()->Children()) stack.push_back(child->gameObject());
+    }
+    root->destroyQueued = true;
+    for (GameObject* go : order)
+        for (auto& c : go->components) DisableIfEnabled(c.get());
+    for (GameObject* go : order) {
+        for (auto& c : go->components) {
+            Component* comp = c.get();
+            if (comp->awoken && comp != go->transform()) comp->OnDestroy();
+            routines.StopAllOf(comp);
+            if (comp->behaviourSlot != NoSlot) behaviours[comp->behaviourSlot] = nullptr;
+            comp->MarkDestroyed();
+        }
+        go->MarkDestroyed();
+    }
+    pendingStarts.erase(std::remove_if(pendingStarts.begin(), pendingStarts.end(),
+                                       [](Component* c) { return !c->IsAlive(); }),
+                        pendingStarts.end());
+    root->transform()->Detach();
+    for (auto it = order.rbegin(); it != order.rend(); ++it) Release(*it);
+}
+
+void Runtime::Release(GameObject* go) {
+    const std::size_t slot = go->slot;
+    if (slot + 1 != objects.size()) {
+        std::swap(objects[slot], objects.back());
+        objects[slot]->slot = slot;
+    }
+    objects.pop_back();
+}
+
+void Runtime::DestroyComponentNow(Component* c) {
+    GameObject* go = c->owner;
+    if (c == go->transform()) {
+        Log::Error("a transform cannot be destroyed without its object: " + go->Name());
+        return;
+    }
+    DisableIfEnabled(c);
+    if (c->awoken) c->OnDestroy();
+    routines.StopAllOf(c);
+    if (c->behaviourSlot != NoSlot) behaviours[c->behaviourSlot] = nullptr;
+    c->MarkDestroyed();
+    pendingStarts.erase(std::remove(pendingStarts.begin(), pendingStarts.end(), c), pendingStarts.end());
+    auto& list = go->components;
+    list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }), list.end());
+}
+
+void Runtime::MarkPersistent(GameObject* go) {
+    GameObject* root = go->transform()->Root()->gameObject();
+    if (root->scene == persistentScene) return;
+    root->transform()->Detach();
+    std::vector<GameObject*> stack{root};
+    while (!stack.empty()) {
+        GameObject* g = stack.back();
+        stack.pop_back();
+        g->scene = persistentScene;
+        for (Transform* child : g->transform()->Children()) stack.push_back(child->gameObject());
+    }
+    persistentScene->AddRoot(root);
+}
+
+} // namespace Engine

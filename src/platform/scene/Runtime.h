@@ -1,0 +1,127 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/routine/RoutineScheduler.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Time.h"
+
+namespace Engine {
+
+class AssetDatabase;
+class SceneLoad;
+
+// A part of the engine that runs at fixed points of every frame (input, physics,
+// tweens, the camera rig, rendering).
+class EngineSystem {
+public:
+    virtual ~EngineSystem() = default;
+    virtual void EarlyUpdate() {}
+    virtual void FixedStep(float /*dt*/) {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void EndOfFrame() {}
+};
+
+// The running engine: every live object, the scenes, time, routines and the frame.
+// One runtime is current at a time; tests make their own.
+//
+// A frame: time advances; systems' EarlyUpdate (input); fixed steps (components'
+// FixedUpdate, then systems' FixedStep, every 0.02 s of game time); pending Starts;
+// Update; routines; systems' Update (tweens); LateUpdate; systems' LateUpdate;
+// end-of-frame routines; systems' EndOfFrame; deferred destruction.
+class Runtime {
+public:
+    Runtime();
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    static Runtime& Current();
+    static bool HasCurrent();
+
+    void Step(float realSeconds);
+
+    Time& GetTime() { return time; }
+    RoutineScheduler& Routines() { return routines; }
+
+    Scene& ActiveScene() { return *activeScene; }
+    Scene& PersistentScene() { return *persistentScene; }
+    Scene& TemplateScene() { return *templateScene; }
+    // Replaces the active scene's objects with a new, empty scene of that name.
+    Scene& CreateScene(const std::string& name);
+
+    void AddSystem(EngineSystem* system);
+    void RemoveSystem(EngineSystem* system);
+
+    void SetAssets(AssetDatabase* db) { assets = db; }
+    AssetDatabase* Assets() const { return assets; }
+
+    // Deferred to the end of the frame. Destroying an object destroys its children.
+    void Destroy(Object* target);
+    void DestroyImmediate(Object* target);
+    void MarkPersistent(GameObject* go);
+
+    // Wakes every object of a tree built with lifecycles held back (Instantiate, scene
+    // load): all Awakes and OnEnables run now, Starts before the next Update.
+    void Activate(GameObject* root);
+
+    template <class T> std::vector<T*> FindObjectsOfType() const;
+    std::vector<GameObject*> AllObjects() const;
+
+    std::size_t ObjectCount() const { return objects.size(); }
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class Transform;
+    friend class SceneLoader;
+    friend class ObjectCloner;
+
+    GameObject* NewObject(std::string name, Scene* scene);
+    void Register(Component* c);
+    void AwakeAndEnable(Component* c);
+    void EnableIfActive(Component* c);
+    void DisableIfEnabled(Component* c);
+    void RunStarts();
+    void RunFixedSteps();
+    template <class F> void ForEachBehaviour(F&& f);
+    void FlushDestroyed();
+    void DestroyNow(GameObject* go);
+    void DestroyComponentNow(Component* c);
+    void Release(GameObject* go);
+    void UnloadScene(Scene& scene);
+
+    Time time;
+    RoutineScheduler routines;
+    std::vector<std::unique_ptr<GameObject>> objects;
+    std::vector<std::unique_ptr<Scene>> scenes;
+    Scene* activeScene = nullptr;
+    Scene* persistentScene = nullptr;
+    Scene* templateScene = nullptr;
+    std::vector<Component*> behaviours;
+    std::vector<Component*> pendingStarts;
+    std::vector<Object*> pendingDestroy;
+    std::vector<EngineSystem*> systems;
+    AssetDatabase* assets = nullptr;
+    float fixedAccumulator = 0;
+    Runtime* previous = nullptr;
+};
+
+template <class T>
+std::vector<T*> Runtime::FindObjectsOfType() const {
+    std::vector<T*> out;
+    for (const auto& s : scenes) {
+        if (!s->IsLive()) continue;
+        for (GameObject* root : s->Roots())
+            for (T* c : root->GetComponentsInChildren<T>(false))
+                if (c->Enabled()) out.push_back(c);
+    }
+    return out;
+}
+
+} // namespace Engine

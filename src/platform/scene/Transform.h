@@ -1,0 +1,84 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/math/Math.h"
+#include "platform/scene/Component.h"
+
+namespace Engine {
+
+enum class Space { World, Self };
+
+// Position, rotation and scale in the hierarchy. Every scene object has exactly one.
+// World values are derived from the parent chain on demand.
+class Transform final : public Component {
+    ENGINE_TYPE(Transform)
+public:
+    Vector3 LocalPosition() const { return localPosition; }
+    Quaternion LocalRotation() const { return localRotation; }
+    Vector3 LocalScale() const { return localScale; }
+    Vector3 LocalEulerAngles() const { return EulerFromQuat(localRotation); }
+    void SetLocalPosition(const Vector3& p) { localPosition = p; }
+    void SetLocalRotation(const Quaternion& r) { localRotation = glm::normalize(r); }
+    void SetLocalScale(const Vector3& s) { localScale = s; }
+    void SetLocalEulerAngles(const Vector3& degrees) { localRotation = QuatFromEuler(degrees); }
+
+    Vector3 Position() const;
+    Quaternion Rotation() const;
+    Vector3 EulerAngles() const { return EulerFromQuat(Rotation()); }
+    Vector3 LossyScale() const;
+    void SetPosition(const Vector3& world);
+    void SetRotation(const Quaternion& world);
+    void SetEulerAngles(const Vector3& degrees) { SetRotation(QuatFromEuler(degrees)); }
+    void SetPositionAndRotation(const Vector3& p, const Quaternion& r);
+
+    Vector3 Forward() const { return Rotation() * Engine::Forward; }
+    Vector3 Up() const { return Rotation() * Engine::Up; }
+    Vector3 Right() const { return Rotation() * Engine::Right; }
+
+    Matrix4 LocalToWorldMatrix() const;
+    Matrix4 WorldToLocalMatrix() const;
+    Vector3 TransformPoint(const Vector3& local) const;
+    Vector3 InverseTransformPoint(const Vector3& world) const;
+    Vector3 TransformDirection(const Vector3& local) const { return Rotation() * local; }
+    Vector3 InverseTransformDirection(const Vector3& world) const;
+    Vector3 TransformVector(const Vector3& local) const;
+    Vector3 InverseTransformVector(const Vector3& world) const;
+    void Rotate(const Vector3& eulerDegrees, Space space = Space::Self);
+    void Translate(const Vector3& delta, Space space = Space::Self);
+    void LookAt(const Vector3& worldTarget, const Vector3& worldUp = Engine::Up);
+
+    Transform* Parent() const { return parent; }
+    Transform* Root();
+    // Keeps the world pose unless told otherwise.
+    void SetParent(Transform* newParent, bool worldPositionStays = true);
+    int ChildCount() const { return static_cast<int>(children.size()); }
+    Transform* GetChild(int index) const;
+    const std::vector<Transform*>& Children() const { return children; }
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    // A child by name, or a path of names separated by '/'.
+    Transform* Find(std::string_view path) const;
+    bool IsChildOf(const Transform* ancestor) const;
+
+    template <class V> void Reflect(V&) {}
+
+private:
+    friend class GameObject;
+    friend class Runtime;
+    friend class SceneLoader;
+    friend class ObjectCloner;
+    void Detach();
+    void Attach(Transform* newParent, int index);
+
+    Vector3 localPosition{0, 0, 0};
+    Quaternion localRotation{1, 0, 0, 0};
+    Vector3 localScale{1, 1, 1};
+    Transform* parent = nullptr;
+    std::vector<Transform*> children;
+};
+
+} // namespace Engine

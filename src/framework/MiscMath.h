@@ -1,0 +1,26 @@
+#pragma once
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec2.hpp>
+
+namespace Zarel::Base::MiscMath {
+
+// An Euler angle in [0, 360) brought into (-180, 180]: 270 is -90, 180 stays.
+float GetShortAngle(float angle);
+
+// Looks along world forward (z) with (x, y, 0) as up; a zero direction gives
+// the identity rotation.
+glm::quat LookRotation2D(glm::vec2 direction);
+
+// Multiples of `step`. Rounding sends ties to the even multiple (2.5 -> 2,
+// 3.5 -> 4). The float forms divide in float, as authored tuning expects; the
+// integer form of RoundTo divides in double. Integer results saturate at the
+// int range, and a NaN (step 0 with f 0) gives 0.
+float RoundTo(float f, float step);
+int RoundToInt(float f, int step);
+float FloorTo(float f, float step);
+float CeilTo(float f, float step);
+int FloorToInt(float f, int step);
+int CeilToInt(float f, int step);
+
+} // namespace Zarel::Base::MiscMath

@@ -64,7 +64,7 @@ glm::quat Random::RotationUniform() {
 
 glm::vec3 Random::InsideUnitSphere() {
     for (;;) {
-        glm::vec3 p(Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f));
+        glm::vec3 p{Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f)}; // braces: x, y, z draw in order
         if (glm::dot(p, p) <= 1.0f) return p;
     }
 }

@@ -3,10 +3,11 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include "platform/scene/Transform.h"
+
 namespace Zarel::Base {
 
-// A pose without scale. The constructor from a scene transform (local or world
-// space) joins this once the scene layer has Transform.
+// A pose without scale.
 struct PositionAndRotation {
     glm::vec3 position{0.0f};
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
@@ -14,6 +15,14 @@ struct PositionAndRotation {
     PositionAndRotation() = default;
     PositionAndRotation(const glm::vec3& position_, const glm::quat& rotation_)
         : position(position_), rotation(rotation_) {}
+    PositionAndRotation(const Engine::Transform& t, Engine::Space space)
+        : position(space == Engine::Space::World ? t.Position() : t.LocalPosition()),
+          rotation(space == Engine::Space::World ? t.Rotation() : t.LocalRotation()) {}
+
+    template <class V> void Reflect(V& v) {
+        v("position", position);
+        v("rotation", rotation);
+    }
 };
 
 } // namespace Zarel::Base

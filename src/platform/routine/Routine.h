@@ -24,6 +24,8 @@ struct RoutineTask {
     bool done = false;
     bool stopped = false;
     bool running = false;
+    // Checked before every resumption; when it answers false the routine ends there.
+    std::function<bool()> keepGoing;
 };
 
 // A step routine: a C++20 coroutine that the engine resumes frame by frame.
@@ -79,6 +81,9 @@ public:
     bool IsRunning() const { return task && !task->done && !task->stopped; }
     void Stop() {
         if (task) task->stopped = true;
+    }
+    void SetKeepGoing(std::function<bool()> predicate) {
+        if (task) task->keepGoing = std::move(predicate);
     }
     friend bool operator==(const RoutineHandle& a, const RoutineHandle& b) { return a.task == b.task; }
 

@@ -58,6 +58,10 @@ void RoutineScheduler::Resume(WaitCondition::Phase phase, std::int64_t frame) {
         }
         if (t.wait.phase != phase || frame < t.wait.notBeforeFrame) continue;
         if (t.wait.ready && !t.wait.ready()) continue;
+        if (t.keepGoing && !t.keepGoing()) {
+            t.stopped = true;
+            continue;
+        }
         Step(entries[i]);
     }
     Sweep();

@@ -7,14 +7,14 @@ namespace Engine {
 
 Component::~Component() = default;
 
-Transform* Component::transform() const { return owner ? owner->transform() : nullptr; }
+Transform* Component::transform() const { return attachedTo ? attachedTo->transform() : nullptr; }
 
-bool Component::IsActiveAndEnabled() const { return enabled && owner && owner->ActiveInHierarchy(); }
+bool Component::IsActiveAndEnabled() const { return enabled && attachedTo && attachedTo->ActiveInHierarchy(); }
 
 void Component::SetEnabled(bool value) {
     if (enabled == value) return;
     enabled = value;
-    if (!owner || !awoken || !Runtime::HasCurrent()) return;
+    if (!attachedTo || !awoken || !Runtime::HasCurrent()) return;
     Runtime& rt = Runtime::Current();
     if (value) rt.EnableIfActive(this);
     else rt.DisableIfEnabled(this);

@@ -21,7 +21,7 @@ class Component : public Object {
 public:
     ~Component() override;
 
-    GameObject* gameObject() const { return owner; }
+    GameObject* gameObject() const { return attachedTo; }
     Transform* transform() const;
 
     bool Enabled() const { return enabled; }
@@ -56,7 +56,7 @@ protected:
 private:
     friend class GameObject;
     friend class Runtime;
-    GameObject* owner = nullptr;
+    GameObject* attachedTo = nullptr;
     bool enabled = true;
     bool awoken = false;
     bool started = false;

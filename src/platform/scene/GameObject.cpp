@@ -29,7 +29,7 @@ Component* GameObject::AddComponent(const TypeInfo& type) {
 
 Component* GameObject::Attach(std::unique_ptr<Component> component, bool runLifecycle) {
     Component* c = component.get();
-    c->owner = this;
+    c->attachedTo = this;
     components.push_back(std::move(component));
     if (runLifecycle && activeInHierarchy && scene && scene->IsLive() && Runtime::HasCurrent())
         Runtime::Current().AwakeAndEnable(c);

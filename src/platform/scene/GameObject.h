@@ -124,13 +124,13 @@ T* GameObject::GetComponentInParent() const {
     return nullptr;
 }
 
-template <class T> T* Component::GetComponent() const { return owner->GetComponent<T>(); }
+template <class T> T* Component::GetComponent() const { return attachedTo->GetComponent<T>(); }
 template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
-    return owner->GetComponentInChildren<T>(includeInactive);
+    return attachedTo->GetComponentInChildren<T>(includeInactive);
 }
-template <class T> T* Component::GetComponentInParent() const { return owner->GetComponentInParent<T>(); }
+template <class T> T* Component::GetComponentInParent() const { return attachedTo->GetComponentInParent<T>(); }
 template <class T> std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
-    return owner->GetComponentsInChildren<T>(includeInactive);
+    return attachedTo->GetComponentsInChildren<T>(includeInactive);
 }
 
 } // namespace Engine

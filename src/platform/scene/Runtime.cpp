@@ -74,7 +74,7 @@ std::vector<GameObject*> Runtime::AllObjects() const {
 }
 
 void Runtime::Register(Component* c) {
-    if (c == c->owner->transform()) return;
+    if (c == c->attachedTo->transform()) return;
     c->behaviourSlot = behaviours.size();
     behaviours.push_back(c);
 }
@@ -244,7 +244,7 @@ void Runtime::Release(GameObject* go) {
 }
 
 void Runtime::DestroyComponentNow(Component* c) {
-    GameObject* go = c->owner;
+    GameObject* go = c->attachedTo;
     if (c == go->transform()) {
         Log::Error("a transform cannot be destroyed without its object: " + go->Name());
         return;

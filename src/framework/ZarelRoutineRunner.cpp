@@ -1,0 +1,7 @@
+#include "framework/ZarelRoutineRunner.h"
+
+#include "platform/reflect/Reflect.h"
+
+namespace Zarel::Base {
+ENGINE_REGISTER_COMPONENT(ZarelRoutineRunner)
+}

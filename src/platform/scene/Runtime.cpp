@@ -156,6 +156,7 @@ void Runtime::Step(float realSeconds) {
     Runtime* outer = current;
     current = this;
     time.Advance(realSeconds);
+    sceneManager.Update();
     for (EngineSystem* s : systems) s->EarlyUpdate();
     RunFixedSteps();
     RunStarts();

@@ -8,6 +8,7 @@
 #include "platform/routine/RoutineScheduler.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/Time.h"
 
 namespace Engine {
@@ -48,6 +49,7 @@ public:
 
     Time& GetTime() { return time; }
     RoutineScheduler& Routines() { return routines; }
+    SceneManager& Scenes() { return sceneManager; }
 
     Scene& ActiveScene() { return *activeScene; }
     Scene& PersistentScene() { return *persistentScene; }
@@ -98,6 +100,7 @@ private:
 
     Time time;
     RoutineScheduler routines;
+    SceneManager sceneManager{*this};
     std::vector<std::unique_ptr<GameObject>> objects;
     std::vector<std::unique_ptr<Scene>> scenes;
     Scene* activeScene = nullptr;

@@ -1,0 +1,47 @@
+#include "platform/headless/LaunchOptions.h"
+
+#include <charconv>
+
+namespace Engine {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+} // namespace
+
+const char* LaunchUsage() {
+    return "usage: boxwright [--headless] [--fast] [--frames N] [--autoplay N] [--seed S] [--save-dir DIR] "
+           "[--screenshot FILE]";
+}
+
+ParsedOptions ParseLaunchOptions(const std::vector<std::string>& args) {
+    ParsedOptions parsed;
+    LaunchOptions& o = parsed.options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const bool hasValue = i + 1 < args.size();
+        auto value = [&]() -> const std::string& { return args[++i]; };
+        if (a == "--headless") o.headless = true;
+        else if (a == "--fast") o.fast = true;
+        else if (a == "--frames" && hasValue) {
+            if (!ParseNumber(value(), o.frames) || o.frames < 0) parsed.error = "--frames needs a whole number";
+        } else if (a == "--autoplay" && hasValue) {
+            if (!ParseNumber(value(), o.autoplay) || o.autoplay < 0) parsed.error = "--autoplay needs a whole number";
+        } else if (a == "--seed" && hasValue) {
+            std::uint32_t seed = 0;
+            if (ParseNumber(value(), seed)) o.seed = seed;
+            else parsed.error = "--seed needs a whole number";
+        } else if (a == "--save-dir" && hasValue) o.saveDir = value();
+        else if (a == "--screenshot" && hasValue) o.screenshot = value();
+        else parsed.error = "unknown or incomplete option: " + a;
+        if (!parsed.error.empty()) break;
+    }
+    return parsed;
+}
+
+} // namespace Engine

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+// The desktop build's development options (the game on a phone has none).
+struct LaunchOptions {
+    bool headless = false;
+    bool fast = false;
+    int frames = -1;   // run this many frames, then quit as the player would
+    int autoplay = -1; // levels for the bot to play
+    std::optional<std::uint32_t> seed;
+    std::string saveDir;
+    std::string screenshot;
+};
+
+struct ParsedOptions {
+    LaunchOptions options;
+    std::string error; // empty when the command line is fine
+};
+
+ParsedOptions ParseLaunchOptions(const std::vector<std::string>& args);
+const char* LaunchUsage();
+
+} // namespace Engine

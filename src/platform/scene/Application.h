@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/event/Event.h"
+
+namespace Engine {
+
+// The application's life as the game sees it: pause and quit notifications (the
+// game writes its save on both) and the player's request to quit.
+class Application {
+public:
+    static Event<bool>& OnPause() { return pause; }
+    static Event<>& OnQuit() { return quit; }
+
+    static void NotifyPause(bool paused) { pause.Invoke(paused); }
+    // Runs the quit handlers once; later calls do nothing.
+    static void NotifyQuit() {
+        if (quitNotified) return;
+        quitNotified = true;
+        quit.Invoke();
+    }
+    static void RequestQuit() { quitRequested = true; }
+    static bool QuitRequested() { return quitRequested; }
+    // Forgets every handler and flag; a new game (or test) starts from here.
+    static void Reset() {
+        pause.RemoveAllListeners();
+        quit.RemoveAllListeners();
+        quitRequested = false;
+        quitNotified = false;
+    }
+
+private:
+    static inline Event<bool> pause;
+    static inline Event<> quit;
+    static inline bool quitRequested = false;
+    static inline bool quitNotified = false;
+};
+
+} // namespace Engine

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/log/Log.h"
+
+namespace Engine {
+
+// A key-value store kept in one JSON file. Values live in memory between Open and Sync;
+// Sync replaces the file atomically (temporary file, flush, rename, flush the folder), so
+// a crash at any moment leaves either the previous file or the new one on disk.
+//
+// A file that cannot be read as a JSON object is never overwritten: it is moved aside
+// as "<name>.corrupt-<unix time>" with one logged error, and the store starts empty.
+class SaveStore {
+public:
+    // Far above any real save; a larger file is treated as damaged.
+    static constexpr std::size_t MaxFileBytes = 4 * 1024 * 1024;
+
+    static SaveStore Open(std::filesystem::path file);
+
+    bool Has(std::string_view key) const;
+    std::optional<nlohmann::json> LoadJson(std::string_view key) const;
+
+    // The stored value converted to T, or `fallback` when the key is absent or holds
+    // another type (logged).
+    template <class T>
+    T Load(std::string_view key, T fallback) const;
+
+    void Save(std::string_view key, nlohmann::json value);
+
+    // Writes every key to storage; false (and logged) when the file could not be replaced.
+    bool Sync();
+
+    // Copies the file as it is on disk next to itself under a fresh corrupt-name, for a
+    // caller that had to mend what it read and must not lose the original on the next Sync.
+    std::optional<std::filesystem::path> KeepCopyAside() const;
+
+    const std::filesystem::path& Path() const { return file; }
+    std::filesystem::path TempPath() const;
+
+private:
+    explicit SaveStore(std::filesystem::path path) : file(std::move(path)) {}
+    void Read();
+    void SetAsideUnreadable(const std::string& whyNot);
+    std::filesystem::path FreeAsideName() const;
+
+    std::filesystem::path file;
+    nlohmann::json document = nlohmann::json::object();
+    // Set when a damaged file could not be moved aside: writing would destroy it.
+    bool writeBlocked = false;
+};
+
+template <class T>
+T SaveStore::Load(std::string_view key, T fallback) const {
+    const std::optional<nlohmann::json> value = LoadJson(key);
+    if (!value) return fallback;
+    try {
+        return value->get<T>();
+    } catch (const nlohmann::json::exception&) {
+        Log::Error(file.filename().string() + ": the value of \"" + std::string(key) +
+                   "\" is a " + value->type_name() + " of the wrong kind; using the default");
+        return fallback;
+    }
+}
+
+} // namespace Engine

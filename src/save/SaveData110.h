@@ -1,0 +1,131 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/save/JsonRecord.h"
+#include "save/SaveIds.h"
+
+namespace Zarel {
+
+// One build slot: the item being built there and the parts already placed.
+struct SlotData {
+    std::string itemId;
+    std::set<int> parts;
+
+    SlotData() = default;
+    SlotData(ItemIdText item, const std::vector<int>& partIndices);
+
+    ItemIdText GetItemId() const { return itemId; }
+    // The length of the unbroken run 0, 1, 2, ... in `parts`: the next part to place.
+    int FirstPartIndexNotFound() const;
+
+    template <class V>
+    void Reflect(V& v) {
+        v("itemId", itemId);
+        v("parts", parts, Engine::AtLeast(0));
+    }
+    friend bool operator==(const SlotData&, const SlotData&) = default;
+};
+
+// The stored form of a puzzle: which box to open and which part waits inside.
+struct PuzzleDefSave {
+    BoxIdText box;
+    std::string part;
+
+    template <class V>
+    void Reflect(V& v) {
+        v("box", box);
+        v("part", part);
+    }
+    friend bool operator==(const PuzzleDefSave&, const PuzzleDefSave&) = default;
+};
+
+struct RoomDecorationSaveData {
+    StoredId room;
+    std::vector<int> open{0};
+    int current = 0;
+
+    RoomDecorationSaveData() = default;
+    explicit RoomDecorationSaveData(RoomIdText roomId) : room{std::move(roomId)} {}
+
+    template <class V>
+    void Reflect(V& v) {
+        v("room", room);
+        v("open", open, Engine::AtLeast(0));
+        v("current", current, Engine::AtLeast(0));
+    }
+    friend bool operator==(const RoomDecorationSaveData&, const RoomDecorationSaveData&) = default;
+};
+
+// Everything the player has achieved, as it is kept in the save file. The defaults are
+// those of a fresh install.
+struct SaveData110 {
+    static constexpr int TokensMax = 3;
+
+    int level = 1;
+    bool sound = true;
+    bool haptic = true;
+    bool reviewed = false;
+    int money = 0;
+    int tokens = 0;
+    int wrenches = 0;
+    bool firstWrenchReceived = false;
+    int buildSlotsOpen = 3;
+    int orderCount = 0;
+    std::map<ArchetypeIdText, int> archetypePuzzlesSolved;
+    std::map<OrderIdText, int> orderTypeCount;
+    std::vector<std::optional<SlotData>> buildSlots;
+    std::string freePart;
+    std::vector<PuzzleDefSave> backlog;
+    std::vector<RoomIdText> openRooms;
+    std::vector<ItemIdText> items;
+    std::vector<RoomDecorationSaveData> roomDecorations;
+    std::vector<ItemIdText> newItems;
+    std::map<int, int> timeChallenges;
+
+    template <class V>
+    void Reflect(V& v) {
+        v("level", level, Engine::AtLeast(1));
+        v("sound", sound);
+        v("haptic", haptic);
+        v("reviewed", reviewed);
+        v("money", money, Engine::AtLeast(0));
+        v("tokens", tokens, Engine::Between(0, TokensMax));
+        v("wrenches", wrenches, Engine::AtLeast(0));
+        v("firstWrenchReceived", firstWrenchReceived);
+        v("buildSlotsOpen", buildSlotsOpen, Engine::AtLeast(0));
+        v("orderCount", orderCount, Engine::AtLeast(0));
+        v("archetypePuzzlesSolved", archetypePuzzlesSolved, Engine::AtLeast(0));
+        v("orderTypeCount", orderTypeCount, Engine::AtLeast(0));
+        v("buildSlots", buildSlots);
+        v("freePart", freePart);
+        v("backlog", backlog);
+        v("openRooms", openRooms);
+        v("items", items);
+        v("roomDecorations", roomDecorations);
+        v("newItems", newItems);
+        v("timeChallenges", timeChallenges);
+    }
+    friend bool operator==(const SaveData110&, const SaveData110&) = default;
+
+    nlohmann::json ToJson() const;
+    // Reads a stored record, mending what it must (see JsonRecord.h) and restoring the
+    // record's own rules: rooms, items and new items without repeats, at most one
+    // decoration record per named room. Each mend adds one line to `problems`.
+    static SaveData110 FromJson(const nlohmann::json& stored, const std::string& path,
+                                Engine::ReadProblems& problems);
+
+    // Older builds named the garage "Room_Garage (1)". True when the name was changed.
+    bool RenameOldGarage();
+
+private:
+    void RemoveRepeats(const std::string& path, Engine::ReadProblems& problems);
+};
+
+} // namespace Zarel

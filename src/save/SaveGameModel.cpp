@@ -1,0 +1,231 @@
+#include "save/SaveGameModel.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "monetisation/ZarelAnalyticsDummy.h"
+#include "platform/log/Log.h"
+#include "platform/save/JsonRecord.h"
+
+namespace Zarel {
+namespace {
+
+constexpr long long IntMax = std::numeric_limits<int>::max();
+
+// Widened first: the magnitude of the lowest int does not fit an int.
+long long Magnitude(int amount) { return amount < 0 ? -static_cast<long long>(amount) : amount; }
+
+int ClampedSum(int value, long long change, long long min, long long max) {
+    return static_cast<int>(std::clamp(static_cast<long long>(value) + change, min, max));
+}
+
+void Increment(int& counter) { counter = ClampedSum(counter, 1, 0, IntMax); }
+
+bool Contains(const std::vector<std::string>& texts, const std::string& text) {
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+void AppendIfAbsent(std::vector<int>& values, int value) {
+    if (std::find(values.begin(), values.end(), value) == values.end()) values.push_back(value);
+}
+
+int CountOf(const std::map<std::string, int>& counts, const std::string& key) {
+    const auto stored = counts.find(key);
+    return stored != counts.end() ? stored->second : 0;
+}
+
+bool IsEmptyPuzzle(const PuzzleDefSave& puzzle) { return puzzle.box.empty() || puzzle.part.empty(); }
+
+} // namespace
+
+SaveGameModel::SaveGameModel(SaveData110 saveData, std::unique_ptr<ZarelAnalytics> adapter)
+    : data(std::move(saveData)),
+      analytics(adapter ? std::move(adapter) : std::make_unique<ZarelAnalyticsDummy>()) {}
+
+void SaveGameModel::OnLevelStarted() { analytics->OnLevelStarted(data.level); }
+
+void SaveGameModel::OnLevelDone() {
+    analytics->OnLevelCompleted(data.level);
+    Increment(data.level);
+}
+
+void SaveGameModel::OnLevelFailed() { analytics->OnLevelFailed(data.level); }
+
+void SaveGameModel::SetMoney(long long money) {
+    data.money = static_cast<int>(std::clamp(money, 0LL, IntMax));
+    moneyChangedEvent.Invoke(data.money);
+}
+
+void SaveGameModel::AddMoney(int amount) { SetMoney(data.money + Magnitude(amount)); }
+void SaveGameModel::SpendMoney(int amount) { SetMoney(data.money - Magnitude(amount)); }
+
+void SaveGameModel::AddTokens(int amount) { data.tokens = ClampedSum(data.tokens, Magnitude(amount), 0, TokensMax); }
+void SaveGameModel::SpendTokens(int amount) { data.tokens = ClampedSum(data.tokens, -Magnitude(amount), 0, TokensMax); }
+void SaveGameModel::SpendAllTokens() { data.tokens = 0; }
+
+void SaveGameModel::AddWrench(int) {
+    Increment(data.wrenches);
+    data.firstWrenchReceived = true;
+}
+
+void SaveGameModel::SpendWrench() { data.wrenches = ClampedSum(data.wrenches, -1, 0, IntMax); }
+
+void SaveGameModel::OpenBuildSlot() { Increment(data.buildSlotsOpen); }
+
+void SaveGameModel::SaveSlot(int slotIndex, std::optional<SlotData> slotData) {
+    // A list longer than a save may hold would not read back; a negative index is a bug.
+    if (slotIndex < 0 || static_cast<std::size_t>(slotIndex) >= Engine::RecordLimits::maxEntries) {
+        Engine::Log::Error("SaveSlot: slot index " + std::to_string(slotIndex) + " is outside the build area");
+        return;
+    }
+    const auto index = static_cast<std::size_t>(slotIndex);
+    if (data.buildSlots.size() <= index) data.buildSlots.resize(index + 1);
+    data.buildSlots[index] = std::move(slotData);
+}
+
+bool SaveGameModel::TryGetSlotData(int slotIndex, std::optional<SlotData>& slotData) const {
+    slotData.reset();
+    if (slotIndex < 0 || static_cast<std::size_t>(slotIndex) >= data.buildSlots.size()) return false;
+    slotData = data.buildSlots[static_cast<std::size_t>(slotIndex)];
+    return true;
+}
+
+std::vector<ItemIdText> SaveGameModel::GetRawItemsInBuildArea() const {
+    std::vector<ItemIdText> itemsInArea;
+    for (const std::optional<SlotData>& slot : data.buildSlots) itemsInArea.push_back(slot ? slot->itemId : "");
+    return itemsInArea;
+}
+
+std::optional<SlotData> SaveGameModel::GetBuildSlot(const ItemIdText& itemId) const {
+    for (const std::optional<SlotData>& slot : data.buildSlots)
+        if (slot && slot->itemId == itemId) return slot;
+    return std::nullopt;
+}
+
+std::vector<SlotData> SaveGameModel::GetAllBuildSlots(const ItemIdText& itemId) const {
+    std::vector<SlotData> slots;
+    for (const std::optional<SlotData>& slot : data.buildSlots)
+        if (slot && slot->itemId == itemId) slots.push_back(*slot);
+    return slots;
+}
+
+void SaveGameModel::EnqueuePartToBacklog(PuzzleDefSave puzzle) { data.backlog.push_back(std::move(puzzle)); }
+
+bool SaveGameModel::DequeueFromBacklog() {
+    if (data.backlog.empty()) return false;
+    data.backlog.erase(data.backlog.begin());
+    return true;
+}
+
+bool SaveGameModel::TryDequeuePartFromBacklog(PuzzleDefSave& puzzle) {
+    puzzle = {};
+    if (data.backlog.empty()) return false;
+    puzzle = std::move(data.backlog.front());
+    data.backlog.erase(data.backlog.begin());
+    return !IsEmptyPuzzle(puzzle);
+}
+
+void SaveGameModel::AddRoom(const RoomIdText& room) {
+    if (IsRoomOpen(room)) return;
+    data.openRooms.push_back(room);
+    analytics->TrackDesignEvent(RoomOpenEventName(static_cast<int>(data.openRooms.size())), 0.0f);
+}
+
+bool SaveGameModel::IsRoomOpen(const RoomIdText& room) const { return Contains(data.openRooms, room); }
+
+void SaveGameModel::ClearOpenRooms(const RoomIdText& firstRoom) {
+    data.openRooms.clear();
+    AddRoom(firstRoom);
+}
+
+void SaveGameModel::AddItem(const ItemIdText& item, bool itemToHouse) {
+    if (HasItemInHouse(item)) return;
+    data.items.push_back(item);
+    if (!itemToHouse && !Contains(data.newItems, item)) data.newItems.push_back(item);
+    analytics->TrackDesignEvent(ItemCompleteEventName(OwnedItemCount()), 0.0f);
+}
+
+bool SaveGameModel::HasItemInHouse(const ItemIdText& item) const { return Contains(data.items, item); }
+
+std::vector<ItemIdText> SaveGameModel::GetOwnedItems() const {
+    std::vector<ItemIdText> owned;
+    std::copy_if(data.items.begin(), data.items.end(), std::back_inserter(owned),
+                 [](const ItemIdText& item) { return !item.empty(); });
+    return owned;
+}
+
+RoomDecorationSaveData SaveGameModel::GetRoomDecorationData(const RoomIdText& room) const {
+    const auto stored = std::find_if(data.roomDecorations.begin(), data.roomDecorations.end(),
+                                     [&](const RoomDecorationSaveData& record) { return record.room.id == room; });
+    return stored != data.roomDecorations.end() ? *stored : RoomDecorationSaveData(room);
+}
+
+void SaveGameModel::SetCurrentRoomDecoration(const RoomIdText& room, int current) {
+    if (current < 0) {
+        Engine::Log::Error("SetCurrentRoomDecoration: no decoration option " + std::to_string(current));
+        return;
+    }
+    RoomDecorationSaveData record = GetRoomDecorationData(room);
+    record.current = current;
+    AppendIfAbsent(record.open, current);
+    SaveRoomDecorationData(record);
+}
+
+void SaveGameModel::AddOpenRoomDecoration(const RoomIdText& room, int toOpen) {
+    if (toOpen < 0) {
+        Engine::Log::Error("AddOpenRoomDecoration: no decoration option " + std::to_string(toOpen));
+        return;
+    }
+    RoomDecorationSaveData record = GetRoomDecorationData(room);
+    AppendIfAbsent(record.open, toOpen);
+    SaveRoomDecorationData(record);
+}
+
+void SaveGameModel::SaveRoomDecorationData(const RoomDecorationSaveData& record) {
+    std::erase_if(data.roomDecorations,
+                  [&](const RoomDecorationSaveData& stored) { return stored.room.id == record.room.id; });
+    if (!record.room.id.empty()) data.roomDecorations.push_back(record);
+}
+
+ChallengeState SaveGameModel::GetTimeChallengeState(int index) const {
+    const auto stored = data.timeChallenges.find(index);
+    if (stored == data.timeChallenges.end()) return ChallengeState::Unknown;
+    if (stored->second == static_cast<int>(ChallengeState::Failed)) return ChallengeState::Failed;
+    if (stored->second == static_cast<int>(ChallengeState::Completed)) return ChallengeState::Completed;
+    return ChallengeState::Unknown;
+}
+
+void SaveGameModel::TimeChallengeFailed(int index) {
+    data.timeChallenges[index] = static_cast<int>(ChallengeState::Failed);
+}
+
+void SaveGameModel::TimeChallengeCompleted(int index) {
+    data.timeChallenges[index] = static_cast<int>(ChallengeState::Completed);
+}
+
+void SaveGameModel::OrderCompleted(const OrderIdText& orderId) {
+    Increment(data.orderTypeCount[orderId]);
+    Increment(data.orderCount);
+}
+
+int SaveGameModel::GetOrderTypeCount(const OrderIdText& orderId) const {
+    return CountOf(data.orderTypeCount, orderId);
+}
+
+void SaveGameModel::PuzzleSolved(const ArchetypeIdText& archetypeId) {
+    Increment(data.archetypePuzzlesSolved[archetypeId]);
+}
+
+int SaveGameModel::GetBoxedSolvedByArchetype(const ArchetypeIdText& archetypeId) const {
+    return CountOf(data.archetypePuzzlesSolved, archetypeId);
+}
+
+std::string SaveGameModel::RoomOpenEventName(int openRoomCount) {
+    return "House:RoomOpen_" + ZarelAnalytics::PaddedNumber(openRoomCount, 2);
+}
+
+std::string SaveGameModel::ItemCompleteEventName(int ownedItemCount) {
+    return "House:ItemComplete_" + ZarelAnalytics::PaddedNumber(ownedItemCount, 3);
+}
+
+} // namespace Zarel

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace Testing {
+
+// Names a parameterised case after the `name` field of its row.
+struct CaseName {
+    template <class Row>
+    std::string operator()(const ::testing::TestParamInfo<Row>& row) const {
+        return row.param.name;
+    }
+};
+
+} // namespace Testing

@@ -1,6 +1,18 @@
 #include <cstdio>
+#include <string>
+#include <vector>
 
-int main() {
-    std::puts("boxwright");
-    return 0;
+#include "framework/GameSession.h"
+#include "platform/app/Window.h"
+#include "platform/headless/LaunchOptions.h"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const Engine::ParsedOptions parsed = Engine::ParseLaunchOptions(args);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "boxwright: %s\n%s\n", parsed.error.c_str(), Engine::LaunchUsage());
+        return 2;
+    }
+    if (parsed.options.headless) return Zarel::RunHeadless(parsed.options);
+    return Engine::RunWindowed(parsed.options);
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-namespace Engine {
+#include "platform/headless/LaunchOptions.h"
 
-struct AppOptions;
+namespace Engine {
 
 // Opens the game window and runs the real frame loop until the player quits.
 // Answers the process exit status.
-int RunWindowed(const AppOptions& options);
+int RunWindowed(const LaunchOptions& options);
 
 } // namespace Engine

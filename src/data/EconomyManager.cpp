@@ -1,0 +1,7 @@
+#include "data/EconomyManager.h"
+
+#include "platform/reflect/Reflect.h"
+
+namespace Zarel {
+ENGINE_REGISTER_ASSET(EconomyManager)
+}

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <vector>
+
+#include "data/BoxDB.h"
+#include "data/EconomyManager.h"
+#include "data/EnvironmentData.h"
+#include "data/ItemDB.h"
+#include "data/PuzzleGenerator.h"
+#include "data/ZarelConfig.h"
+#include "platform/haptics/Haptics.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
+
+namespace Zarel {
+
+struct GameplayVars {
+    float editorRotateSensitivity = 1;
+    float deviceRotateSensitivity = 1;
+    float deadZone = 0;
+    bool onlyValidFolds = false;
+    template <class V> void Reflect(V& v) {
+        v("editorRotateSensitivity", editorRotateSensitivity);
+        v("deviceRotateSensitivity", deviceRotateSensitivity);
+        v("deadZone", deadZone);
+        v("onlyValidFolds", onlyValidFolds);
+    }
+};
+
+struct StyrofoamVars {
+    Engine::Ref<Engine::GameObject> tapFx;
+    template <class V> void Reflect(V& v) { v("tapFx", tapFx); }
+};
+
+struct LevelVars {
+    Engine::Ref<Engine::GameObject> itemFullFx;
+    Engine::Ref<Engine::GameObject> boxPack;
+    template <class V> void Reflect(V& v) {
+        v("itemFullFx", itemFullFx);
+        v("boxPack", boxPack);
+    }
+};
+
+struct HouseVars {
+    Engine::Vector4 camBackground{1, 1, 1, 1};
+    Engine::Ref<Engine::GameObject> fxPlacePartInRoom;
+    template <class V> void Reflect(V& v) {
+        v("camBackground", camBackground);
+        v("fxPlacePartInRoom", fxPlacePartInRoom);
+    }
+};
+
+// The game's tuning values and main catalogues, reached as Main::Instance()->Variables().
+class Variables : public Engine::Asset {
+    ENGINE_TYPE(Variables)
+public:
+    template <class V> void Reflect(V& v) {
+        v("gameplay", gameplay);
+        v("styrofoam", styrofoam);
+        v("level", level);
+        v("house", house);
+        v("puzzleGenerator", puzzleGenerator);
+        v("boxDB", boxDB);
+        v("itemDB", itemDB);
+        v("economy", economy);
+        v("environments", environments);
+        v("config", config);
+    }
+
+    // The environment at the remote index; out of range (or a missing config) gives the
+    // first; none when no environment is authored, after logging.
+    EnvironmentData* GetCurrentEnvironment() const;
+    static constexpr Engine::HapticPreset HapticFail = Engine::HapticPreset::LightImpact;
+
+    GameplayVars gameplay;
+    StyrofoamVars styrofoam;
+    LevelVars level;
+    HouseVars house;
+    Engine::Ref<PuzzleGenerator> puzzleGenerator;
+    Engine::Ref<BoxDB> boxDB;
+    Engine::Ref<ItemDB> itemDB;
+    Engine::Ref<EconomyManager> economy;
+
+private:
+    std::vector<Engine::Ref<EnvironmentData>> environments;
+    Engine::Ref<ZarelConfig> config;
+};
+
+// A development override; it never changes anything in the running game.
+template <class T>
+struct TestVariable {
+    bool use = false;
+    T value{};
+    void GetTestValue(T&) const {}
+    template <class V> void Reflect(V& v) {
+        v("use", use);
+        v("value", value);
+    }
+};
+
+class TestVariables : public Engine::Asset {
+    ENGINE_TYPE(TestVariables)
+public:
+    template <class V> void Reflect(V& v) {
+        v("emptyBacklogOnStart", emptyBacklogOnStart);
+        v("onlyFirstRoomOpenOnStart", onlyFirstRoomOpenOnStart);
+    }
+    TestVariable<bool> emptyBacklogOnStart;
+    TestVariable<bool> onlyFirstRoomOpenOnStart;
+};
+
+} // namespace Zarel

@@ -1,0 +1,17 @@
+#include "monetisation/ZarelAds.h"
+
+namespace Zarel {
+
+void ZarelAds::UseLevelBasedISInterval(int levels, int cooldown) {
+    pacing = Pacing::ByLevels;
+    interval = static_cast<float>(levels);
+    cooldownFromRV = static_cast<float>(cooldown);
+}
+
+void ZarelAds::UseTimeBasedISInterval(float seconds, float cooldown) {
+    pacing = Pacing::ByTime;
+    interval = seconds;
+    cooldownFromRV = cooldown;
+}
+
+} // namespace Zarel

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/assets/Asset.h"
-#include "platform/math/Math.h"
+#include "platform/curve/Color.h"
 #include "platform/reflect/TypeInfo.h"
 
 namespace Zarel {
@@ -18,11 +18,11 @@ public:
         v("buildAreaB", buildAreaB);
     }
 
-    Engine::Vector4 puzzleBackground{0.6f, 0.8f, 0.95f, 1};
-    Engine::Vector4 houseBackground{0.7f, 0.85f, 0.95f, 1};
-    Engine::Vector4 floorHighlight{1, 1, 1, 1};
-    Engine::Vector4 buildAreaA{1, 1, 1, 1};
-    Engine::Vector4 buildAreaB{0.9f, 0.9f, 0.9f, 1};
+    Engine::Color puzzleBackground{0.6f, 0.8f, 0.95f, 1};
+    Engine::Color houseBackground{0.7f, 0.85f, 0.95f, 1};
+    Engine::Color floorHighlight{1, 1, 1, 1};
+    Engine::Color buildAreaA{1, 1, 1, 1};
+    Engine::Color buildAreaB{0.9f, 0.9f, 0.9f, 1};
 };
 
 } // namespace Zarel

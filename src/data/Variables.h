@@ -42,7 +42,7 @@ struct LevelVars {
 };
 
 struct HouseVars {
-    Engine::Vector4 camBackground{1, 1, 1, 1};
+    Engine::Color camBackground{1, 1, 1, 1};
     Engine::Ref<Engine::GameObject> fxPlacePartInRoom;
     template <class V> void Reflect(V& v) {
         v("camBackground", camBackground);

@@ -5,6 +5,7 @@
 #include "framework/BaseValue.h"
 #include "framework/BaseValueListener.h"
 #include "framework/PositionAndRotation.h"
+#include "platform/curve/Color.h"
 #include "platform/math/Math.h"
 #include "platform/reflect/TypeInfo.h"
 
@@ -25,7 +26,7 @@ ZAREL_VALUE(BoolValue, bool)
 ZAREL_VALUE(IntValue, int)
 ZAREL_VALUE(FloatValue, float)
 ZAREL_VALUE(StringValue, std::string)
-ZAREL_VALUE(ColorValue, Engine::Vector4)
+ZAREL_VALUE(ColorValue, Engine::Color)
 ZAREL_VALUE(Vector3Value, Engine::Vector3)
 ZAREL_VALUE(QuaternionValue, Engine::Quaternion)
 ZAREL_VALUE(PositionAndRotationValue, PositionAndRotation)
@@ -34,7 +35,7 @@ ZAREL_VALUE_LISTENER(BoolValueListener, bool, BoolValue)
 ZAREL_VALUE_LISTENER(IntValueListener, int, IntValue)
 ZAREL_VALUE_LISTENER(FloatValueListener, float, FloatValue)
 ZAREL_VALUE_LISTENER(StringValueListener, std::string, StringValue)
-ZAREL_VALUE_LISTENER(ColorValueListener, Engine::Vector4, ColorValue)
+ZAREL_VALUE_LISTENER(ColorValueListener, Engine::Color, ColorValue)
 ZAREL_VALUE_LISTENER(Vector3ValueListener, Engine::Vector3, Vector3Value)
 ZAREL_VALUE_LISTENER(QuaternionValueListener, Engine::Quaternion, QuaternionValue)
 ZAREL_VALUE_LISTENER(PositionAndRotationValueListener, PositionAndRotation, PositionAndRotationValue)

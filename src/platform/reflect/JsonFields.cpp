@@ -21,4 +21,16 @@ bool ReadQuat(const Json& node, Quaternion& out) {
     return true;
 }
 
+bool ReadColor(const Json& node, Color& out) {
+    if (node.is_string()) return Color::TryFromHex(node.get<std::string>(), out);
+    float v[4];
+    if (ReadVec(node, v, 4)) {
+        out = Color{v[0], v[1], v[2], v[3]};
+        return true;
+    }
+    if (!ReadVec(node, v, 3)) return false;
+    out = Color{v[0], v[1], v[2], 1.0f};
+    return true;
+}
+
 } // namespace Engine::detail

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/curve/Color.h"
 #include "platform/math/Math.h"
 #include "platform/reflect/FieldVisitors.h"
 #include "platform/scene/GameObject.h"
@@ -50,6 +51,7 @@ template <class T> T* CastTarget(Object* o) {
 }
 bool ReadVec(const Json& node, float* out, int count);
 bool ReadQuat(const Json& node, Quaternion& out);
+bool ReadColor(const Json& node, Color& out);
 } // namespace detail
 
 // Reads the fields a Reflect visitor declares from the keys of a JSON object.
@@ -87,6 +89,8 @@ void ReadField(const Json& node, F& field, LoadContext& ctx, const std::string& 
         else ctx.Error(name, "expected a string");
     } else if constexpr (std::is_same_v<F, Vector2> || std::is_same_v<F, Vector3> || std::is_same_v<F, Vector4>) {
         if (!detail::ReadVec(node, &field[0], F::length())) ctx.Error(name, "expected an array of numbers");
+    } else if constexpr (std::is_same_v<F, Color>) {
+        if (!detail::ReadColor(node, field)) ctx.Error(name, "expected a colour: [r, g, b, a] or \"#rrggbb[aa]\"");
     } else if constexpr (std::is_same_v<F, Quaternion>) {
         if (!detail::ReadQuat(node, field)) ctx.Error(name, "expected Euler angles [x, y, z] or [x, y, z, w]");
     } else if constexpr (IsRef<F>::value) {

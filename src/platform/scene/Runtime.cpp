@@ -162,6 +162,7 @@ void Runtime::Step(float realSeconds) {
     RunStarts();
     ForEachBehaviour([](Component* c) { c->Update(); });
     routines.Resume(WaitCondition::Phase::AfterUpdate, time.FrameCount());
+    tweens.Update(time.DeltaTime(), time.UnscaledDeltaTime());
     for (EngineSystem* s : systems) s->Update();
     ForEachBehaviour([](Component* c) { c->LateUpdate(); });
     for (EngineSystem* s : systems) s->LateUpdate();

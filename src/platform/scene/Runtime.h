@@ -10,6 +10,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Time.h"
+#include "platform/tween/TweenManager.h"
 
 namespace Engine {
 
@@ -33,7 +34,7 @@ public:
 //
 // A frame: time advances; systems' EarlyUpdate (input); fixed steps (components'
 // FixedUpdate, then systems' FixedStep, every 0.02 s of game time); pending Starts;
-// Update; routines; systems' Update (tweens); LateUpdate; systems' LateUpdate;
+// Update; routines; tweens; systems' Update; LateUpdate; systems' LateUpdate;
 // end-of-frame routines; systems' EndOfFrame; deferred destruction.
 class Runtime {
 public:
@@ -50,6 +51,7 @@ public:
     Time& GetTime() { return time; }
     RoutineScheduler& Routines() { return routines; }
     SceneManager& Scenes() { return sceneManager; }
+    TweenManager& Tweens() { return tweens; }
 
     Scene& ActiveScene() { return *activeScene; }
     Scene& PersistentScene() { return *persistentScene; }
@@ -101,6 +103,8 @@ private:
     Time time;
     RoutineScheduler routines;
     SceneManager sceneManager{*this};
+    TweenManager tweens;
+    TweenManager::Scope tweenScope{tweens};
     std::vector<std::unique_ptr<GameObject>> objects;
     std::vector<std::unique_ptr<Scene>> scenes;
     Scene* activeScene = nullptr;

@@ -13,6 +13,21 @@ long long WideInteger(const nlohmann::json& value) {
 
 } // namespace
 
+ReadContext ReadContext::ListEntry(std::size_t index, ReadProblems& entryProblems) const {
+    std::string entryPath = path;
+    entryPath += '[';
+    entryPath += std::to_string(index);
+    entryPath += ']';
+    return {std::move(entryPath), range, &entryProblems, true};
+}
+
+ReadContext ReadContext::MapEntry(const std::string& key, ReadProblems& entryProblems) const {
+    std::string entryPath = path;
+    entryPath += '.';
+    entryPath += Shortened(key);
+    return {std::move(entryPath), range, &entryProblems, true};
+}
+
 bool ReadContext::Reject(const std::string& why) const {
     Report(why + "; ignored it");
     return false;

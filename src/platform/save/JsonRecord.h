@@ -69,9 +69,9 @@ struct ReadContext {
     // Reports the value as unusable; the caller then keeps the default or drops it.
     bool Reject(const std::string& why) const;
     void Report(const std::string& what) const { problems->push_back(path + " " + what); }
-    ReadContext Entry(const std::string& suffix, ReadProblems& entryProblems) const {
-        return {path + suffix, range, &entryProblems, true};
-    }
+    // Entries report into their own list, for Summarise.
+    ReadContext ListEntry(std::size_t index, ReadProblems& entryProblems) const;
+    ReadContext MapEntry(const std::string& key, ReadProblems& entryProblems) const;
     // Many bad entries of one field make one line, so a damaged list cannot flood the log.
     void Summarise(const ReadProblems& entryProblems) const;
 };
@@ -108,7 +108,7 @@ bool ReadValue(const nlohmann::json& value, std::vector<T>& out, const ReadConte
     entries.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
         T entry{};
-        const ReadContext entryContext = context.Entry("[" + std::to_string(i) + "]", entryProblems);
+        const ReadContext entryContext = context.ListEntry(i, entryProblems);
         if (ReadValue(value[i], entry, entryContext)) entries.push_back(std::move(entry));
     }
     if (value.size() > count)
@@ -137,7 +137,7 @@ bool ReadValue(const nlohmann::json& value, std::map<Key, int>& out, const ReadC
                                     std::to_string(RecordLimits::maxEntries) + " entries; kept the first");
             break;
         }
-        const ReadContext entryContext = context.Entry("." + Shortened(keyText), entryProblems);
+        const ReadContext entryContext = context.MapEntry(keyText, entryProblems);
         Key key{};
         int count = 0;
         if (ReadKey(keyText, key, entryContext) && ReadValue(entryValue, count, entryContext))

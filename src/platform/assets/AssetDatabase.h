@@ -40,6 +40,13 @@ public:
     // Registers an asset made in code under a path.
     void Add(const std::string& path, std::unique_ptr<Asset> asset);
     std::vector<std::string> List(const std::string& folder) const;
+    // Every asset of class T loaded so far, in path order.
+    template <class T> std::vector<T*> Loaded() const {
+        std::vector<T*> out;
+        for (const auto& [path, asset] : assets)
+            if (auto* typed = dynamic_cast<T*>(asset.get())) out.push_back(typed);
+        return out;
+    }
     const std::filesystem::path& Root() const { return root; }
 
 private:

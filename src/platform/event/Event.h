@@ -23,7 +23,7 @@ public:
 
     template <class F,
               class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, Delegate> &&
-                                       !std::is_convertible_v<F, void (*)(Args...)> &&
+                                       !std::is_pointer_v<std::decay_t<F>> && !std::is_function_v<std::remove_reference_t<F>> &&
                                        std::is_invocable_v<F&, Args...>>>
     Delegate(F&& callable) : call(std::forward<F>(callable)), target(nullptr), lambdaId(NextId()) {}
 

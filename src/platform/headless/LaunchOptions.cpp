@@ -12,11 +12,19 @@ bool ParseNumber(const std::string& text, T& out) {
     return ec == std::errc() && ptr == end;
 }
 
+bool ParseTap(const std::string& text, ScriptedTap& tap) {
+    const auto comma = text.find(',');
+    const auto at = text.find('@');
+    if (comma == std::string::npos || at == std::string::npos || at < comma) return false;
+    return ParseNumber(text.substr(0, comma), tap.x) && ParseNumber(text.substr(comma + 1, at - comma - 1), tap.y) &&
+           ParseNumber(text.substr(at + 1), tap.frame) && tap.x >= 0 && tap.y >= 0 && tap.frame >= 0;
+}
+
 } // namespace
 
 const char* LaunchUsage() {
     return "usage: boxwright [--headless] [--fast] [--frames N] [--autoplay N] [--seed S] [--save-dir DIR] "
-           "[--screenshot FILE]";
+           "[--screenshot FILE] [--tap X,Y@FRAME]";
 }
 
 ParsedOptions ParseLaunchOptions(const std::vector<std::string>& args) {
@@ -38,6 +46,11 @@ ParsedOptions ParseLaunchOptions(const std::vector<std::string>& args) {
             else parsed.error = "--seed needs a whole number";
         } else if (a == "--save-dir" && hasValue) o.saveDir = value();
         else if (a == "--screenshot" && hasValue) o.screenshot = value();
+        else if (a == "--tap" && hasValue) {
+            ScriptedTap tap;
+            if (ParseTap(value(), tap)) o.taps.push_back(tap);
+            else parsed.error = "--tap needs X,Y@FRAME in whole numbers";
+        }
         else parsed.error = "unknown or incomplete option: " + a;
         if (!parsed.error.empty()) break;
     }

@@ -7,6 +7,14 @@
 
 namespace Engine {
 
+// A click the windowed run makes by itself at a frame, in window pixels from the
+// top-left, so that scripted screenshots show the game after real input.
+struct ScriptedTap {
+    int x = 0;
+    int y = 0;
+    int frame = 0;
+};
+
 // The desktop build's development options (the game on a phone has none).
 struct LaunchOptions {
     bool headless = false;
@@ -16,6 +24,7 @@ struct LaunchOptions {
     std::optional<std::uint32_t> seed;
     std::string saveDir;
     std::string screenshot;
+    std::vector<ScriptedTap> taps; // --tap X,Y@FRAME, any number of times
 };
 
 struct ParsedOptions {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/routine/RoutineScheduler.h"
@@ -62,6 +63,12 @@ public:
     void AddSystem(EngineSystem* system);
     void RemoveSystem(EngineSystem* system);
 
+    // An engine system that lives and dies with this runtime (physics, touch, the
+    // camera rig), made from the runtime and added on first use. Owned systems outlive
+    // every scene object, so objects can still unregister while the runtime shuts down.
+    template <class T> T& GetSystem();
+    template <class T> T* FindSystem() const;
+
     void SetAssets(AssetDatabase* db) { assets = db; }
     AssetDatabase* Assets() const { return assets; }
 
@@ -105,6 +112,7 @@ private:
     SceneManager sceneManager{*this};
     TweenManager tweens;
     TweenManager::Scope tweenScope{tweens};
+    std::vector<std::unique_ptr<EngineSystem>> ownedSystems; // declared before the objects: dies after them
     std::vector<std::unique_ptr<GameObject>> objects;
     std::vector<std::unique_ptr<Scene>> scenes;
     Scene* activeScene = nullptr;
@@ -118,6 +126,23 @@ private:
     float fixedAccumulator = 0;
     Runtime* previous = nullptr;
 };
+
+template <class T>
+T* Runtime::FindSystem() const {
+    for (const auto& system : ownedSystems)
+        if (typeid(*system) == typeid(T)) return static_cast<T*>(system.get());
+    return nullptr;
+}
+
+template <class T>
+T& Runtime::GetSystem() {
+    if (T* existing = FindSystem<T>()) return *existing;
+    auto made = std::make_unique<T>(*this);
+    T& system = *made;
+    ownedSystems.push_back(std::move(made));
+    AddSystem(&system);
+    return system;
+}
 
 template <class T>
 std::vector<T*> Runtime::FindObjectsOfType() const {

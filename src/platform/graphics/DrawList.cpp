@@ -1,0 +1,108 @@
+#include "platform/graphics/DrawList.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "platform/camera/Camera.h"
+#include "platform/graphics/Frustum.h"
+#include "platform/graphics/MeshRenderer.h"
+#include "platform/graphics/SortingLayers.h"
+#include "platform/scene/Runtime.h"
+
+namespace Engine {
+namespace {
+
+bool SameBatch(const DrawItem& a, const DrawItem& b) {
+    return a.mesh == b.mesh && a.shader == b.shader && *a.baseMap == *b.baseMap && a.receiveShadows == b.receiveShadows;
+}
+
+auto BatchKey(const DrawItem& d) { return std::tie(d.shader, *d.baseMap, d.receiveShadows); }
+
+std::vector<DrawBatch> Batch(const std::vector<DrawItem>& items, bool (*same)(const DrawItem&, const DrawItem&)) {
+    std::vector<DrawBatch> out;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (!out.empty() && same(items[out.back().first], items[i])) ++out.back().count;
+        else out.push_back({i, 1});
+    }
+    return out;
+}
+
+DrawItem MakeItem(const MeshRenderer& r, const Matrix4& model) {
+    const Material& material = r.DrawMaterial();
+    DrawItem item;
+    item.model = model;
+    item.mesh = r.MeshHandle();
+    item.color = r.DrawColor();
+    item.shader = material.Kind();
+    item.baseMap = &material.BaseMap();
+    item.smoothness = material.Smoothness();
+    item.sortingLayer = SortingLayers::Index(r.SortingLayerName());
+    item.sortingOrder = r.SortingOrder();
+    item.transparent = item.color.w < 0.999f;
+    item.receiveShadows = r.ReceiveShadows() && item.shader != ShaderKind::Unlit;
+    return item;
+}
+
+} // namespace
+
+void DrawList::Clear() {
+    opaque.clear();
+    transparent.clear();
+    casters.clear();
+    opaqueBatches.clear();
+    transparentBatches.clear();
+    casterBatches.clear();
+    casterBounds = {};
+    culled = 0;
+}
+
+void DrawList::Build(const Camera& camera) {
+    const Matrix4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
+    const Transform& t = *camera.transform();
+    Build(Runtime::Current().FindObjectsOfType<MeshRenderer>(), viewProjection, t.Position(), t.Forward());
+}
+
+void DrawList::Build(const std::vector<MeshRenderer*>& renderers, const Matrix4& viewProjection, const Vector3& eye,
+                     const Vector3& forward) {
+    Clear();
+    const Frustum frustum(viewProjection);
+    BoundsBuilder shadowed;
+    for (const MeshRenderer* r : renderers) {
+        if (!r->IsVisible()) continue;
+        const Matrix4 model = r->transform()->LocalToWorldMatrix();
+        const Bounds world = r->LocalBounds().Transformed(model);
+        DrawItem item = MakeItem(*r, model);
+        if (r->CastShadows() && !item.transparent && item.shader != ShaderKind::Unlit) {
+            casters.push_back(item);
+            shadowed.Add(world);
+        }
+        if (!frustum.Intersects(world)) {
+            ++culled;
+            continue;
+        }
+        item.viewDepth = glm::dot(world.center - eye, forward);
+        (item.transparent ? transparent : opaque).push_back(std::move(item));
+    }
+    casterBounds = shadowed.Result();
+
+    // Solid surfaces: grouped by what a draw call binds, then by mesh, then front to
+    // back so that the depth test rejects hidden pixels early.
+    std::sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (BatchKey(a) != BatchKey(b)) return BatchKey(a) < BatchKey(b);
+        if (a.mesh != b.mesh) return std::less<>()(a.mesh.get(), b.mesh.get());
+        return a.viewDepth < b.viewDepth;
+    });
+    // See-through surfaces must blend over what lies behind them.
+    std::stable_sort(transparent.begin(), transparent.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.sortingLayer != b.sortingLayer) return a.sortingLayer < b.sortingLayer;
+        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+        return a.viewDepth > b.viewDepth;
+    });
+    std::sort(casters.begin(), casters.end(),
+              [](const DrawItem& a, const DrawItem& b) { return std::less<>()(a.mesh.get(), b.mesh.get()); });
+    opaqueBatches = Batch(opaque, SameBatch);
+    transparentBatches = Batch(transparent, SameBatch);
+    casterBatches = Batch(casters, [](const DrawItem& a, const DrawItem& b) { return a.mesh == b.mesh; });
+}
+
+} // namespace Engine

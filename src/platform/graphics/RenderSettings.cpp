@@ -1,0 +1,10 @@
+#include "platform/graphics/RenderSettings.h"
+
+namespace Engine {
+
+RenderSettings& RenderSettings::Current() {
+    static RenderSettings settings;
+    return settings;
+}
+
+} // namespace Engine

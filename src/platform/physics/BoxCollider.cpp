@@ -1,0 +1,25 @@
+#include "platform/physics/BoxCollider.h"
+
+#include "platform/reflect/Reflect.h"
+#include "platform/scene/Transform.h"
+
+namespace Engine {
+
+ENGINE_REGISTER_COMPONENT(BoxCollider)
+
+void BoxCollider::SetCenter(const Vector3& value) {
+    center = value;
+    ShapeChanged();
+}
+
+void BoxCollider::SetSize(const Vector3& value) {
+    size = value;
+    ShapeChanged();
+}
+
+bool BoxCollider::ComputeWorldShape(WorldShape& out, ConvexScratch&) const {
+    out = WorldShape::Box(WorldPoint(center), WorldAxes(), Vec3d(size * transform()->LossyScale()) * 0.5);
+    return true;
+}
+
+} // namespace Engine

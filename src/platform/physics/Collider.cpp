@@ -1,0 +1,58 @@
+#include "platform/physics/Collider.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/physics/ConvexHull.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/GameObject.h"
+
+namespace Engine {
+
+Transform* RaycastHit::transform() const { return collider ? collider->transform() : nullptr; }
+
+Rigidbody* RaycastHit::rigidbody() const { return collider ? collider->AttachedRigidbody() : nullptr; }
+
+void Collider::SetIsTrigger(bool value) {
+    if (isTrigger == value) return;
+    isTrigger = value;
+    ShapeChanged();
+}
+
+int Collider::Layer() const { return gameObject()->Layer(); }
+
+Rigidbody* Collider::AttachedRigidbody() const {
+    for (const Transform* t = transform(); t; t = t->Parent())
+        if (Rigidbody* body = t->gameObject()->GetComponent<Rigidbody>(); body && body->IsActiveAndEnabled()) return body;
+    return nullptr;
+}
+
+Aabb Collider::Bounds() const {
+    ConvexScratch scratch;
+    WorldShape shape;
+    if (!ComputeWorldShape(shape, scratch)) {
+        const Vec3d p(transform()->Position());
+        return {p, p};
+    }
+    return shape.bounds;
+}
+
+void Collider::ShapeChanged() { ++shapeVersion; }
+
+Mat3d Collider::WorldAxes() const {
+    return Mat3d(glm::mat3_cast(glm::normalize(glm::dquat(transform()->Rotation()))));
+}
+
+Vec3d Collider::WorldPoint(const Vector3& local) const { return Vec3d(transform()->TransformPoint(local)); }
+
+void Collider::OnEnable() {
+    world = &PhysicsWorld::Current();
+    world->AddCollider(this);
+}
+
+void Collider::OnDisable() {
+    if (world) world->RemoveCollider(this);
+    world = nullptr;
+}
+
+} // namespace Engine

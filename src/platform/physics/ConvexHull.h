@@ -1,0 +1,44 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "platform/math/Math.h"
+#include "platform/physics/WorldShape.h"
+
+namespace Engine {
+
+// Storage for a hull carried into world space for one query; reused from query to
+// query so that a query allocates nothing once it has seen its largest hull.
+struct ConvexScratch {
+    std::vector<Vec3d> points;
+    std::vector<Vec3d> faceNormals;
+    std::vector<double> faceOffsets;
+    std::vector<Vec3d> edgeDirections;
+};
+
+// The convex hull of a point set, in the local space of its collider: vertices,
+// outward face planes and the distinct edge directions that the separating-axis
+// test and the ray clipping need.
+class ConvexHull {
+public:
+    // False (and an empty hull) when the points span no polygon.
+    bool Build(std::span<const Vector3> points);
+    bool Empty() const { return faces.empty(); }
+    const std::vector<Vec3d>& Vertices() const { return vertices; }
+
+    // The hull under a local-to-world matrix, written into `scratch`, which `out`
+    // then points into.
+    void ToWorld(const Matrix4& localToWorld, ConvexScratch& scratch, WorldShape& out) const;
+
+private:
+    struct Face {
+        Vec3d normal;
+        int vertex; // any vertex on the face, to place the plane
+    };
+    std::vector<Vec3d> vertices;
+    std::vector<Face> faces;
+    std::vector<Vec3d> edgeDirections;
+};
+
+} // namespace Engine

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include <glm/geometric.hpp>
+
+#include "platform/camera/Ray.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/ConvexHull.h"
+#include "platform/physics/QueryTypes.h"
+#include "platform/physics/ShapeQueries.h"
+#include "platform/scene/Runtime.h"
+
+namespace Engine {
+
+class Dynamics;
+class Rigidbody;
+struct BodyProxy;
+
+// The physics of one runtime: every enabled collider for the queries, and Bullet
+// for the rigid bodies, stepped at the fixed 0.02 s. Queries read each collider's
+// pose from its transform as they run and answer exactly (see ShapeQueries.h);
+// Bullet is the dynamics only. Game code asks through the Physics facade.
+class PhysicsWorld final : public EngineSystem {
+public:
+    explicit PhysicsWorld(Runtime& runtime);
+    ~PhysicsWorld() override;
+
+    // The world of the current runtime, made on first use.
+    static PhysicsWorld& Current();
+
+    Vector3 Gravity() const;
+    void SetGravity(const Vector3& value);
+    bool QueriesHitTriggers() const { return queriesHitTriggers; }
+    void SetQueriesHitTriggers(bool value) { queriesHitTriggers = value; }
+    // Bodies on these two layers pass through each other (queries are not affected).
+    void IgnoreLayerCollision(int a, int b, bool ignore = true);
+    bool GetIgnoreLayerCollision(int a, int b) const;
+
+    // Every collider on `mask` (triggers as `triggers` says) that interpenetrates
+    // `query`, in registration order, until `visit` answers false.
+    template <class Visit>
+    void ForEachOverlap(const WorldShape& query, LayerMask mask, QueryTriggerInteraction triggers, Visit&& visit);
+    // Every collider the ray enters within `maxDistance`, in registration order.
+    template <class Visit>
+    void ForEachRayHit(const Ray& ray, float maxDistance, LayerMask mask, QueryTriggerInteraction triggers, Visit&& visit);
+    // Every collider that `shape`, moved along `direction` up to `maxDistance`, meets.
+    template <class Visit>
+    void ForEachSweepHit(const WorldShape& shape, const Vector3& direction, float maxDistance, LayerMask mask,
+                         QueryTriggerInteraction triggers, Visit&& visit);
+
+    const std::vector<Collider*>& Colliders() const { return colliders; }
+
+    void FixedStep(float dt) override;
+
+    // Registration, by the components themselves.
+    void AddCollider(Collider* collider);
+    void RemoveCollider(Collider* collider);
+    BodyProxy* AddBody(Rigidbody* body);
+    void RemoveBody(Rigidbody* body);
+    Dynamics& GetDynamics() { return *dynamics; }
+
+private:
+    template <class Visit> void ForEachCandidate(const Aabb& region, LayerMask mask, QueryTriggerInteraction triggers, Visit&& visit);
+    static bool ValidDirection(const Vector3& direction, const char* query);
+
+    std::vector<Collider*> colliders;
+    std::unique_ptr<Dynamics> dynamics;
+    ConvexScratch scratch;
+    bool queriesHitTriggers = true;
+};
+
+template <class Visit>
+void PhysicsWorld::ForEachCandidate(const Aabb& region, LayerMask mask, QueryTriggerInteraction triggers, Visit&& visit) {
+    const bool seeTriggers = triggers == QueryTriggerInteraction::Collide ||
+                             (triggers == QueryTriggerInteraction::UseGlobal && queriesHitTriggers);
+    for (Collider* c : colliders) {
+        if (!MaskContains(mask, c->Layer()) || (c->IsTrigger() && !seeTriggers)) continue;
+        WorldShape shape;
+        if (!c->ComputeWorldShape(shape, scratch) || !region.Overlaps(shape.bounds)) continue;
+        if (!visit(c, shape)) return;
+    }
+}
+
+template <class Visit>
+void PhysicsWorld::ForEachOverlap(const WorldShape& query, LayerMask mask, QueryTriggerInteraction triggers, Visit&& visit) {
+    ForEachCandidate(query.bounds, mask, triggers, [&](Collider* c, const WorldShape& shape) {
+        return !Narrowphase::Overlaps(query, shape) || visit(c);
+    });
+}
+
+template <class Visit>
+void PhysicsWorld::ForEachRayHit(const Ray& ray, float maxDistance, LayerMask mask, QueryTriggerInteraction triggers,
+                                 Visit&& visit) {
+    if (!ValidDirection(ray.direction, "ray cast") || !(maxDistance >= 0)) return;
+    const Vec3d origin(ray.origin);
+    const Vec3d direction = glm::normalize(Vec3d(ray.direction));
+    // An endless ray still needs a finite box to filter by.
+    const Vec3d end = origin + direction * std::min(static_cast<double>(maxDistance), 1e7);
+    ForEachCandidate({glm::min(origin, end), glm::max(origin, end)}, mask, triggers, [&](Collider* c, const WorldShape& shape) {
+        Narrowphase::RayResult hit;
+        if (!Narrowphase::Raycast(origin, direction, maxDistance, shape, hit)) return true;
+        const Vec3d point = origin + direction * hit.distance;
+        return visit(RaycastHit{c, Vector3(point), Vector3(hit.normal), static_cast<float>(hit.distance)});
+    });
+}
+
+template <class Visit>
+void PhysicsWorld::ForEachSweepHit(const WorldShape& shape, const Vector3& direction, float maxDistance, LayerMask mask,
+                                   QueryTriggerInteraction triggers, Visit&& visit) {
+    if (!ValidDirection(direction, "shape cast") || !(maxDistance >= 0)) return;
+    const Vec3d dir = glm::normalize(Vec3d(direction));
+    const Vec3d travel = dir * std::min(static_cast<double>(maxDistance), 1e7);
+    const Aabb swept = shape.bounds.Merged({shape.bounds.min + travel, shape.bounds.max + travel});
+    ForEachCandidate(swept, mask, triggers, [&](Collider* c, const WorldShape& target) {
+        Narrowphase::SweepResult hit;
+        if (!Narrowphase::Sweep(shape, dir, maxDistance, target, hit)) return true;
+        return visit(RaycastHit{c, Vector3(hit.point), Vector3(hit.normal), static_cast<float>(hit.distance)});
+    });
+}
+
+} // namespace Engine

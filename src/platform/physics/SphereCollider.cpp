@@ -1,0 +1,26 @@
+#include "platform/physics/SphereCollider.h"
+
+#include "platform/reflect/Reflect.h"
+#include "platform/scene/Transform.h"
+
+namespace Engine {
+
+ENGINE_REGISTER_COMPONENT(SphereCollider)
+
+void SphereCollider::SetCenter(const Vector3& value) {
+    center = value;
+    ShapeChanged();
+}
+
+void SphereCollider::SetRadius(float value) {
+    radius = value;
+    ShapeChanged();
+}
+
+bool SphereCollider::ComputeWorldShape(WorldShape& out, ConvexScratch&) const {
+    const Vector3 scale = glm::abs(transform()->LossyScale());
+    out = WorldShape::Sphere(WorldPoint(center), static_cast<double>(radius) * glm::max(scale.x, glm::max(scale.y, scale.z)));
+    return true;
+}
+
+} // namespace Engine

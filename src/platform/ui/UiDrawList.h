@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/ui/Rect.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiText.h"
+
+namespace Engine {
+
+// One thing the interface pass draws, in screen pixels from the bottom-left.
+struct UiDrawCommand {
+    enum class Kind { Shape, Text };
+    Kind kind = Kind::Shape;
+    Rect rect;
+    Vector4 color{1, 1, 1, 1};
+    // Shapes.
+    UiShape shape = UiShape::Rect;
+    float cornerRadius = 0;
+    float softness = 0;
+    float gradient = 0;
+    UiFillMethod fillMethod = UiFillMethod::None;
+    float fillAmount = 1;
+    int fillOrigin = 0;
+    bool fillClockwise = true;
+    // Texts.
+    std::string text;
+    float fontSize = 0;
+    TextAnchor alignment = TextAnchor::MiddleCenter;
+    bool bold = true;
+};
+
+// The interface of the frame as a back-to-front list of shapes and texts; shadows
+// come right before what casts them. Invisible graphics are left out.
+class UiDrawList {
+public:
+    void Build();
+    const std::vector<UiDrawCommand>& Commands() const { return commands; }
+
+private:
+    std::vector<UiDrawCommand> commands;
+};
+
+} // namespace Engine

@@ -1,0 +1,52 @@
+#include "framework/Values.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using AssetDatabaseTest = Test::EngineTest;
+
+TEST_F(AssetDatabaseTest, BrokenOrMissingAssetsAreLoggedWithTheirPathAndAnswerNone) {
+    assets.AddRaw("data/test/wrongType", Engine::Json::parse(R"({"type": "NoSuchAsset"})"));
+    assets.AddRaw("data/test/badField", Engine::Json::parse(R"({"type": "IntValue", "value": "seven"})"));
+    struct Case {
+        const char* path;
+        const char* expectedError;
+    };
+    const Case cases[] = {
+        {"data/test/absent", "missing asset: data/test/absent"},
+        {"data/test/wrongType", "data/test/wrongType: unknown asset type \"NoSuchAsset\""},
+        {"../outside", "asset path is not allowed: ../outside"},
+        {"/etc/passwd", "asset path is not allowed: /etc/passwd"},
+    };
+    for (const Case& c : cases) {
+        log.Clear();
+        EXPECT_EQ(assets.FindAsset(c.path), nullptr) << c.path;
+        EXPECT_EQ(log.Errors(), std::vector<std::string>{c.expectedError}) << c.path;
+    }
+    log.Clear();
+    auto* badField = assets.Get<Zarel::Base::IntValue>("data/test/badField");
+    ASSERT_NE(badField, nullptr) << "a bad field keeps its default, the asset still loads";
+    EXPECT_EQ(badField->Value(), 0);
+    EXPECT_EQ(log.Errors(), std::vector<std::string>{"data/test/badField: value: expected a number"});
+}
+
+TEST_F(AssetDatabaseTest, AssetsReferToEachOtherAndAreSharedNotCopied) {
+    assets.AddRaw("data/test/one", Engine::Json::parse(R"({"type": "IntValue", "value": 1})"));
+    auto* first = assets.Get<Zarel::Base::IntValue>("data/test/one");
+    EXPECT_EQ(assets.Get<Zarel::Base::IntValue>("data/test/one"), first);
+    EXPECT_EQ(first->Name(), "one");
+}
+
+TEST_F(AssetDatabaseTest, ScenesLoadInTheBackgroundAndWaitForActivation) {
+    auto load = runtime.Scenes().LoadSceneAsync("Loading");
+    load->SetAllowSceneActivation(false);
+    Step(10);
+    EXPECT_FLOAT_EQ(load->Progress(), 0.9f);
+    EXPECT_FALSE(load->IsDone());
+    load->SetAllowSceneActivation(true);
+    Step();
+    EXPECT_TRUE(load->IsDone());
+    EXPECT_EQ(runtime.ActiveScene().Name(), "Loading");
+}
+
+} // namespace

@@ -1,0 +1,23 @@
+#include <gtest/gtest.h>
+
+#include "platform/headless/LaunchOptions.h"
+
+namespace {
+
+TEST(LaunchOptions, ScriptedTapsAreReadInOrder) {
+    const auto parsed = Engine::ParseLaunchOptions({"--tap", "270,800@30", "--frames", "90", "--tap", "10,20@0"});
+    ASSERT_EQ(parsed.error, "");
+    ASSERT_EQ(parsed.options.taps.size(), 2u);
+    EXPECT_EQ(parsed.options.taps[0].x, 270);
+    EXPECT_EQ(parsed.options.taps[0].y, 800);
+    EXPECT_EQ(parsed.options.taps[0].frame, 30);
+    EXPECT_EQ(parsed.options.taps[1].frame, 0);
+}
+
+TEST(LaunchOptions, MalformedTapsAreRefused) {
+    for (const char* bad : {"270,800", "270@3", "a,b@c", "-1,5@2", "5,5@-2", "1,2@3x"})
+        EXPECT_NE(Engine::ParseLaunchOptions({"--tap", bad}).error, "") << bad;
+    EXPECT_NE(Engine::ParseLaunchOptions({"--tap"}).error, "") << "a tap needs its value";
+}
+
+} // namespace

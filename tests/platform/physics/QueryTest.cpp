@@ -1,0 +1,180 @@
+#include <array>
+
+#include "platform/physics/Physics.h"
+#include "support/EngineTest.h"
+#include "support/PhysicsObjects.h"
+
+using namespace Engine;
+
+namespace {
+
+constexpr int Near = 8;
+constexpr int Far = 9;
+
+class PhysicsQueryTest : public Test::EngineTest {
+protected:
+    // Boxes in a row along +z at z = 1, 2, 3, ... on `layer`.
+    std::vector<BoxCollider*> Row(int count, int layer, float firstZ = 1) {
+        std::vector<BoxCollider*> boxes;
+        for (int i = 0; i < count; ++i)
+            boxes.push_back(::Test::MakeBox("Box" + std::to_string(i), Vector3(0, 0, firstZ + static_cast<float>(i)),
+                                            Vector3(0.5f), IdentityRotation(), layer));
+        return boxes;
+    }
+    const Ray forward{Vector3(0), Vector3(0, 0, 1)};
+};
+
+TEST_F(PhysicsQueryTest, RaycastFindsTheNearestColliderOnTheMaskOnly) {
+    const auto nearRow = Row(1, Near, 1);
+    const auto farRow = Row(2, Far, 3);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(forward, hit, 100, 1 << Far));
+    EXPECT_EQ(hit.collider, farRow[0]) << "the nearer box on another layer is ignored";
+    EXPECT_FLOAT_EQ(hit.distance, 2.75f);
+    EXPECT_EQ(hit.point, Vector3(0, 0, 2.75f));
+    EXPECT_EQ(hit.normal, Vector3(0, 0, -1));
+    ASSERT_TRUE(Physics::Raycast(forward, hit));
+    EXPECT_EQ(hit.collider, nearRow[0]);
+    EXPECT_FALSE(Physics::Raycast(forward, 0.7f)) << "beyond the maximum distance";
+}
+
+TEST_F(PhysicsQueryTest, RayCastsListHitsNearestFirstAndKeepTheNearestWhenFull) {
+    const auto boxes = Row(5, Near);
+    // Registered in a shuffled order, so sorting is the cast's own doing.
+    boxes[1]->SetEnabled(false);
+    boxes[1]->SetEnabled(true);
+    std::array<RaycastHit, 5> buffer{};
+    const std::span<RaycastHit> three(buffer.data(), 3);
+    ASSERT_EQ(Physics::RaycastNonAlloc(forward, three), 3);
+    EXPECT_EQ(buffer[0].collider, boxes[0]);
+    EXPECT_EQ(buffer[1].collider, boxes[1]);
+    EXPECT_EQ(buffer[2].collider, boxes[2]);
+    EXPECT_EQ(buffer[3].collider, nullptr) << "nothing written past the buffer";
+    const std::vector<RaycastHit> all = Physics::RaycastAll(forward);
+    ASSERT_EQ(all.size(), 5u);
+    for (std::size_t i = 0; i < all.size(); ++i) EXPECT_EQ(all[i].collider, boxes[i]);
+}
+
+TEST_F(PhysicsQueryTest, OverlapBufferIsNeverOverrun) {
+    Row(12, Near, 0.1f);
+    std::array<Collider*, 11> buffer{};
+    Collider* const sentinel = reinterpret_cast<Collider*>(&buffer);
+    buffer[10] = sentinel;
+    const Vector3 everything(1, 1, 20);
+    EXPECT_EQ(Physics::OverlapBoxNonAlloc(Vector3(0), everything, std::span(buffer.data(), 10)), 10);
+    EXPECT_EQ(buffer[10], sentinel);
+    EXPECT_EQ(Physics::OverlapBoxNonAlloc(Vector3(0), everything, std::span<Collider*>()), 0);
+    EXPECT_EQ(Physics::OverlapBox(Vector3(0), everything).size(), 12u);
+    std::array<RaycastHit, 2> hits{};
+    EXPECT_EQ(Physics::BoxCastNonAlloc(Vector3(0, 0, -5), Vector3(0.1f), Vector3(0, 0, 1), hits), 2);
+    EXPECT_LT(hits[0].distance, hits[1].distance);
+}
+
+TEST_F(PhysicsQueryTest, DisabledInactiveAndOtherLayerCollidersAreIgnored) {
+    const auto boxes = Row(4, Near);
+    boxes[0]->SetEnabled(false);
+    boxes[1]->gameObject()->SetActive(false);
+    boxes[2]->gameObject()->SetLayer(Far);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(forward, hit, 100, 1 << Near));
+    EXPECT_EQ(hit.collider, boxes[3]);
+    EXPECT_EQ(Physics::OverlapBox(Vector3(0, 0, 2.5f), Vector3(0.5f, 0.5f, 2), IdentityRotation(), 1 << Near).size(), 1u);
+    boxes[0]->SetEnabled(true);
+    ASSERT_TRUE(Physics::Raycast(forward, hit, 100, 1 << Near));
+    EXPECT_EQ(hit.collider, boxes[0]) << "enabled again";
+}
+
+TEST_F(PhysicsQueryTest, TriggersFollowTheQueryAndTheWorldSetting) {
+    auto* trigger = Row(1, Near)[0];
+    trigger->SetIsTrigger(true);
+    EXPECT_TRUE(Physics::Raycast(forward)) << "queries see triggers by default";
+    EXPECT_FALSE(Physics::Raycast(forward, 100, AllLayers, QueryTriggerInteraction::Ignore));
+    Physics::SetQueriesHitTriggers(false);
+    EXPECT_FALSE(Physics::Raycast(forward));
+    EXPECT_TRUE(Physics::CheckBox(Vector3(0, 0, 1), Vector3(0.1f), IdentityRotation(), AllLayers, QueryTriggerInteraction::Collide));
+}
+
+TEST_F(PhysicsQueryTest, CollidersFollowMovedTransformsWithoutAnySync) {
+    GameObject* parent = Make("Parent");
+    auto* box = ::Test::MakeBox("Child", Vector3(0), Vector3(0.2f));
+    box->transform()->SetParent(parent->transform());
+    EXPECT_TRUE(Physics::CheckBox(Vector3(0), Vector3(0.05f)));
+    parent->transform()->SetPosition(Vector3(5, 0, 0));
+    EXPECT_FALSE(Physics::CheckBox(Vector3(0), Vector3(0.05f)));
+    EXPECT_TRUE(Physics::CheckBox(Vector3(5, 0, 0), Vector3(0.05f)));
+    parent->transform()->SetLocalScale(Vector3(10));
+    EXPECT_TRUE(Physics::CheckBox(Vector3(5.9f, 0, 0), Vector3(0.05f))) << "scaled with its parent";
+    parent->transform()->SetRotation(AngleAxis(90, Vector3(0, 0, 1)));
+    box->transform()->SetLocalPosition(Vector3(0.1f, 0, 0));
+    EXPECT_TRUE(Physics::Raycast(Ray{Vector3(5, 3, 0), Vector3(0, -1, 0)})) << "at (5, 1, 0) after the turn";
+}
+
+TEST_F(PhysicsQueryTest, RaysAgainstRoundShapesAndHullsReportSurfacePointsAndNormals) {
+    auto* sphere = ::Test::MakeCollider<SphereCollider>("Sphere", Vector3(0, 0, 5));
+    auto* capsule = ::Test::MakeCollider<CapsuleCollider>("Capsule", Vector3(3, 0, 5)); // along y, 2 high
+    auto* hull = ::Test::MakeCollider<MeshCollider>("Hull", Vector3(-3, 0, 5), AngleAxis(45, Vector3(0, 1, 0)));
+    hull->SetBoxHull(Vector3(1));
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(forward, hit));
+    EXPECT_EQ(hit.collider, sphere);
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-5f);
+    EXPECT_NEAR(hit.normal.z, -1, 1e-5f);
+    ASSERT_TRUE(Physics::Raycast(Ray{Vector3(3, 5, 5), Vector3(0, -1, 0)}, hit));
+    EXPECT_EQ(hit.collider, capsule);
+    EXPECT_NEAR(hit.point.y, 1.0f, 1e-5f) << "the top of the upper cap";
+    ASSERT_TRUE(Physics::Raycast(Ray{Vector3(-3, 0, 0), Vector3(0, 0, 1)}, hit));
+    EXPECT_EQ(hit.collider, hull);
+    EXPECT_NEAR(hit.distance, 5 - std::sqrt(0.5f), 1e-5f) << "the hull's corner faces the ray";
+    EXPECT_FALSE(Physics::Raycast(Ray{Vector3(0, 0, 5), Vector3(0, 0, 1)}, hit, 0.4f)) << "from inside, nothing";
+}
+
+TEST_F(PhysicsQueryTest, BoxCastMeetsTheFirstSurfaceAndReportsStartingOverlaps) {
+    auto* wall = ::Test::MakeBox("Wall", Vector3(0, 0, 2), Vector3(2, 2, 0.01f));
+    const Vector3 half(0.25f, 0.25f, 0.005f);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::BoxCast(Vector3(0), half, Vector3(0, 0, 1), hit));
+    EXPECT_EQ(hit.collider, wall);
+    EXPECT_NEAR(hit.distance, 2 - 0.005f - 0.005f, 1e-5f);
+    EXPECT_NEAR(hit.normal.z, -1, 1e-5f);
+    EXPECT_NEAR(hit.point.z, 1.995f, 1e-5f);
+    EXPECT_FALSE(Physics::BoxCast(Vector3(0), half, Vector3(0, 0, 1), hit, IdentityRotation(), 1.9f));
+    EXPECT_FALSE(Physics::BoxCast(Vector3(0), half, Vector3(0, 0, -1), hit)) << "moving away";
+
+    ASSERT_TRUE(Physics::BoxCast(Vector3(0, 0, 2), half, Vector3(1, 0, 0), hit));
+    EXPECT_EQ(hit.distance, 0.0f) << "overlapping at the start";
+    EXPECT_EQ(hit.normal, Vector3(-1, 0, 0));
+    EXPECT_EQ(hit.point, Vector3(0));
+
+    const Vector3 touching(0, 0, 2 - 0.005f - 0.005f);
+    EXPECT_FALSE(Physics::BoxCast(touching, half, Vector3(0, 0, -1), hit)) << "touching and leaving";
+    ASSERT_TRUE(Physics::BoxCast(touching, half, Vector3(0, 0, 1), hit)) << "touching and pushing";
+    EXPECT_NEAR(hit.distance, 0, 1e-5f);
+}
+
+TEST_F(PhysicsQueryTest, TurnedBoxCastReachesASphereAtTheRightDistance) {
+    auto* sphere = ::Test::MakeCollider<SphereCollider>("Ball", Vector3(0, 0, 3));
+    sphere->SetRadius(0.5f);
+    // A cube turned 45 degrees about y leads with an edge at sqrt(0.5) * 0.5 from its centre.
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::BoxCast(Vector3(0), Vector3(0.25f), Vector3(0, 0, 1), hit, AngleAxis(45, Vector3(0, 1, 0))));
+    EXPECT_NEAR(hit.distance, 3 - 0.5f - std::sqrt(2.0f) * 0.25f, 1e-5f);
+    EXPECT_NEAR(hit.point.z, 2.5f, 1e-5f);
+}
+
+TEST_F(PhysicsQueryTest, CastsWithoutADirectionAreLoggedAndFindNothing) {
+    Row(1, Near);
+    EXPECT_FALSE(Physics::Raycast(Ray{Vector3(0), Vector3(0)}));
+    EXPECT_TRUE(log.Contains("ray cast needs a direction"));
+    RaycastHit hit;
+    EXPECT_FALSE(Physics::BoxCast(Vector3(0), Vector3(0.1f), Vector3(0), hit));
+}
+
+TEST_F(PhysicsQueryTest, HullWithoutVolumeIsLoggedAndIgnored) {
+    auto* hull = ::Test::MakeCollider<MeshCollider>("Line", Vector3(0));
+    const std::vector<Vector3> line{{0, 0, 0}, {1, 0, 0}, {2, 0, 0}};
+    hull->SetPoints(line);
+    EXPECT_FALSE(Physics::CheckBox(Vector3(0), Vector3(3)));
+    EXPECT_TRUE(log.Contains("mesh collider on Line has no volume"));
+}
+
+} // namespace

@@ -21,11 +21,11 @@ Zarel::SaveData110 LargeSave() {
     save.money = 123456;
     save.buildSlotsOpen = 6;
     for (int i = 0; i < 200; ++i) save.items.push_back("Item_" + std::to_string(i));
-    for (int i = 0; i < 100; ++i) save.backlog.push_back({"Box_" + std::to_string(i % 17), "Item_" + std::to_string(i) + "_Part1"});
-    for (int i = 0; i < 6; ++i) save.buildSlots.emplace_back(Zarel::SlotData("Item_" + std::to_string(200 + i), {0, 1, 2, 4}));
+    for (int i = 0; i < 100; ++i) save.backlog.push_back({Zarel::BoxId("Box_" + std::to_string(i % 17)), "Item_" + std::to_string(i) + "_Part1"});
+    for (int i = 0; i < 6; ++i) save.buildSlots.emplace_back(Zarel::SlotData(Zarel::ItemId("Item_" + std::to_string(200 + i)), {0, 1, 2, 4}));
     for (int i = 0; i < 20; ++i) {
         save.openRooms.push_back("Room_" + std::to_string(i));
-        Zarel::RoomDecorationSaveData decoration("Room_" + std::to_string(i));
+        Zarel::RoomDecorationSaveData decoration(Zarel::RoomId("Room_" + std::to_string(i)));
         decoration.open = {0, 1, 2};
         decoration.current = i % 3;
         save.roomDecorations.push_back(decoration);

@@ -23,6 +23,10 @@ public:
     operator const std::string&() const { return id; }
 
     bool IsEmpty() const { return id.empty(); }
+
+    // Inside a saved or authored record an identifier is a record of its own,
+    // {"id": "..."}, as the JSON serializer below writes it.
+    template <class V> void Reflect(V& v) { v("id", id); }
     std::size_t GetHashCode() const { return std::hash<std::string>{}(id); }
 
     // Equal only to an identifier over the same tag with the same text (exact,

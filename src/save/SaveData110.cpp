@@ -23,7 +23,7 @@ bool KeepFirstOfEach(std::vector<std::string>& texts) {
 bool KeepFirstDecorationOfEachRoom(std::vector<RoomDecorationSaveData>& decorations) {
     std::unordered_set<std::string> seen;
     const auto dropped = std::remove_if(decorations.begin(), decorations.end(), [&](const auto& record) {
-        return record.room.id.empty() || !seen.insert(record.room.id).second;
+        return record.room.IsEmpty() || !seen.insert(record.room.Id()).second;
     });
     const bool removed = dropped != decorations.end();
     decorations.erase(dropped, decorations.end());
@@ -32,8 +32,8 @@ bool KeepFirstDecorationOfEachRoom(std::vector<RoomDecorationSaveData>& decorati
 
 } // namespace
 
-SlotData::SlotData(ItemIdText item, const std::vector<int>& partIndices)
-    : itemId(std::move(item)), parts(partIndices.begin(), partIndices.end()) {}
+SlotData::SlotData(const ItemId& item, const std::vector<int>& partIndices)
+    : itemId(item.Id()), parts(partIndices.begin(), partIndices.end()) {}
 
 int SlotData::FirstPartIndexNotFound() const {
     int next = 0;

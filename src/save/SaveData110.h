@@ -8,20 +8,21 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/Ids.h"
 #include "platform/save/JsonRecord.h"
-#include "save/SaveIds.h"
 
 namespace Zarel {
 
-// One build slot: the item being built there and the parts already placed.
+// One build slot: the item being built there and the parts already placed. The item is
+// kept as its text, as the file stores it.
 struct SlotData {
     std::string itemId;
     std::set<int> parts;
 
     SlotData() = default;
-    SlotData(ItemIdText item, const std::vector<int>& partIndices);
+    SlotData(const ItemId& item, const std::vector<int>& partIndices);
 
-    ItemIdText GetItemId() const { return itemId; }
+    ItemId GetItemId() const { return ItemId(itemId); }
     // The length of the unbroken run 0, 1, 2, ... in `parts`: the next part to place.
     int FirstPartIndexNotFound() const;
 
@@ -35,8 +36,15 @@ struct SlotData {
 
 // The stored form of a puzzle: which box to open and which part waits inside.
 struct PuzzleDefSave {
-    BoxIdText box;
+    std::string box;
     std::string part;
+
+    PuzzleDefSave() = default;
+    PuzzleDefSave(const BoxId& boxId, std::string partId) : box(boxId.Id()), part(std::move(partId)) {}
+
+    BoxId GetBoxId() const { return BoxId(box); }
+    // A puzzle needs both a box and a part.
+    bool IsEmpty() const { return box.empty() || part.empty(); }
 
     template <class V>
     void Reflect(V& v) {
@@ -47,12 +55,12 @@ struct PuzzleDefSave {
 };
 
 struct RoomDecorationSaveData {
-    StoredId room;
+    RoomId room;
     std::vector<int> open{0};
     int current = 0;
 
     RoomDecorationSaveData() = default;
-    explicit RoomDecorationSaveData(RoomIdText roomId) : room{std::move(roomId)} {}
+    explicit RoomDecorationSaveData(RoomId roomId) : room(std::move(roomId)) {}
 
     template <class V>
     void Reflect(V& v) {
@@ -78,15 +86,17 @@ struct SaveData110 {
     bool firstWrenchReceived = false;
     int buildSlotsOpen = 3;
     int orderCount = 0;
-    std::map<ArchetypeIdText, int> archetypePuzzlesSolved;
-    std::map<OrderIdText, int> orderTypeCount;
+    // Keyed by the texts of archetype ids and of order ids.
+    std::map<std::string, int> archetypePuzzlesSolved;
+    std::map<std::string, int> orderTypeCount;
     std::vector<std::optional<SlotData>> buildSlots;
     std::string freePart;
     std::vector<PuzzleDefSave> backlog;
-    std::vector<RoomIdText> openRooms;
-    std::vector<ItemIdText> items;
+    // Rooms and items by the texts of their ids, as the file stores them.
+    std::vector<std::string> openRooms;
+    std::vector<std::string> items;
     std::vector<RoomDecorationSaveData> roomDecorations;
-    std::vector<ItemIdText> newItems;
+    std::vector<std::string> newItems;
     std::map<int, int> timeChallenges;
 
     template <class V>

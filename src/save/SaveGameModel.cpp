@@ -34,7 +34,11 @@ int CountOf(const std::map<std::string, int>& counts, const std::string& key) {
     return stored != counts.end() ? stored->second : 0;
 }
 
-bool IsEmptyPuzzle(const PuzzleDefSave& puzzle) { return puzzle.box.empty() || puzzle.part.empty(); }
+// The record keeps ids as their texts; callers get typed ids.
+template <class Id>
+std::vector<Id> IdsOf(const std::vector<std::string>& texts) {
+    return std::vector<Id>(texts.begin(), texts.end());
+}
 
 } // namespace
 
@@ -90,22 +94,23 @@ bool SaveGameModel::TryGetSlotData(int slotIndex, std::optional<SlotData>& slotD
     return true;
 }
 
-std::vector<ItemIdText> SaveGameModel::GetRawItemsInBuildArea() const {
-    std::vector<ItemIdText> itemsInArea;
-    for (const std::optional<SlotData>& slot : data.buildSlots) itemsInArea.push_back(slot ? slot->itemId : "");
+std::vector<ItemId> SaveGameModel::GetRawItemsInBuildArea() const {
+    std::vector<ItemId> itemsInArea;
+    for (const std::optional<SlotData>& slot : data.buildSlots)
+        itemsInArea.push_back(slot ? slot->GetItemId() : ItemId());
     return itemsInArea;
 }
 
-std::optional<SlotData> SaveGameModel::GetBuildSlot(const ItemIdText& itemId) const {
+std::optional<SlotData> SaveGameModel::GetBuildSlot(const ItemId& itemId) const {
     for (const std::optional<SlotData>& slot : data.buildSlots)
-        if (slot && slot->itemId == itemId) return slot;
+        if (slot && slot->itemId == itemId.Id()) return slot;
     return std::nullopt;
 }
 
-std::vector<SlotData> SaveGameModel::GetAllBuildSlots(const ItemIdText& itemId) const {
+std::vector<SlotData> SaveGameModel::GetAllBuildSlots(const ItemId& itemId) const {
     std::vector<SlotData> slots;
     for (const std::optional<SlotData>& slot : data.buildSlots)
-        if (slot && slot->itemId == itemId) slots.push_back(*slot);
+        if (slot && slot->itemId == itemId.Id()) slots.push_back(*slot);
     return slots;
 }
 
@@ -122,45 +127,49 @@ bool SaveGameModel::TryDequeuePartFromBacklog(PuzzleDefSave& puzzle) {
     if (data.backlog.empty()) return false;
     puzzle = std::move(data.backlog.front());
     data.backlog.erase(data.backlog.begin());
-    return !IsEmptyPuzzle(puzzle);
+    return !puzzle.IsEmpty();
 }
 
-void SaveGameModel::AddRoom(const RoomIdText& room) {
+std::vector<RoomId> SaveGameModel::GetOpenRooms() const { return IdsOf<RoomId>(data.openRooms); }
+
+void SaveGameModel::AddRoom(const RoomId& room) {
     if (IsRoomOpen(room)) return;
-    data.openRooms.push_back(room);
+    data.openRooms.push_back(room.Id());
     analytics->TrackDesignEvent(RoomOpenEventName(static_cast<int>(data.openRooms.size())), 0.0f);
 }
 
-bool SaveGameModel::IsRoomOpen(const RoomIdText& room) const { return Contains(data.openRooms, room); }
+bool SaveGameModel::IsRoomOpen(const RoomId& room) const { return Contains(data.openRooms, room.Id()); }
 
-void SaveGameModel::ClearOpenRooms(const RoomIdText& firstRoom) {
+void SaveGameModel::ClearOpenRooms(const RoomId& firstRoom) {
     data.openRooms.clear();
     AddRoom(firstRoom);
 }
 
-void SaveGameModel::AddItem(const ItemIdText& item, bool itemToHouse) {
+void SaveGameModel::AddItem(const ItemId& item, bool itemToHouse) {
     if (HasItemInHouse(item)) return;
-    data.items.push_back(item);
-    if (!itemToHouse && !Contains(data.newItems, item)) data.newItems.push_back(item);
+    data.items.push_back(item.Id());
+    if (!itemToHouse && !Contains(data.newItems, item.Id())) data.newItems.push_back(item.Id());
     analytics->TrackDesignEvent(ItemCompleteEventName(OwnedItemCount()), 0.0f);
 }
 
-bool SaveGameModel::HasItemInHouse(const ItemIdText& item) const { return Contains(data.items, item); }
+bool SaveGameModel::HasItemInHouse(const ItemId& item) const { return Contains(data.items, item.Id()); }
 
-std::vector<ItemIdText> SaveGameModel::GetOwnedItems() const {
-    std::vector<ItemIdText> owned;
-    std::copy_if(data.items.begin(), data.items.end(), std::back_inserter(owned),
-                 [](const ItemIdText& item) { return !item.empty(); });
+std::vector<ItemId> SaveGameModel::GetOwnedItems() const {
+    std::vector<ItemId> owned;
+    for (const std::string& item : data.items)
+        if (!item.empty()) owned.emplace_back(item);
     return owned;
 }
 
-RoomDecorationSaveData SaveGameModel::GetRoomDecorationData(const RoomIdText& room) const {
+std::vector<ItemId> SaveGameModel::GetNewItems() const { return IdsOf<ItemId>(data.newItems); }
+
+RoomDecorationSaveData SaveGameModel::GetRoomDecorationData(const RoomId& room) const {
     const auto stored = std::find_if(data.roomDecorations.begin(), data.roomDecorations.end(),
-                                     [&](const RoomDecorationSaveData& record) { return record.room.id == room; });
+                                     [&](const RoomDecorationSaveData& record) { return record.room == room; });
     return stored != data.roomDecorations.end() ? *stored : RoomDecorationSaveData(room);
 }
 
-void SaveGameModel::SetCurrentRoomDecoration(const RoomIdText& room, int current) {
+void SaveGameModel::SetCurrentRoomDecoration(const RoomId& room, int current) {
     if (current < 0) {
         Engine::Log::Error("SetCurrentRoomDecoration: no decoration option " + std::to_string(current));
         return;
@@ -171,7 +180,7 @@ void SaveGameModel::SetCurrentRoomDecoration(const RoomIdText& room, int current
     SaveRoomDecorationData(record);
 }
 
-void SaveGameModel::AddOpenRoomDecoration(const RoomIdText& room, int toOpen) {
+void SaveGameModel::AddOpenRoomDecoration(const RoomId& room, int toOpen) {
     if (toOpen < 0) {
         Engine::Log::Error("AddOpenRoomDecoration: no decoration option " + std::to_string(toOpen));
         return;
@@ -183,8 +192,8 @@ void SaveGameModel::AddOpenRoomDecoration(const RoomIdText& room, int toOpen) {
 
 void SaveGameModel::SaveRoomDecorationData(const RoomDecorationSaveData& record) {
     std::erase_if(data.roomDecorations,
-                  [&](const RoomDecorationSaveData& stored) { return stored.room.id == record.room.id; });
-    if (!record.room.id.empty()) data.roomDecorations.push_back(record);
+                  [&](const RoomDecorationSaveData& stored) { return stored.room == record.room; });
+    if (!record.room.IsEmpty()) data.roomDecorations.push_back(record);
 }
 
 ChallengeState SaveGameModel::GetTimeChallengeState(int index) const {
@@ -203,21 +212,21 @@ void SaveGameModel::TimeChallengeCompleted(int index) {
     data.timeChallenges[index] = static_cast<int>(ChallengeState::Completed);
 }
 
-void SaveGameModel::OrderCompleted(const OrderIdText& orderId) {
+void SaveGameModel::OrderCompleted(const std::string& orderId) {
     Increment(data.orderTypeCount[orderId]);
     Increment(data.orderCount);
 }
 
-int SaveGameModel::GetOrderTypeCount(const OrderIdText& orderId) const {
+int SaveGameModel::GetOrderTypeCount(const std::string& orderId) const {
     return CountOf(data.orderTypeCount, orderId);
 }
 
-void SaveGameModel::PuzzleSolved(const ArchetypeIdText& archetypeId) {
-    Increment(data.archetypePuzzlesSolved[archetypeId]);
+void SaveGameModel::PuzzleSolved(const ArchetypeId& archetypeId) {
+    Increment(data.archetypePuzzlesSolved[archetypeId.Id()]);
 }
 
-int SaveGameModel::GetBoxedSolvedByArchetype(const ArchetypeIdText& archetypeId) const {
-    return CountOf(data.archetypePuzzlesSolved, archetypeId);
+int SaveGameModel::GetBoxedSolvedByArchetype(const ArchetypeId& archetypeId) const {
+    return CountOf(data.archetypePuzzlesSolved, archetypeId.Id());
 }
 
 std::string SaveGameModel::RoomOpenEventName(int openRoomCount) {

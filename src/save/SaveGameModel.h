@@ -7,6 +7,7 @@
 
 #include "monetisation/ZarelAnalytics.h"
 #include "platform/event/Event.h"
+#include "save/ChallengeState.h"
 #include "save/SaveData110.h"
 
 namespace Zarel {
@@ -63,9 +64,9 @@ public:
     // True with the stored entry (possibly none) when the index is inside the list.
     bool TryGetSlotData(int slotIndex, std::optional<SlotData>& slotData) const;
     // One item per stored entry, empty for an empty entry.
-    std::vector<ItemIdText> GetRawItemsInBuildArea() const;
-    std::optional<SlotData> GetBuildSlot(const ItemIdText& itemId) const;
-    std::vector<SlotData> GetAllBuildSlots(const ItemIdText& itemId) const;
+    std::vector<ItemId> GetRawItemsInBuildArea() const;
+    std::optional<SlotData> GetBuildSlot(const ItemId& itemId) const;
+    std::vector<SlotData> GetAllBuildSlots(const ItemId& itemId) const;
 
     bool BacklogIsEmpty() const { return data.backlog.empty(); }
     void EnqueuePartToBacklog(PuzzleDefSave puzzle);
@@ -78,34 +79,35 @@ public:
     void ClearFreePart() { data.freePart.clear(); }
     const std::string& GetFreePart() const { return data.freePart; }
 
-    std::vector<RoomIdText> GetOpenRooms() const { return data.openRooms; }
-    void AddRoom(const RoomIdText& room);
-    bool IsRoomOpen(const RoomIdText& room) const;
-    void ClearOpenRooms(const RoomIdText& firstRoom);
+    std::vector<RoomId> GetOpenRooms() const;
+    void AddRoom(const RoomId& room);
+    bool IsRoomOpen(const RoomId& room) const;
+    void ClearOpenRooms(const RoomId& firstRoom);
     // `itemToHouse` is the configuration switch: when items go straight into the house
     // there is nothing new to reveal.
-    void AddItem(const ItemIdText& item, bool itemToHouse);
-    bool HasItemInHouse(const ItemIdText& item) const;
-    std::vector<ItemIdText> GetOwnedItems() const;
+    void AddItem(const ItemId& item, bool itemToHouse);
+    bool HasItemInHouse(const ItemId& item) const;
+    std::vector<ItemId> GetOwnedItems() const;
     int OwnedItemCount() const { return static_cast<int>(data.items.size()); }
     bool HasItemsInHouse() const { return OwnedItemCount() > 0; }
-    std::vector<ItemIdText> GetNewItems() const { return data.newItems; }
+    std::vector<ItemId> GetNewItems() const;
     int NewItemsCount() const { return static_cast<int>(data.newItems.size()); }
     void ClearNewItems() { data.newItems.clear(); }
 
     // The stored record of the room, or a fresh one (option 0 open and in use).
-    RoomDecorationSaveData GetRoomDecorationData(const RoomIdText& room) const;
-    void SetCurrentRoomDecoration(const RoomIdText& room, int current);
-    void AddOpenRoomDecoration(const RoomIdText& room, int toOpen);
+    RoomDecorationSaveData GetRoomDecorationData(const RoomId& room) const;
+    void SetCurrentRoomDecoration(const RoomId& room, int current);
+    void AddOpenRoomDecoration(const RoomId& room, int toOpen);
 
     ChallengeState GetTimeChallengeState(int index) const;
     void TimeChallengeFailed(int index);
     void TimeChallengeCompleted(int index);
 
-    void OrderCompleted(const OrderIdText& orderId);
-    int GetOrderTypeCount(const OrderIdText& orderId) const;
-    void PuzzleSolved(const ArchetypeIdText& archetypeId);
-    int GetBoxedSolvedByArchetype(const ArchetypeIdText& archetypeId) const;
+    // Orders are counted by the order's `id` text.
+    void OrderCompleted(const std::string& orderId);
+    int GetOrderTypeCount(const std::string& orderId) const;
+    void PuzzleSolved(const ArchetypeId& archetypeId);
+    int GetBoxedSolvedByArchetype(const ArchetypeId& archetypeId) const;
 
     void SetHaptic(bool enabled) { data.haptic = enabled; }
     void SetSound(bool enabled) { data.sound = enabled; }

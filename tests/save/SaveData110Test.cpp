@@ -124,8 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadField{"BadSlotsKeepTheirPlace",
                  Parse(R"({"buildSlots": [{"itemId": "Sofa", "parts": [0, 1]}, 5, null,
                                          {"itemId": "Lamp", "parts": [-1, 2]}]})"),
-                 [](SaveData110& r) { r.buildSlots = {SlotData("Sofa", {0, 1}), std::nullopt, std::nullopt,
-                                                      SlotData("Lamp", {2})}; },
+                 [](SaveData110& r) { r.buildSlots = {SlotData(ItemId("Sofa"), {0, 1}), std::nullopt, std::nullopt,
+                                                      SlotData(ItemId("Lamp"), {2})}; },
                  "SaveData100.buildSlots: 2 problems"},
         BadField{"TimeChallengeKeys", Parse(R"({"timeChallenges": {"2": 1, "x": 2, "3": "won"}})"),
                  [](SaveData110& r) { r.timeChallenges = {{2, 1}}; }, "timeChallenges: 2 problems"},
@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                  Parse(R"({"roomDecorations": [{"room": {"id": "A"}, "open": [0, 1], "current": 1},
                                               {"room": {"id": "A"}}, {"room": {"id": ""}}]})"),
                  [](SaveData110& r) {
-                     r.roomDecorations = {RoomDecorationSaveData("A")};
+                     r.roomDecorations = {RoomDecorationSaveData(RoomId("A"))};
                      r.roomDecorations[0].open = {0, 1};
                      r.roomDecorations[0].current = 1;
                  },
@@ -184,7 +184,7 @@ struct PartsCase {
 class FirstPartIndexNotFound : public ::testing::TestWithParam<PartsCase> {};
 
 TEST_P(FirstPartIndexNotFound, IsTheLengthOfTheRunFromZero) {
-    EXPECT_EQ(SlotData("Sofa", GetParam().parts).FirstPartIndexNotFound(), GetParam().firstMissing);
+    EXPECT_EQ(SlotData(ItemId("Sofa"), GetParam().parts).FirstPartIndexNotFound(), GetParam().firstMissing);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FirstPartIndexNotFound,

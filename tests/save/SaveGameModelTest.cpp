@@ -8,6 +8,7 @@
 #include "monetisation/ZarelAnalyticsNubo.h"
 #include "platform/log/Log.h"
 #include "platform/sdk/Sdk.h"
+#include "support/IdTexts.h"
 
 namespace Zarel {
 namespace {
@@ -15,6 +16,11 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::SizeIs;
+using Testing::Texts;
+
+const ItemId Sofa("Sofa");
+const RoomId Living("Room_Living");
+const RoomId Garage("Room_Garage");
 
 // A model reporting to a fresh memory-only SDK, as the game's would to the real one.
 class SaveGameModelTest : public ::testing::Test {
@@ -83,50 +89,52 @@ TEST_F(SaveGameModelTest, WrenchesCountOneAtATimeAndNeverGoNegative) {
 }
 
 TEST_F(SaveGameModelTest, SavingASlotBeyondTheEndAddsEmptyEntries) {
-    model.SaveSlot(4, SlotData("Sofa", {0}));
+    model.SaveSlot(4, SlotData(Sofa, {0}));
     ASSERT_THAT(model.Data().buildSlots, SizeIs(5));
     for (int i = 0; i < 4; ++i) EXPECT_FALSE(model.Data().buildSlots[static_cast<std::size_t>(i)].has_value());
-    EXPECT_THAT(model.GetRawItemsInBuildArea(), ElementsAre("", "", "", "", "Sofa"));
+    EXPECT_THAT(Texts(model.GetRawItemsInBuildArea()), ElementsAre("", "", "", "", "Sofa"));
 
     std::optional<SlotData> slot;
     EXPECT_TRUE(model.TryGetSlotData(2, slot));
     EXPECT_FALSE(slot.has_value());
     EXPECT_TRUE(model.TryGetSlotData(4, slot));
-    EXPECT_EQ(slot, SlotData("Sofa", {0}));
+    EXPECT_EQ(slot, SlotData(Sofa, {0}));
+    EXPECT_EQ(slot->GetItemId(), Sofa);
     EXPECT_FALSE(model.TryGetSlotData(5, slot));
     EXPECT_FALSE(model.TryGetSlotData(-1, slot));
 }
 
 TEST_F(SaveGameModelTest, SlotIndexOutsideTheAreaIsRefusedWithAnError) {
     Engine::LogCapture log;
-    model.SaveSlot(-1, SlotData("Sofa", {}));
-    model.SaveSlot(2000000000, SlotData("Sofa", {}));
+    model.SaveSlot(-1, SlotData(Sofa, {}));
+    model.SaveSlot(2000000000, SlotData(Sofa, {}));
     EXPECT_THAT(model.Data().buildSlots, IsEmpty());
     EXPECT_THAT(log.Errors(), SizeIs(2));
 }
 
 TEST_F(SaveGameModelTest, BuildSlotsAreFoundByItem) {
-    model.SaveSlot(0, SlotData("Lamp", {1}));
-    model.SaveSlot(1, SlotData("Sofa", {0}));
-    model.SaveSlot(3, SlotData("Sofa", {0, 1}));
-    EXPECT_EQ(model.GetBuildSlot("Sofa"), SlotData("Sofa", {0}));
-    EXPECT_EQ(model.GetBuildSlot("Chair"), std::nullopt);
-    EXPECT_THAT(model.GetAllBuildSlots("Sofa"), ElementsAre(SlotData("Sofa", {0}), SlotData("Sofa", {0, 1})));
+    model.SaveSlot(0, SlotData(ItemId("Lamp"), {1}));
+    model.SaveSlot(1, SlotData(Sofa, {0}));
+    model.SaveSlot(3, SlotData(Sofa, {0, 1}));
+    EXPECT_EQ(model.GetBuildSlot(Sofa), SlotData(Sofa, {0}));
+    EXPECT_EQ(model.GetBuildSlot(ItemId("Chair")), std::nullopt);
+    EXPECT_THAT(model.GetAllBuildSlots(Sofa), ElementsAre(SlotData(Sofa, {0}), SlotData(Sofa, {0, 1})));
     model.SaveSlot(1, std::nullopt);
-    EXPECT_THAT(model.GetRawItemsInBuildArea(), ElementsAre("Lamp", "", "", "Sofa"));
+    EXPECT_THAT(Texts(model.GetRawItemsInBuildArea()), ElementsAre("Lamp", "", "", "Sofa"));
 }
 
 TEST_F(SaveGameModelTest, BacklogIsFirstInFirstOut) {
     EXPECT_TRUE(model.BacklogIsEmpty());
     EXPECT_FALSE(model.DequeueFromBacklog());
-    model.EnqueuePartToBacklog({"BoxA", "Part1"});
-    model.EnqueuePartToBacklog({"", "Part2"});
-    model.EnqueuePartToBacklog({"BoxC", "Part3"});
+    model.EnqueuePartToBacklog({BoxId("BoxA"), "Part1"});
+    model.EnqueuePartToBacklog({BoxId(), "Part2"});
+    model.EnqueuePartToBacklog({BoxId("BoxC"), "Part3"});
     EXPECT_THAT(model.GetBacklog(), SizeIs(3));
 
     PuzzleDefSave puzzle;
     EXPECT_TRUE(model.TryDequeuePartFromBacklog(puzzle));
-    EXPECT_EQ(puzzle, (PuzzleDefSave{"BoxA", "Part1"}));
+    EXPECT_EQ(puzzle, PuzzleDefSave(BoxId("BoxA"), "Part1"));
+    EXPECT_EQ(puzzle.GetBoxId(), BoxId("BoxA"));
     EXPECT_FALSE(model.TryDequeuePartFromBacklog(puzzle)) << "an empty box id makes an empty puzzle";
     EXPECT_TRUE(model.DequeueFromBacklog());
     EXPECT_FALSE(model.TryDequeuePartFromBacklog(puzzle));
@@ -134,21 +142,21 @@ TEST_F(SaveGameModelTest, BacklogIsFirstInFirstOut) {
 }
 
 TEST_F(SaveGameModelTest, FirstRoomTracksTheRoomEventWithTwoDigits) {
-    model.AddRoom("Room_Living");
-    model.AddRoom("Room_Living");
-    model.AddRoom("Room_Garage");
-    EXPECT_THAT(model.GetOpenRooms(), ElementsAre("Room_Living", "Room_Garage"));
+    model.AddRoom(Living);
+    model.AddRoom(Living);
+    model.AddRoom(Garage);
+    EXPECT_THAT(Texts(model.GetOpenRooms()), ElementsAre("Room_Living", "Room_Garage"));
     EXPECT_THAT(DesignEvents(), ElementsAre("House:RoomOpen_01", "House:RoomOpen_02"));
-    EXPECT_TRUE(model.IsRoomOpen("Room_Garage"));
+    EXPECT_TRUE(model.IsRoomOpen(Garage));
 
-    model.ClearOpenRooms("Room_Living");
-    EXPECT_THAT(model.GetOpenRooms(), ElementsAre("Room_Living"));
+    model.ClearOpenRooms(Living);
+    EXPECT_THAT(Texts(model.GetOpenRooms()), ElementsAre("Room_Living"));
     EXPECT_EQ(DesignEvents().back(), "House:RoomOpen_01");
 }
 
 TEST_F(SaveGameModelTest, ItemEventNumbersHaveAtLeastThreeDigits) {
-    for (int i = 1; i <= 1000; ++i) model.AddItem("Item" + std::to_string(i), true);
-    model.AddItem("Item3", true);
+    for (int i = 1; i <= 1000; ++i) model.AddItem(ItemId("Item" + std::to_string(i)), true);
+    model.AddItem(ItemId("Item3"), true);
     const std::vector<std::string> events = DesignEvents();
     ASSERT_THAT(events, SizeIs(1000));
     EXPECT_EQ(events[2], "House:ItemComplete_003");
@@ -158,33 +166,36 @@ TEST_F(SaveGameModelTest, ItemEventNumbersHaveAtLeastThreeDigits) {
 }
 
 TEST_F(SaveGameModelTest, NewItemsAreKeptOnlyWhenItemsDoNotGoToTheHouse) {
-    model.AddItem("Chair", true);
+    model.AddItem(ItemId("Chair"), true);
     EXPECT_EQ(model.NewItemsCount(), 0);
-    model.AddItem("Table", false);
-    model.AddItem("", false);
-    EXPECT_THAT(model.GetNewItems(), ElementsAre("Table", ""));
-    EXPECT_THAT(model.GetOwnedItems(), ElementsAre("Chair", "Table"));
+    model.AddItem(ItemId("Table"), false);
+    model.AddItem(ItemId(), false);
+    EXPECT_THAT(Texts(model.GetNewItems()), ElementsAre("Table", ""));
+    EXPECT_THAT(Texts(model.GetOwnedItems()), ElementsAre("Chair", "Table"));
     EXPECT_EQ(model.OwnedItemCount(), 3);
     EXPECT_TRUE(model.HasItemsInHouse());
     model.ClearNewItems();
     EXPECT_THAT(model.GetNewItems(), IsEmpty());
+    EXPECT_TRUE(model.HasItemInHouse(ItemId("Table")));
+    EXPECT_FALSE(model.HasItemInHouse(ItemId("Lamp")));
 }
 
 TEST_F(SaveGameModelTest, RoomDecorationsAreStoredOncePerRoom) {
-    const RoomDecorationSaveData fresh = model.GetRoomDecorationData("Room_Living");
+    const RoomDecorationSaveData fresh = model.GetRoomDecorationData(Living);
+    EXPECT_EQ(fresh.room, Living);
     EXPECT_THAT(fresh.open, ElementsAre(0));
     EXPECT_EQ(fresh.current, 0);
     EXPECT_THAT(model.Data().roomDecorations, IsEmpty()) << "a fresh record is not stored";
 
-    model.SetCurrentRoomDecoration("Room_Living", 2);
-    model.AddOpenRoomDecoration("Room_Living", 1);
-    model.AddOpenRoomDecoration("Room_Living", 2);
+    model.SetCurrentRoomDecoration(Living, 2);
+    model.AddOpenRoomDecoration(Living, 1);
+    model.AddOpenRoomDecoration(Living, 2);
     ASSERT_THAT(model.Data().roomDecorations, SizeIs(1));
-    const RoomDecorationSaveData stored = model.GetRoomDecorationData("Room_Living");
+    const RoomDecorationSaveData stored = model.GetRoomDecorationData(Living);
     EXPECT_THAT(stored.open, ElementsAre(0, 2, 1));
     EXPECT_EQ(stored.current, 2);
 
-    model.SetCurrentRoomDecoration("", 1);
+    model.SetCurrentRoomDecoration(RoomId(), 1);
     EXPECT_THAT(model.Data().roomDecorations, SizeIs(1)) << "a record without a room is never stored";
 }
 
@@ -204,12 +215,12 @@ TEST_F(SaveGameModelTest, OrdersAndArchetypesAreCounted) {
     model.OrderCompleted("free");
     model.OrderCompleted("free");
     model.OrderCompleted("rare");
-    model.PuzzleSolved("Small");
+    model.PuzzleSolved(ArchetypeId("Small"));
     EXPECT_EQ(model.GetOrderTypeCount("free"), 2);
     EXPECT_EQ(model.GetOrderTypeCount("epic"), 0);
     EXPECT_EQ(model.OrderCount(), 3);
-    EXPECT_EQ(model.GetBoxedSolvedByArchetype("Small"), 1);
-    EXPECT_EQ(model.GetBoxedSolvedByArchetype("Long"), 0);
+    EXPECT_EQ(model.GetBoxedSolvedByArchetype(ArchetypeId("Small")), 1);
+    EXPECT_EQ(model.GetBoxedSolvedByArchetype(ArchetypeId("Long")), 0);
 }
 
 TEST_F(SaveGameModelTest, LevelDoneReportsTheLevelThenAdvances) {
@@ -239,7 +250,7 @@ TEST(SaveGameModelWithoutAdapter, ReportsNothing) {
     Engine::Sdk::Scope scope(sdk);
     SaveGameModel model;
     model.OnLevelStarted();
-    model.AddRoom("Room_Living");
+    model.AddRoom(Living);
     EXPECT_THAT(sdk.analytics.Events(), IsEmpty());
 }
 

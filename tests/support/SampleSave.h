@@ -19,12 +19,13 @@ inline Zarel::SaveData110 FullSave() {
     record.orderCount = 9;
     record.archetypePuzzlesSolved = {{"Small", 12}, {"Long", 3}};
     record.orderTypeCount = {{"free", 6}, {"rare", 3}};
-    record.buildSlots = {Zarel::SlotData("Sofa", {0, 1, 3}), std::nullopt, Zarel::SlotData("Lamp", {})};
+    record.buildSlots = {Zarel::SlotData(Zarel::ItemId("Sofa"), {0, 1, 3}), std::nullopt,
+                         Zarel::SlotData(Zarel::ItemId("Lamp"), {})};
     record.freePart = "Sofa_Part2";
-    record.backlog = {{"ShippingSmall", "Lamp_Part0"}, {"LongBox", "Sofa_Part2"}};
+    record.backlog = {{Zarel::BoxId("ShippingSmall"), "Lamp_Part0"}, {Zarel::BoxId("LongBox"), "Sofa_Part2"}};
     record.openRooms = {"Room_Living", "Room_Garage"};
     record.items = {"Chair", "Table"};
-    record.roomDecorations = {Zarel::RoomDecorationSaveData("Room_Living")};
+    record.roomDecorations = {Zarel::RoomDecorationSaveData(Zarel::RoomId("Room_Living"))};
     record.roomDecorations.front().open = {0, 2};
     record.roomDecorations.front().current = 2;
     record.newItems = {"Table"};

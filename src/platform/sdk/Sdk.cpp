@@ -7,7 +7,7 @@ Sdk* installed = nullptr;
 
 } // namespace
 
-Sdk::Sdk(const std::filesystem::path& dataFolder) {
+Sdk::Sdk(const std::filesystem::path& folder) : dataFolder(folder) {
     remoteVariables.LoadFile(dataFolder / RemoteVariables::FileName);
     analytics.SetOutputFile(dataFolder / Analytics::FileName);
     store.Open(dataFolder / Store::FileName);

@@ -37,6 +37,10 @@ public:
         Sdk* previous;
     };
 
+    // The player's data folder this SDK was made for; empty for a memory-only one. Whatever
+    // else a run keeps on disk goes there too, so the installed SDK decides where that is.
+    const std::filesystem::path& DataFolder() const { return dataFolder; }
+
     // The real SDK becomes ready some time after start-up; ours when told.
     bool IsInitialized() const { return initialized; }
     // Raises `initializedEvent` the first time only.
@@ -49,6 +53,7 @@ public:
     Consent consent;
 
 private:
+    std::filesystem::path dataFolder;
     bool initialized = false;
 };
 

@@ -2,9 +2,14 @@
 
 #include <glm/geometric.hpp>
 
+#include "platform/ui/UiPointer.h"
+#include "platform/ui/UiRaycast.h"
+
 namespace Engine {
 
-TouchSystem::TouchSystem(Runtime& owner) : runtime(&owner) {}
+// The interface sees every finger first: buttons press and click, and a finger that
+// starts over the interface is marked so that world controls can ignore it.
+TouchSystem::TouchSystem(Runtime& owner) : runtime(&owner), interfaceTest([](const Vector2& p) { return UiHitTest(p); }) {}
 
 TouchSystem::~TouchSystem() = default;
 
@@ -49,11 +54,14 @@ void TouchSystem::Apply(const Input& input) {
     case InputKind::Press:
         if (finger) finger->screenPosition = input.screen;
         else Press(input.fingerId, input.screen);
+        UiPointerDown(input.fingerId, input.screen);
         break;
     case InputKind::Move:
         if (finger) finger->screenPosition = input.screen;
+        UiPointerMove(input.fingerId, input.screen);
         break;
     case InputKind::Release:
+        UiPointerUp(input.fingerId, input.screen);
         if (!finger) break;
         finger->screenPosition = input.screen;
         finger->active = false;

@@ -30,6 +30,11 @@ public:
     void SetFieldOfView(float degrees) { fieldOfView = degrees; }
     Vector4 BackgroundColor() const { return backgroundColor; }
     void SetBackgroundColor(const Vector4& rgba) { backgroundColor = rgba; }
+    // Only cameras marked main compete for Main(); the interface camera is not one.
+    bool IsMain() const { return isMain; }
+    void SetIsMain(bool value) { isMain = value; }
+    float Depth() const { return depth; }
+    void SetDepth(float value) { depth = value; }
     float NearClip() const { return nearClip; }
     float FarClip() const { return farClip; }
     float Aspect() const;

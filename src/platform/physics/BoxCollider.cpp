@@ -18,7 +18,8 @@ void BoxCollider::SetSize(const Vector3& value) {
 }
 
 bool BoxCollider::ComputeWorldShape(WorldShape& out, ConvexScratch&) const {
-    out = WorldShape::Box(WorldPoint(center), WorldAxes(), Vec3d(size * transform()->LossyScale()) * 0.5);
+    const Pose pose = WorldPose(center);
+    out = WorldShape::Box(pose.point, pose.axes, Vec3d(size * pose.scale) * 0.5);
     return true;
 }
 

@@ -36,13 +36,13 @@ void CapsuleCollider::SetDirection(int axis) {
 
 bool CapsuleCollider::ComputeWorldShape(WorldShape& out, ConvexScratch&) const {
     const int along = std::clamp(direction, 0, 2);
-    const Vector3 scale = glm::abs(transform()->LossyScale());
+    const Pose pose = WorldPose(center);
+    const Vector3 scale = glm::abs(pose.scale);
     const double across = std::max(scale[(along + 1) % 3], scale[(along + 2) % 3]);
     const double r = static_cast<double>(radius) * across;
     const double halfCore = std::max(0.0, static_cast<double>(height) * scale[along] * 0.5 - r);
-    const Vec3d c = WorldPoint(center);
-    const Vec3d axis = WorldAxes()[along];
-    out = WorldShape::Capsule(c - axis * halfCore, c + axis * halfCore, r);
+    const Vec3d axis = pose.axes[along];
+    out = WorldShape::Capsule(pose.point - axis * halfCore, pose.point + axis * halfCore, r);
     return true;
 }
 

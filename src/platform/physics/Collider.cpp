@@ -39,11 +39,23 @@ Aabb Collider::Bounds() const {
 
 void Collider::ShapeChanged() { ++shapeVersion; }
 
+Collider::Pose Collider::WorldPose(const Vector3& localPoint) const {
+    // Applying each level's scale, rotation and offset to the point in turn is the
+    // same affine map as the transform's matrix chain, at a fraction of the cost.
+    Vector3 point = localPoint;
+    Quaternion rotation = IdentityRotation();
+    Vector3 scale(1);
+    for (const Transform* t = transform(); t; t = t->Parent()) {
+        point = t->LocalPosition() + t->LocalRotation() * (t->LocalScale() * point);
+        rotation = t->LocalRotation() * rotation;
+        scale *= t->LocalScale();
+    }
+    return {Vec3d(point), Mat3d(glm::mat3_cast(glm::normalize(glm::dquat(rotation)))), scale};
+}
+
 Mat3d Collider::WorldAxes() const {
     return Mat3d(glm::mat3_cast(glm::normalize(glm::dquat(transform()->Rotation()))));
 }
-
-Vec3d Collider::WorldPoint(const Vector3& local) const { return Vec3d(transform()->TransformPoint(local)); }
 
 void Collider::OnEnable() {
     world = &PhysicsWorld::Current();

@@ -38,9 +38,15 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void ShapeChanged();
-    // The transform's world rotation as unit axes, and a local point in world space.
+    // Where a collider stands: a local point of it in world space, its world axes and
+    // its lossy scale, found in one walk up the hierarchy.
+    struct Pose {
+        Vec3d point;
+        Mat3d axes;
+        Vector3 scale;
+    };
+    Pose WorldPose(const Vector3& localPoint) const;
     Mat3d WorldAxes() const;
-    Vec3d WorldPoint(const Vector3& local) const;
 
 private:
     bool isTrigger = false;

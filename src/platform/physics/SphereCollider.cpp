@@ -18,8 +18,9 @@ void SphereCollider::SetRadius(float value) {
 }
 
 bool SphereCollider::ComputeWorldShape(WorldShape& out, ConvexScratch&) const {
-    const Vector3 scale = glm::abs(transform()->LossyScale());
-    out = WorldShape::Sphere(WorldPoint(center), static_cast<double>(radius) * glm::max(scale.x, glm::max(scale.y, scale.z)));
+    const Pose pose = WorldPose(center);
+    const Vector3 scale = glm::abs(pose.scale);
+    out = WorldShape::Sphere(pose.point, static_cast<double>(radius) * glm::max(scale.x, glm::max(scale.y, scale.z)));
     return true;
 }
 

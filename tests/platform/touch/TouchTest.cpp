@@ -4,6 +4,7 @@
 
 #include "platform/camera/Camera.h"
 #include "platform/camera/Screen.h"
+#include "platform/physics/Physics.h"
 #include "platform/touch/FingerDown.h"
 #include "platform/touch/FingerFilter.h"
 #include "platform/touch/FingerGesture.h"
@@ -259,6 +260,38 @@ TEST_F(TouchTest, FingerUpdateGivesTheWorldDeltaOnAPlaneAtItsDistance) {
     EXPECT_NEAR(deltas[0].y, expected, 1e-4f);
     EXPECT_NEAR(deltas[0].x, 0, 1e-5f);
     EXPECT_EQ(ups, 1);
+}
+
+TEST_F(TouchTest, BoxPartTapRoadFindsItsTouchColliderBehindTheFlapLayer) {
+    // A part with its hull touch collider; a flap collider of another layer lies in front.
+    constexpr int FlapLayer = 10;
+    GameObject* part = Make("Tape");
+    auto* touchCollider = ::Test::MakeCollider<MeshCollider>("Tape_touch", Vector3(0, 0, 5), IdentityRotation(), TouchLayer);
+    touchCollider->SetBoxHull(Vector3(0.6f, 0.2f, 0.02f));
+    touchCollider->transform()->SetParent(part->transform());
+    Card("Flap", Vector3(0, 0, 4.9f), FlapLayer);
+    auto* selectable = part->AddComponent<SelectableByFinger>();
+    touch->Selector().SetLayers(1 << TouchLayer);
+
+    // What the part does when released: the first tapping finger's ray, touch layer only, up to 40.
+    RaycastHit tapHit;
+    bool tapped = false;
+    selectable->onDeselected.AddListener([&] {
+        for (Finger* f : touch->Fingers()) {
+            if (!f->Tap()) continue;
+            tapped = Physics::Raycast(f->GetRay(), tapHit, 40, 1 << TouchLayer);
+            return;
+        }
+    });
+    ASSERT_TRUE(fingers.TapAt(Vector3(0.1f, 0.05f, 5)));
+    ASSERT_TRUE(tapped);
+    EXPECT_EQ(tapHit.collider, touchCollider);
+    EXPECT_NEAR(tapHit.point.z, 4.99f, 1e-4f);
+    EXPECT_NEAR(glm::length(tapHit.normal - Vector3(0, 0, -1)), 0, 1e-5f);
+
+    tapped = false;
+    fingers.Drag(Center(), Center() + Vector2(0, 40), 4);
+    EXPECT_FALSE(tapped) << "a drag selects the part but is no tap";
 }
 
 TEST_F(TouchTest, FingerRayWithoutACameraIsLoggedNotFatal) {

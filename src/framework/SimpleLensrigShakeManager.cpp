@@ -8,8 +8,7 @@ namespace Zarel::Base {
 
 ENGINE_REGISTER_COMPONENT(SimpleLensrigShakeManager)
 
-void SimpleLensrigShakeManager::Awake() {
-    instance = this;
+void SimpleLensrigShakeManager::OnAwake() {
     camera = Engine::Camera::Main();
     for (Engine::ImpulseSource* source : GetComponentsInChildren<Engine::ImpulseSource>(true)) {
         const std::string& sourceName = source->gameObject()->Name();

@@ -11,11 +11,14 @@ namespace Engine {
 ENGINE_REGISTER_COMPONENT(Camera)
 
 Camera* Camera::Main() {
+    if (mainKnown && mainCamera) return mainCamera.Get();
     Camera* best = nullptr;
     for (Camera* c : Runtime::Current().FindObjectsOfType<Camera>()) {
         if (!c->isMain) continue;
         if (!best || c->depth > best->depth) best = c;
     }
+    mainCamera = best;
+    mainKnown = best != nullptr;
     return best;
 }
 

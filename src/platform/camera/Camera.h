@@ -23,7 +23,7 @@ public:
         v("depth", depth);
     }
 
-    // The enabled camera marked main with the highest depth, else the first enabled one.
+    // The enabled camera marked main with the highest depth; none when no camera is main.
     static Camera* Main();
 
     float FieldOfView() const { return fieldOfView; }
@@ -32,9 +32,15 @@ public:
     void SetBackgroundColor(const Vector4& rgba) { backgroundColor = rgba; }
     // Only cameras marked main compete for Main(); the interface camera is not one.
     bool IsMain() const { return isMain; }
-    void SetIsMain(bool value) { isMain = value; }
+    void SetIsMain(bool value) {
+        isMain = value;
+        ForgetMain();
+    }
     float Depth() const { return depth; }
-    void SetDepth(float value) { depth = value; }
+    void SetDepth(float value) {
+        depth = value;
+        ForgetMain();
+    }
     float NearClip() const { return nearClip; }
     float FarClip() const { return farClip; }
     float Aspect() const;
@@ -52,7 +58,16 @@ public:
     Ray ScreenPointToRay(const Vector2& screen) const;
     Ray ViewportPointToRay(const Vector2& viewport) const;
 
+protected:
+    void OnEnable() override { ForgetMain(); }
+    void OnDisable() override { ForgetMain(); }
+
 private:
+    // Main() is asked for on every tap and query: remember the answer until a camera
+    // comes, goes or changes rank.
+    static void ForgetMain() { mainKnown = false; }
+    static inline Ref<Camera> mainCamera;
+    static inline bool mainKnown = false;
     float fieldOfView = 60.0f;
     float nearClip = 0.1f;
     float farClip = 200.0f;

@@ -33,10 +33,11 @@ bool SdlInput::Handle(const SDL_Event& e, const WindowMetrics& metrics) {
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return true;
         const Vector2 at = metrics.ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
         const bool down = e.type == SDL_MOUSEBUTTONDOWN;
-        if (down == mouseDown) return true; // a repeat after focus changes
+        if (!down && !mouseDown) return true; // a release whose press went to another window
+        // A press whose release was lost (the window lost focus) ends before the new one.
+        if (mouseDown) DispatchFingerUp(MouseFinger, at);
         mouseDown = down;
         if (down) DispatchFingerDown(MouseFinger, at);
-        else DispatchFingerUp(MouseFinger, at);
         return true;
     }
     case SDL_MOUSEMOTION: {

@@ -51,7 +51,7 @@ private:
     GlProgram lit, shadow, sky;
     GpuMeshes meshes;
     TextureLibrary textures;
-    ShadowMap shadowMap{2048};
+    ShadowMap shadowMap{1024};
     GLuint emptyVertexArray = 0;
     std::vector<float> scratch;
     std::size_t drawCalls = 0;

@@ -13,10 +13,11 @@ namespace Engine {
 namespace {
 
 bool SameBatch(const DrawItem& a, const DrawItem& b) {
-    return a.mesh == b.mesh && a.shader == b.shader && *a.baseMap == *b.baseMap && a.receiveShadows == b.receiveShadows;
+    return a.mesh == b.mesh && a.shader == b.shader && *a.baseMap == *b.baseMap && a.receiveShadows == b.receiveShadows &&
+           a.mirrored == b.mirrored;
 }
 
-auto BatchKey(const DrawItem& d) { return std::tie(d.shader, *d.baseMap, d.receiveShadows); }
+auto BatchKey(const DrawItem& d) { return std::tie(d.shader, *d.baseMap, d.receiveShadows, d.mirrored); }
 
 std::vector<DrawBatch> Batch(const std::vector<DrawItem>& items, bool (*same)(const DrawItem&, const DrawItem&)) {
     std::vector<DrawBatch> out;
@@ -40,6 +41,7 @@ DrawItem MakeItem(const MeshRenderer& r, const Matrix4& model) {
     item.sortingOrder = r.SortingOrder();
     item.transparent = item.color.w < 0.999f;
     item.receiveShadows = r.ReceiveShadows() && item.shader != ShaderKind::Unlit;
+    item.mirrored = glm::determinant(glm::mat3(model)) < 0;
     return item;
 }
 
@@ -102,7 +104,8 @@ void DrawList::Build(const std::vector<MeshRenderer*>& renderers, const Matrix4&
               [](const DrawItem& a, const DrawItem& b) { return std::less<>()(a.mesh.get(), b.mesh.get()); });
     opaqueBatches = Batch(opaque, SameBatch);
     transparentBatches = Batch(transparent, SameBatch);
-    casterBatches = Batch(casters, [](const DrawItem& a, const DrawItem& b) { return a.mesh == b.mesh; });
+    casterBatches =
+        Batch(casters, [](const DrawItem& a, const DrawItem& b) { return a.mesh == b.mesh && a.mirrored == b.mirrored; });
 }
 
 } // namespace Engine

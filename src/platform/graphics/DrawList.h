@@ -27,6 +27,7 @@ struct DrawItem {
     int sortingOrder = 0;
     bool transparent = false;
     bool receiveShadows = true;
+    bool mirrored = false; // a negative scale turns the triangles' winding round
 };
 
 // A run of items that share mesh, shader and texture: one instanced draw call.

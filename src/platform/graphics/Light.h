@@ -31,7 +31,7 @@ public:
 
 private:
     Vector4 color{1.0f, 0.96f, 0.9f, 1.0f};
-    float intensity = 1.0f;
+    float intensity = 0.9f;
     bool shadows = true;
     float shadowStrength = 0.55f;
 };

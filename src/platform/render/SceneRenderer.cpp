@@ -1,0 +1,171 @@
+#include "platform/render/SceneRenderer.h"
+
+#include "platform/camera/Camera.h"
+#include "platform/graphics/Light.h"
+#include "platform/graphics/RenderSettings.h"
+#include "platform/graphics/ShadowFrustum.h"
+#include "platform/render/Shaders.h"
+
+namespace Engine {
+namespace {
+
+constexpr GLenum ShadowUnit = 1;
+constexpr GLenum BaseMapUnit = 0;
+
+int ModeOf(ShaderKind kind) {
+    switch (kind) {
+    case ShaderKind::Standard: return 0;
+    case ShaderKind::Grayscale: return 1;
+    case ShaderKind::Unlit: return 2;
+    }
+    return 0;
+}
+
+} // namespace
+
+SkyColors SkyColors::From(const Vector4& background) {
+    const Vector3 base(background);
+    return {glm::mix(base, Vector3(1), 0.35f), base * 0.9f};
+}
+
+SceneRenderer::SceneRenderer() {
+    ready = lit.Build("lit", Shaders::LitVertex, Shaders::LitFragment) &&
+            shadow.Build("shadow", Shaders::ShadowVertex, Shaders::ShadowFragment) &&
+            sky.Build("sky", Shaders::SkyVertex, Shaders::SkyFragment);
+    gl::GenVertexArrays(1, &emptyVertexArray);
+}
+
+SceneRenderer::~SceneRenderer() { gl::DeleteVertexArrays(1, &emptyVertexArray); }
+
+SceneRenderer::Light SceneRenderer::KeyLight() {
+    if (const Engine::Light* light = Engine::Light::Main())
+        return {light->Direction(), light->Color(), light->ShadowStrength(), light->Shadows()};
+    return {glm::normalize(RenderSettings::Current().defaultLightDirection), Vector3(1.0f, 0.96f, 0.9f), 0.55f, true};
+}
+
+void SceneRenderer::SetSky(GlProgram& program, const SkyColors& colors, const Vector2& viewport) {
+    program.Set("uSkyTop", colors.top);
+    program.Set("uSkyBottom", colors.bottom);
+    program.Set("uViewport", viewport);
+}
+
+void SceneRenderer::DrawSky(const Vector4& background, const Vector2& viewport) {
+    gl::Disable(GL_DEPTH_TEST);
+    gl::Disable(GL_BLEND);
+    gl::DepthMask(GL_FALSE);
+    sky.Use();
+    SetSky(sky, SkyColors::From(background), viewport);
+    gl::BindVertexArray(emptyVertexArray);
+    gl::DrawArrays(GL_TRIANGLES, 0, 3);
+    ++drawCalls;
+}
+
+void SceneRenderer::UploadInstances(const std::vector<DrawItem>& items, const DrawBatch& batch) {
+    scratch.clear();
+    for (std::size_t i = batch.first; i < batch.first + batch.count; ++i) {
+        const DrawItem& d = items[i];
+        const float* m = &d.model[0][0];
+        scratch.insert(scratch.end(), m, m + 16);
+        scratch.insert(scratch.end(), {d.color.x, d.color.y, d.color.z, d.color.w});
+        scratch.insert(scratch.end(), {d.smoothness, d.receiveShadows ? 1.0f : 0.0f, d.mesh->shadeBevels ? 1.0f : 0.0f, 0});
+    }
+    gl::BindBuffer(GL_ARRAY_BUFFER, meshes.InstanceBuffer());
+    // A fresh store each time lets the driver keep the previous batch's data in flight.
+    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch.size() * sizeof(float)), scratch.data(), GL_STREAM_DRAW);
+}
+
+void SceneRenderer::DrawShadows(const DrawList& list, const Matrix4& lightViewProjection) {
+    shadowMap.BeginPass();
+    gl::Enable(GL_DEPTH_TEST);
+    gl::DepthFunc(GL_LEQUAL);
+    gl::ColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    gl::Enable(GL_POLYGON_OFFSET_FILL);
+    gl::PolygonOffset(1.5f, 3.0f);
+    // The light's view keeps the world's handedness, unlike the camera's (see below).
+    gl::Disable(GL_CULL_FACE);
+    shadow.Use();
+    shadow.Set("uLightViewProjection", lightViewProjection);
+    for (const DrawBatch& batch : list.CasterBatches()) {
+        UploadInstances(list.Casters(), batch);
+        const GLsizei indexCount = meshes.Bind(list.Casters()[batch.first].mesh);
+        gl::DrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(batch.count));
+        ++drawCalls;
+    }
+    gl::Disable(GL_POLYGON_OFFSET_FILL);
+    gl::ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void SceneRenderer::DrawBatches(const std::vector<DrawItem>& items, const std::vector<DrawBatch>& batches) {
+    for (const DrawBatch& batch : batches) {
+        const DrawItem& first = items[batch.first];
+        // The camera's view turns the engine's left-handed world into GL's right-handed
+        // eye space, a mirror: outward faces arrive clockwise (and a mirrored object's
+        // counter-clockwise).
+        gl::FrontFace(first.mirrored ? GL_CCW : GL_CW);
+        lit.Set("uMode", ModeOf(first.shader));
+        gl::ActiveTexture(GL_TEXTURE0 + BaseMapUnit);
+        gl::BindTexture(GL_TEXTURE_2D, textures.Get(*first.baseMap));
+        UploadInstances(items, batch);
+        const GLsizei indexCount = meshes.Bind(first.mesh);
+        gl::DrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(batch.count));
+        ++drawCalls;
+    }
+}
+
+void SceneRenderer::Draw(const DrawList& list, const Camera& camera, const Vector2& viewport) {
+    drawCalls = 0;
+    const Light light = KeyLight();
+    const bool shadows = light.shadows && shadowMap.Valid() && list.HasCasters();
+    const Matrix4 lightViewProjection = shadows ? ShadowViewProjection(list.CasterBounds(), light.direction) : Matrix4(1);
+    if (shadows) DrawShadows(list, lightViewProjection);
+
+    gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
+    gl::Viewport(0, 0, static_cast<GLsizei>(viewport.x), static_cast<GLsizei>(viewport.y));
+    gl::DepthMask(GL_TRUE);
+    gl::ClearColor(0, 0, 0, 1);
+    gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const SkyColors skyColors = SkyColors::From(camera.BackgroundColor());
+    DrawSky(camera.BackgroundColor(), viewport);
+
+    const RenderSettings& settings = RenderSettings::Current();
+    lit.Use();
+    lit.Set("uViewProjection", camera.ProjectionMatrix() * camera.ViewMatrix());
+    lit.Set("uLightViewProjection", lightViewProjection);
+    lit.Set("uShadowNormalOffset", 0.01f);
+    lit.Set("uLightDirection", light.direction);
+    lit.Set("uLightColor", light.color);
+    lit.Set("uAmbientSky", settings.ambientSky);
+    lit.Set("uAmbientGround", settings.ambientGround);
+    lit.Set("uShadowStrength", light.shadowStrength);
+    lit.Set("uShadows", shadows ? 1 : 0);
+    lit.Set("uShadowTexel", Vector2(1.0f / static_cast<float>(shadowMap.Size())));
+    lit.Set("uEye", camera.transform()->Position());
+    lit.Set("uFog", Vector2(settings.fogStart, settings.fogEnd));
+    SetSky(lit, skyColors, viewport);
+    lit.Set("uBaseMap", static_cast<int>(BaseMapUnit));
+    lit.Set("uShadowMap", static_cast<int>(ShadowUnit));
+    gl::ActiveTexture(GL_TEXTURE0 + ShadowUnit);
+    gl::BindTexture(GL_TEXTURE_2D, shadowMap.Texture());
+
+    gl::Enable(GL_DEPTH_TEST);
+    gl::DepthFunc(GL_LEQUAL);
+    gl::DepthMask(GL_TRUE);
+    gl::Enable(GL_CULL_FACE);
+    gl::CullFace(GL_BACK);
+    gl::Disable(GL_BLEND);
+    DrawBatches(list.Opaque(), list.OpaqueBatches());
+
+    gl::Enable(GL_BLEND);
+    gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    gl::DepthMask(GL_FALSE);
+    DrawBatches(list.Transparent(), list.TransparentBatches());
+
+    gl::DepthMask(GL_TRUE);
+    gl::Disable(GL_CULL_FACE);
+    gl::Disable(GL_DEPTH_TEST);
+    gl::FrontFace(GL_CCW);
+    gl::BindVertexArray(0);
+}
+
+} // namespace Engine

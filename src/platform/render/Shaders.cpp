@@ -1,0 +1,242 @@
+#include "platform/render/Shaders.h"
+
+namespace Engine::Shaders {
+
+// The sky gradient is shared by the background and the fog, so that far surfaces melt
+// into it.
+#define BOXWRIGHT_SKY_GLSL                                                                         \
+    "uniform vec3 uSkyTop;\n"                                                                      \
+    "uniform vec3 uSkyBottom;\n"                                                                   \
+    "uniform vec2 uViewport;\n"                                                                    \
+    "vec3 Sky(vec2 fragment) {\n"                                                                  \
+    "    float y = clamp(fragment.y / uViewport.y, 0.0, 1.0);\n"                                   \
+    "    return mix(uSkyBottom, uSkyTop, smoothstep(0.0, 1.0, y));\n"                              \
+    "}\n"
+
+// Where a mesh vertex is and which instance of the batch draws it.
+#define BOXWRIGHT_INSTANCE_GLSL                                                                    \
+    "layout(location = 0) in vec3 aPosition;\n"                                                   \
+    "layout(location = 3) in vec4 aModel0;\n"                                                     \
+    "layout(location = 4) in vec4 aModel1;\n"                                                     \
+    "layout(location = 5) in vec4 aModel2;\n"                                                     \
+    "layout(location = 6) in vec4 aModel3;\n"                                                     \
+    "mat4 Model() { return mat4(aModel0, aModel1, aModel2, aModel3); }\n"
+
+const char* const LitVertex = BOXWRIGHT_INSTANCE_GLSL R"(
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 7) in vec4 aColor;
+layout(location = 8) in vec4 aParams; // smoothness, receives shadows, shades bevels, unused
+uniform mat4 uViewProjection;
+uniform mat4 uLightViewProjection;
+uniform float uShadowNormalOffset;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+out vec4 vParams;
+out vec3 vShadow;
+out float vBevel;
+void main() {
+    mat4 model = Model();
+    vec4 world = model * vec4(aPosition, 1.0);
+    vec3 n = normalize(transpose(inverse(mat3(model))) * aNormal);
+    vWorld = world.xyz;
+    vNormal = n;
+    vUv = aUv;
+    vColor = aColor;
+    vParams = aParams;
+    // A rounded edge's normal leaves the face axes; the further, the darker the edge.
+    vec3 a = abs(aNormal);
+    vBevel = aParams.z * clamp((1.0 - max(a.x, max(a.y, a.z))) / 0.3, 0.0, 1.0);
+    vec4 s = uLightViewProjection * vec4(world.xyz + n * uShadowNormalOffset, 1.0);
+    vShadow = s.xyz / s.w * 0.5 + 0.5;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const LitFragment = BOXWRIGHT_SKY_GLSL R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vParams;
+in vec3 vShadow;
+in float vBevel;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+uniform float uShadowStrength;
+uniform int uShadows;
+uniform sampler2DShadow uShadowMap;
+uniform vec2 uShadowTexel;
+uniform sampler2D uBaseMap;
+uniform vec3 uEye;
+uniform vec2 uFog;
+uniform int uMode; // 0 standard, 1 grayscale, 2 unlit
+layout(location = 0) out vec4 fragColor;
+
+float Visibility() {
+    if (uShadows == 0 || vParams.y < 0.5) return 1.0;
+    if (any(lessThan(vShadow, vec3(0.0))) || any(greaterThan(vShadow, vec3(1.0)))) return 1.0;
+    // Sixteen filtered taps spread over a few texels: a soft edge without banding.
+    // Far from any edge the four corners agree, and they alone decide.
+    float depth = vShadow.z - 0.0015;
+    vec2 spread = 1.4 * uShadowTexel;
+    float corners = 0.0;
+    for (int i = 0; i < 4; ++i) {
+        vec2 corner = vec2(float(i & 1), float(i >> 1)) * 3.0 - 1.5;
+        corners += texture(uShadowMap, vec3(vShadow.xy + corner * spread, depth));
+    }
+    if (corners < 0.001 || corners > 3.999) return corners * 0.25;
+    float sum = 0.0;
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            sum += texture(uShadowMap, vec3(vShadow.xy + (vec2(float(x), float(y)) - 1.5) * spread, depth));
+    return sum / 16.0;
+}
+
+void main() {
+    vec3 n = normalize(vNormal) * (gl_FrontFacing ? 1.0 : -1.0);
+    vec3 base = vColor.rgb * texture(uBaseMap, vUv).rgb;
+    vec3 colour = base;
+    if (uMode != 2) {
+        vec3 toLight = -normalize(uLightDirection);
+        float facing = dot(n, toLight);
+        // Wrapped diffuse keeps the side away from the light soft instead of black.
+        float diffuse = clamp((facing + 0.3) / 1.3, 0.0, 1.0);
+        float lit = mix(1.0, Visibility(), uShadowStrength);
+        vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+        vec3 toEye = normalize(uEye - vWorld);
+        float s = vParams.x;
+        float highlight = pow(max(dot(n, normalize(toLight + toEye)), 0.0), mix(8.0, 90.0, s)) * s * 0.5;
+        colour = base * (ambient + uLightColor * diffuse * lit) + uLightColor * highlight * lit * step(0.0, facing);
+        colour *= 1.0 - vBevel * 0.32;
+    }
+    if (uMode == 1) colour = vec3(dot(colour, vec3(0.299, 0.587, 0.114)));
+    float fog = smoothstep(uFog.x, uFog.y, distance(uEye, vWorld));
+    fragColor = vec4(mix(colour, Sky(gl_FragCoord.xy), fog), vColor.a);
+}
+)";
+
+const char* const ShadowVertex = BOXWRIGHT_INSTANCE_GLSL R"(
+uniform mat4 uLightViewProjection;
+void main() {
+    gl_Position = uLightViewProjection * (Model() * vec4(aPosition, 1.0));
+}
+)";
+
+const char* const ShadowFragment = R"(
+void main() {}
+)";
+
+// One triangle that covers the screen, made from the vertex number alone.
+const char* const SkyVertex = R"(
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const SkyFragment = BOXWRIGHT_SKY_GLSL R"(
+layout(location = 0) out vec4 fragColor;
+void main() {
+    vec3 colour = Sky(gl_FragCoord.xy);
+    // A little noise against banding in the gradient.
+    float noise = fract(sin(dot(gl_FragCoord.xy, vec2(12.9898, 78.233))) * 43758.5453);
+    fragColor = vec4(colour + (noise - 0.5) / 255.0, 1.0);
+}
+)";
+
+const char* const UiShapeVertex = R"(
+layout(location = 0) in vec4 aRect;  // x, y, width, height in pixels
+layout(location = 1) in vec4 aColor;
+layout(location = 2) in vec4 aShape; // corner radius, softness, gradient, shape
+layout(location = 3) in vec4 aFill;  // method, amount, origin, clockwise
+uniform vec2 uViewport;
+out vec2 vLocal;
+out vec2 vHalf;
+out vec4 vColor;
+out vec4 vShape;
+out vec4 vFill;
+void main() {
+    vec2 corner = vec2(float(gl_VertexID & 1), float((gl_VertexID >> 1) & 1));
+    float margin = aShape.y + 2.0;
+    vec2 position = aRect.xy - margin + corner * (aRect.zw + 2.0 * margin);
+    vHalf = aRect.zw * 0.5;
+    vLocal = position - (aRect.xy + vHalf);
+    vColor = aColor;
+    vShape = aShape;
+    vFill = aFill;
+    gl_Position = vec4(position / uViewport * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const UiShapeFragment = R"(
+in vec2 vLocal;
+in vec2 vHalf;
+in vec4 vColor;
+in vec4 vShape;
+in vec4 vFill;
+layout(location = 0) out vec4 fragColor;
+
+float RoundedBox(vec2 p, vec2 halfSize, float radius) {
+    vec2 q = abs(p) - halfSize + radius;
+    return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
+}
+
+// Whether the point lies in the shown part of a filled image.
+bool Filled(vec2 uv) {
+    int method = int(vFill.x + 0.5);
+    float amount = vFill.y;
+    int origin = int(vFill.z + 0.5);
+    if (method == 1) return origin == 0 ? uv.x <= amount : uv.x >= 1.0 - amount;
+    if (method == 2) return origin == 0 ? uv.y <= amount : uv.y >= 1.0 - amount;
+    if (method == 3) {
+        vec2 start = origin == 0 ? vec2(0.0, -1.0) : origin == 1 ? vec2(1.0, 0.0) : origin == 2 ? vec2(0.0, 1.0) : vec2(-1.0, 0.0);
+        vec2 p = normalize(vLocal + vec2(1e-5));
+        float turn = atan(start.x * p.y - start.y * p.x, dot(start, p)); // counter-clockwise, -pi..pi
+        if (vFill.w > 0.5) turn = -turn;
+        return mod(turn, 6.2831853) <= amount * 6.2831853;
+    }
+    return true;
+}
+
+void main() {
+    float shortest = min(vHalf.x, vHalf.y);
+    int shape = int(vShape.w + 0.5);
+    float distance;
+    if (shape == 1) distance = length(vLocal) - shortest;
+    else distance = RoundedBox(vLocal, vHalf, shape == 2 ? shortest : min(vShape.x, shortest));
+    float edge = max(vShape.y, 0.0) + 1.2;
+    float coverage = 1.0 - smoothstep(-edge * 0.5, edge * 0.5, distance);
+    vec2 uv = (vLocal + vHalf) / max(2.0 * vHalf, vec2(1.0));
+    if (!Filled(uv)) coverage = 0.0;
+    vec3 colour = vColor.rgb * (1.0 + vShape.z * (uv.y - 0.5) * 2.0);
+    fragColor = vec4(colour, vColor.a * coverage);
+}
+)";
+
+const char* const UiTextVertex = R"(
+uniform vec4 uRect; // x, y, width, height in pixels
+uniform vec2 uViewport;
+out vec2 vUv;
+void main() {
+    vec2 corner = vec2(float(gl_VertexID & 1), float((gl_VertexID >> 1) & 1));
+    vUv = vec2(corner.x, 1.0 - corner.y); // glyph images store their top row first
+    gl_Position = vec4((uRect.xy + corner * uRect.zw) / uViewport * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const UiTextFragment = R"(
+in vec2 vUv;
+uniform sampler2D uGlyphs;
+uniform vec4 uColor;
+layout(location = 0) out vec4 fragColor;
+void main() {
+    fragColor = vec4(uColor.rgb, uColor.a * texture(uGlyphs, vUv).a);
+}
+)";
+
+} // namespace Engine::Shaders

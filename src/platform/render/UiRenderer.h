@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/render/GlProgram.h"
+#include "platform/render/TextCache.h"
+#include "platform/ui/UiDrawList.h"
+
+namespace Engine {
+
+// Draws the interface over the world: runs of shapes as one instanced draw of
+// signed-distance rounded rectangles, texts as textured quads.
+class UiRenderer {
+public:
+    UiRenderer();
+    ~UiRenderer();
+    UiRenderer(const UiRenderer&) = delete;
+    UiRenderer& operator=(const UiRenderer&) = delete;
+    bool Ready() const { return ready; }
+
+    void Draw(const UiDrawList& list, const Vector2& viewport);
+    void EndFrame() { texts.EndFrame(); }
+    std::size_t DrawCalls() const { return drawCalls; }
+
+private:
+    void QueueShape(const UiDrawCommand& c);
+    void FlushShapes(const Vector2& viewport);
+    void DrawText(const UiDrawCommand& c, const Vector2& viewport);
+
+    GlProgram shapeProgram, textProgram;
+    GLuint shapeArray = 0, shapeBuffer = 0, emptyArray = 0;
+    std::vector<float> pending;
+    TextCache texts;
+    std::size_t drawCalls = 0;
+    bool ready = false;
+};
+
+} // namespace Engine

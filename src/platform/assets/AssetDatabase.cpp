@@ -109,6 +109,9 @@ GameObject* AssetDatabase::Template(const std::string& path) {
     const Json* node = Raw(path);
     if (!node) return nullptr;
     slot = ObjectTree::Build(*node, Runtime::Current().TemplateScene(), nullptr, this, path);
+    // The template scene never wakes, but its objects must still read as active as
+    // authored, so that code looking for the active parts of a template finds them.
+    if (slot) Runtime::Current().Activate(slot);
     return slot;
 }
 

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/reflect/TypeInfo.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
+
+namespace Zarel {
+
+class ItemRarity;
+
+// The point above an item part where its rarity tag pops up. The tag is made from
+// `fab` the first time it is shown and kept; colouring it in the rarity's look is the
+// tag's own business.
+class RarityTagSpawn : public Engine::Component {
+    ENGINE_TYPE(RarityTagSpawn)
+public:
+    template <class V> void Reflect(V& v) {
+        Component::Reflect(v);
+        v("fab", fab);
+    }
+
+    // Nothing happens while a tag is on or without a rarity; `localScale` is the size
+    // the tag keeps in the world, whatever the scale of the spawn point's parent.
+    void Show(const ItemRarity* rarity, bool tween, float localScale = 1);
+    void Hide(bool tween);
+    bool IsOn() const { return isOn; }
+
+private:
+    float ScaleKeepingWorldSize(float localScale) const;
+
+    Engine::Ref<Engine::GameObject> fab;
+    Engine::Ref<Engine::GameObject> rarityTag;
+    bool isOn = false;
+};
+
+} // namespace Zarel

@@ -44,7 +44,7 @@ std::string ItemDB::Source() const { return "item catalogue " + Name(); }
 
 void ItemDB::Init(SaveGameModel& save) {
     Init();
-    if (House* fab = house.Get(); fab && !fab->Rooms().empty()) save.AddRoom(fab->Rooms().front()->Id().Id());
+    if (House* fab = house.Get(); fab && !fab->Rooms().empty()) save.AddRoom(fab->Rooms().front()->Id());
 }
 
 void ItemDB::Init() {
@@ -139,14 +139,14 @@ bool ItemDB::IsActiveRoom(const std::vector<Engine::Ref<Item>>& items, const Sav
                           bool onlyCommonAndRare) const {
     return std::any_of(items.begin(), items.end(), [&](const Engine::Ref<Item>& item) {
         const bool counts = !onlyCommonAndRare || item->Rarity() == common.Get() || item->Rarity() == rare.Get();
-        return counts && !save.HasItemInHouse(item->Id().Id());
+        return counts && !save.HasItemInHouse(item->Id());
     });
 }
 
 std::vector<RoomId> ItemDB::GetActiveRooms(const SaveGameModel& save) const {
     std::vector<RoomId> active;
     for (const auto& [roomId, items] : roomIdsToItems)
-        if (save.IsRoomOpen(roomId.Id()) && IsActiveRoom(items, save, false)) active.push_back(roomId);
+        if (save.IsRoomOpen(roomId) && IsActiveRoom(items, save, false)) active.push_back(roomId);
     return active;
 }
 
@@ -232,7 +232,7 @@ std::vector<ItemId> ItemDB::GetAllOwnedItems(const SaveGameModel& save) const {
 ItemDB::ItemAction ItemDB::CompleteItemAction(const ItemId& itemId, const SaveGameModel& save) const {
     const RoomId* room = itemIdsToRoomIds.Find(itemId);
     if (!room) return ItemAction::Sell;
-    const bool collect = !save.HasItemInHouse(itemId.Id()) && save.IsRoomOpen(room->Id());
+    const bool collect = !save.HasItemInHouse(itemId) && save.IsRoomOpen(*room);
     return collect ? ItemAction::Collect : ItemAction::Sell;
 }
 

@@ -49,7 +49,7 @@ TEST_F(ItemDBTest, InitGivesHouseItemsTheirRoomGroupAndSpecialItemsNone) {
 
 TEST_F(ItemDBTest, InitOpensTheFirstRoomOnce) {
     StandardCatalogue().Init(save);
-    EXPECT_EQ(save.GetOpenRooms(), Strings{"Living"});
+    EXPECT_EQ(Texts(save.GetOpenRooms()), Strings{"Living"});
 }
 
 TEST_F(ItemDBTest, APartIdListedByTwoItemsBelongsToTheFirstInAllItemsOrder) {

@@ -97,10 +97,10 @@ protected:
     }
 
     void OpenRooms(const std::vector<std::string>& rooms) {
-        for (const std::string& room : rooms) save.AddRoom(room);
+        for (const std::string& room : rooms) save.AddRoom(Zarel::RoomId(room));
     }
     void Own(const std::vector<std::string>& items) {
-        for (const std::string& item : items) save.AddItem(item, true);
+        for (const std::string& item : items) save.AddItem(Zarel::ItemId(item), true);
     }
 
     Zarel::SaveGameModel save;

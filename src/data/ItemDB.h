@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "data/ProgressView.h"
 #include "framework/Ids.h"
 #include "framework/InsertionOrderedMap.h"
-#include "data/ProgressView.h"
 #include "platform/assets/Asset.h"
 #include "platform/reflect/TypeInfo.h"
 #include "platform/scene/Ref.h"

@@ -8,6 +8,7 @@
 #include "data/ItemDB.h"
 #include "data/PuzzleGenerator.h"
 #include "data/ZarelConfig.h"
+#include "platform/curve/AnimationCurve.h"
 #include "platform/haptics/Haptics.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
@@ -24,6 +25,23 @@ struct GameplayVars {
         v("deviceRotateSensitivity", deviceRotateSensitivity);
         v("deadZone", deadZone);
         v("onlyValidFolds", onlyValidFolds);
+    }
+};
+
+// The motion of the flaps. A curve's last key time is its duration; its value is the
+// progress of the motion (holdEase: the wiggle's tilt in degrees).
+struct BoxSideVars {
+    Engine::AnimationCurve foldEase;
+    Engine::AnimationCurve autoFoldEase;
+    Engine::AnimationCurve foldFailedEase;
+    Engine::AnimationCurve holdEase;
+    Engine::AnimationCurve tryOpenEase;
+    template <class V> void Reflect(V& v) {
+        v("foldEase", foldEase);
+        v("autoFoldEase", autoFoldEase);
+        v("foldFailedEase", foldFailedEase);
+        v("holdEase", holdEase);
+        v("tryOpenEase", tryOpenEase);
     }
 };
 
@@ -56,6 +74,7 @@ class Variables : public Engine::Asset {
 public:
     template <class V> void Reflect(V& v) {
         v("gameplay", gameplay);
+        v("boxSideVars", boxSideVars);
         v("styrofoam", styrofoam);
         v("level", level);
         v("house", house);
@@ -73,6 +92,7 @@ public:
     static constexpr Engine::HapticPreset HapticFail = Engine::HapticPreset::LightImpact;
 
     GameplayVars gameplay;
+    BoxSideVars boxSideVars;
     StyrofoamVars styrofoam;
     LevelVars level;
     HouseVars house;

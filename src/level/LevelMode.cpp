@@ -12,4 +12,6 @@ void LevelMode::OnEnter() {
     Engine::Log::Info("level mode: entered");
 }
 
+void LevelMode::RegisterTap(bool correct) { ++(correct ? correctTaps : failedTaps); }
+
 } // namespace Zarel

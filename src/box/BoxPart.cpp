@@ -1,0 +1,82 @@
+#include "box/BoxPart.h"
+
+#include "box/Box.h"
+#include "data/ItemGroupDefinition.h"
+#include "data/ZarelConfig.h"
+#include "framework/Layers.h"
+#include "framework/Main.h"
+#include "level/LevelMode.h"
+#include "platform/feedback/FeedbackPlayer.h"
+#include "platform/graphics/MeshRenderer.h"
+#include "platform/log/Log.h"
+#include "platform/physics/Physics.h"
+#include "platform/touch/TouchSystem.h"
+
+namespace Zarel {
+
+namespace {
+constexpr float TapRayLength = 40;
+}
+
+void BoxPart::SetInteractable(bool) {
+    // Tutorial hints on the direct children hear of the part here once they exist.
+}
+
+void BoxPart::CreateSelectable(bool selectableEnabled) {
+    if (selectable) return;
+    selectable = gameObject()->AddComponent<Engine::SelectableByFinger>();
+    selectable->onSelected.AddListener(this, &BoxPart::OnFingerDown);
+    selectable->onDeselected.AddListener(this, &BoxPart::OnDeselect);
+    selectable->SetEnabled(selectableEnabled);
+}
+
+void BoxPart::SetSelectableEnabled(bool selectableEnabled) {
+    if (selectable) selectable->SetEnabled(selectableEnabled);
+}
+
+void BoxPart::OnSelected() { OnFingerDown(); }
+
+// A tap is the release of a finger that went down on the part quickly and without
+// moving; a drag that started on the part is no tap and spends no move.
+void BoxPart::OnDeselect() {
+    for (Engine::Finger* finger : Engine::TouchSystem::Current().Fingers()) {
+        if (!finger->Tap()) continue;
+        HandleTapRay(finger->GetRay());
+        return;
+    }
+}
+
+void BoxPart::HandleTapRay(const Engine::Ray& ray) {
+    Engine::RaycastHit hit;
+    const bool hitSomething =
+        Engine::Physics::Raycast(ray, hit, TapRayLength, Base::LayerMaskExtensions::Mask(Base::Layers::BoxPartTouch));
+    const bool success = OnTap(hitSomething ? hit.point : Engine::Vector3(0), hitSomething ? hit.collider : nullptr);
+    if (onMove) onMove->SetValue(true);
+    if (!Main::HasInstance() || !Main::Instance()->GameController()) return;
+    LevelMode* mode = nullptr;
+    if (Main::Instance()->GameController()->TryGetCurrentGameMode(mode)) mode->RegisterTap(success);
+}
+
+void BoxPart::RaiseFoldStarted() {
+    if (onFoldStarted) onFoldStarted->SetValue(Engine::Ref<BoxPart>(this));
+}
+
+void BoxPart::DoBoxFail(const Engine::Vector3& tapPosition, const Engine::Vector3& normal) {
+    if (Box* box = GetComponentInParent<Box>()) box->Fail(tapPosition, normal);
+    else Engine::Log::Error("BoxPart " + gameObject()->Name() + ": no Box among its ancestors to shake");
+}
+
+void BoxPart::PlayWrongFeedback(Engine::FeedbackPlayer* feedback) {
+    if (!feedback || !Main::HasInstance() || !Main::Instance()->Config()) return;
+    if (Main::Instance()->Config()->wrongBlink) feedback->PlayFeedbacks();
+}
+
+void BoxPart::SetMaterials(Engine::MeshRenderer* renderer, ItemGroupDefinition* group) {
+    if (!renderer || !group) return;
+    std::vector<Engine::Material*> materials = renderer->SharedMaterials();
+    for (Engine::Material*& material : materials)
+        if (material) material = group->GetGroupMaterial(*material);
+    renderer->SetSharedMaterials(materials);
+}
+
+} // namespace Zarel

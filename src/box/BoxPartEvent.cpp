@@ -1,0 +1,8 @@
+#include "box/BoxPartEvent.h"
+
+#include "box/BoxPart.h"
+#include "platform/reflect/Reflect.h"
+
+namespace Zarel {
+ENGINE_REGISTER_ASSET(BoxPartEvent)
+}

@@ -1,0 +1,122 @@
+#include "box/BoxSolver.h"
+
+#include <algorithm>
+
+#include "box/Box.h"
+#include "box/BoxPart.h"
+#include "box/PartProbe.h"
+#include "framework/Layers.h"
+#include "platform/camera/Camera.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/physics/Physics.h"
+#include "platform/touch/TouchSimulator.h"
+
+namespace Zarel {
+
+namespace {
+constexpr float TapRayLength = 40;
+constexpr int GridSteps = 5;
+constexpr float MinFacingCamera = 0.25f; // about 75 degrees from the view
+constexpr float SameSpot = 0.01f;
+
+// A player taps what faces them: the point itself is the first thing its screen ray
+// meets on the touch layer, it belongs to the part, and its face is not seen edge on.
+bool PlayerSees(const Engine::Vector3& world, const Engine::Vector3& faceNormal, const BoxPart& part) {
+    const auto screen = Engine::TouchSimulator::ScreenPointOf(world);
+    const Engine::Camera* camera = Engine::Camera::Main();
+    if (!screen || !camera) return false;
+    const Engine::Vector3 toCamera = glm::normalize(camera->transform()->Position() - world);
+    if (glm::dot(faceNormal, toCamera) < MinFacingCamera) return false;
+    Engine::RaycastHit hit;
+    const auto mask = Base::LayerMaskExtensions::Mask(Base::Layers::BoxPartTouch);
+    return Engine::Physics::Raycast(camera->ScreenPointToRay(*screen), hit, TapRayLength, mask) &&
+           PartProbe::OwnerOf(hit.collider) == &part && glm::distance(hit.point, world) < SameSpot;
+}
+
+// A grid over the two broad faces of a touch hull: the outer one (lowest local z,
+// against the facing) first, then the inner one, seen through an opened box.
+std::optional<Engine::Vector3> VisiblePointOn(const Engine::MeshCollider& touch, const BoxPart& part) {
+    const std::vector<Engine::Vector3>& points = touch.Points();
+    if (points.empty()) return std::nullopt;
+    Engine::Vector3 low = points.front(), high = points.front();
+    for (const Engine::Vector3& p : points) {
+        low = glm::min(low, p);
+        high = glm::max(high, p);
+    }
+    const Engine::Transform* frame = touch.transform();
+    for (const float side : {-1.0f, 1.0f}) {
+        const float z = side < 0 ? low.z : high.z;
+        const Engine::Vector3 normal = side * frame->Forward();
+        for (int i = 0; i < GridSteps; ++i) {
+            for (int j = 0; j < GridSteps; ++j) {
+                const float u = (static_cast<float>(i) + 0.5f) / GridSteps;
+                const float v = (static_cast<float>(j) + 0.5f) / GridSteps;
+                const Engine::Vector3 world =
+                    frame->TransformPoint({glm::mix(low.x, high.x, u), glm::mix(low.y, high.y, v), z});
+                if (PlayerSees(world, normal, part)) return world;
+            }
+        }
+    }
+    return std::nullopt;
+}
+} // namespace
+
+BoxSolver::BoxSolver(Box& target, Engine::TouchSimulator& simulator) : box(target), fingers(simulator) {}
+
+std::optional<Engine::Vector3> BoxSolver::VisiblePoint(BoxPart& part) {
+    for (const Engine::MeshCollider* touch : part.GetComponentsInChildren<Engine::MeshCollider>()) {
+        if (!touch->Enabled() || touch->Layer() != Base::Layers::BoxPartTouch || PartProbe::OwnerOf(touch) != &part)
+            continue;
+        if (auto point = VisiblePointOn(*touch, part)) return point;
+    }
+    return std::nullopt;
+}
+
+std::optional<SolverTap> BoxSolver::NextTap() const {
+    for (BoxPart* part : box.GetComponentsInChildren<BoxPart>()) {
+        if (!part->TapWouldSucceed()) continue;
+        if (auto point = VisiblePoint(*part)) return SolverTap{part, *point};
+    }
+    return std::nullopt;
+}
+
+SolverReport BoxSolver::Solve(int maxTaps) {
+    SolverReport report;
+    int turnsWithoutTap = 0;
+    WaitUntilSettled();
+    while (!box.IsSolved() && report.taps < maxTaps) {
+        const std::optional<SolverTap> tap = NextTap();
+        if (!tap) {
+            if (turnsWithoutTap == TurnsBeforeGivingUp) break;
+            Turn();
+            ++turnsWithoutTap;
+            ++report.turns;
+            continue;
+        }
+        turnsWithoutTap = 0;
+        report.tapped.push_back(tap->part->gameObject()->Name());
+        fingers.TapAt(tap->point);
+        ++report.taps;
+        WaitUntilSettled();
+    }
+    WaitUntilSettled();
+    report.solved = box.IsSolved();
+    return report;
+}
+
+bool BoxSolver::Settled() const {
+    if (box.IsShaking()) return false;
+    const std::vector<BoxPart*> parts = box.GetComponentsInChildren<BoxPart>(true);
+    return std::none_of(parts.begin(), parts.end(), [](const BoxPart* p) { return p->IsMoving(); });
+}
+
+void BoxSolver::WaitUntilSettled() {
+    for (float waited = 0; !Settled() && waited < SettleLimitSeconds; waited += 1.0f / 60.0f) fingers.Step();
+}
+
+void BoxSolver::Turn() {
+    box.transform()->Rotate(Engine::Vector3(0, 90, 0), Engine::Space::World);
+    fingers.Step();
+}
+
+} // namespace Zarel

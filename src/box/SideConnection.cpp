@@ -1,0 +1,7 @@
+#include "box/SideConnection.h"
+
+#include "platform/reflect/Reflect.h"
+
+namespace Zarel {
+ENGINE_REGISTER_COMPONENT(SideConnection)
+}

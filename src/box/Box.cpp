@@ -6,6 +6,7 @@
 #include "box/BoxSideBottom.h"
 #include "data/Variables.h"
 #include "framework/MiscMath.h"
+#include "framework/SimpleLensrigShakeManager.h"
 #include "platform/audio/Audio.h"
 #include "platform/haptics/Haptics.h"
 #include "platform/reflect/Reflect.h"
@@ -54,6 +55,7 @@ void Box::Fail(const Engine::Vector3& tapPosition, const Engine::Vector3& normal
     const Engine::Vector3 axis = Engine::QuatFromEuler({0, -90, 0}) * ShakeNormal(tapPosition, normal);
     const Engine::Quaternion tilt = Engine::AngleAxis(ShakeAngle, axis);
     Engine::Haptics::Play(Variables::HapticFail);
+    if (Base::SimpleLensrigShakeManager::HasInstance()) Base::SimpleLensrigShakeManager::Instance()->Shake("StyroFailure");
     Engine::Audio::Play("StyroFail");
     Engine::Transform* t = transform();
     const Engine::Quaternion level = Engine::QuatFromEuler({0, t->EulerAngles().y, 0});

@@ -11,10 +11,13 @@
 #include "data/Variables.h"
 #include "framework/Main.h"
 #include "level/Level.h"
+#include "framework/UiManager.h"
+#include "level/BoxQueue.h"
 #include "level/LevelMode.h"
 #include "platform/assets/ObjectTree.h"
 #include "platform/audio/Audio.h"
 #include "platform/camera/Camera.h"
+#include "platform/camera/CameraBrain.h"
 #include "platform/haptics/Haptics.h"
 #include "platform/sdk/Sdk.h"
 #include "platform/touch/TouchSimulator.h"
@@ -22,8 +25,8 @@
 
 namespace Test {
 
-// The game scene with a level, a camera looking at the box from the front and above
-// as the puzzle view does, and one generated box made the current puzzle. Taps are a
+// The game scene with its level, the main camera looking at the box from the front and
+// above as the puzzle view does, and one generated box made the current puzzle. Taps are a
 // simulated finger on a point of the part that the camera shows.
 class BoxScene : public EngineTest {
 protected:
@@ -32,8 +35,13 @@ protected:
         Engine::Haptics::ClearRecord();
         EXPECT_TRUE(runtime.Scenes().LoadScene("Main"));
         Step();
-        level = Make("Level")->AddComponent<Zarel::Level>();
-        camera = Make("MainCamera")->AddComponent<Engine::Camera>();
+        level = Mode()->Level();
+        // Only the box under test: the queue of the first level leaves, the interface
+        // takes no fingers, and the camera stands where the test puts it.
+        level->BoxQueue()->SetOff();
+        Zarel::Base::UiManager::Instance()->gameObject()->SetActive(false);
+        camera = Engine::Camera::Main();
+        camera->GetComponent<Engine::CameraBrain>()->SetEnabled(false);
     }
 
     void TearDown() override {

@@ -29,9 +29,8 @@ constexpr float BottomFoldSeconds = 0.4f;
 constexpr float BottomHapticSeconds = 0.3f;
 constexpr float TuckSeconds = 0.1f;
 
-// Where an automatic fold that cannot happen "taps" its parent. It is the collider's
-// local centre, as the game has always passed it; the shake only reads it for a face
-// looking up, where it picks the tilt axis.
+// Where an automatic fold that cannot happen "taps" its parent: the collider's local
+// centre. The shake reads a tap position only for a face looking up, to pick its axis.
 Engine::Vector3 ColliderLocalCenter(const BoxSideBase& side) {
     return side.Collider() ? side.Collider()->Center() : Engine::Vector3(0);
 }

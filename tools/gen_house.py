@@ -777,7 +777,7 @@ ROOMS = [
         picture=(-0.6, 1.75, 1.0, 0.62, "#e8b04a")),
     RoomSpec("Kitchen", Group("Kitchen", "Kitchen", {
         "tape": "#e2574c", "sticker": "#9ed8c2", "walls": ["#eef7f1", "#fdf1d6", "#e6eef8"], "box": "#d8ab78",
-        "boxExtra": "#e2574c", "container": "#7cc2aa"}), "#b9c3c9", [
+        "boxExtra": "#e2574c", "container": "#7cc2aa"}), "#c9b49a", [
         ItemSpec("KitchenCounter", "Common", kitchen_counter(KITCHEN), (-1.55, 0, 2.15)),
         ItemSpec("KitchenTable", "Common", kitchen_table(KITCHEN), (0.2, 0, 0.3)),
         ItemSpec("KitchenChair", "Common", kitchen_chair(KITCHEN), (1.05, 0, 0.3), yaw=90),
@@ -800,7 +800,7 @@ ROOMS = [
         picture=(-0.45, 1.95, 0.8, 0.5, "#f2b5c4")),
     RoomSpec("Bathroom", Group("Bathroom", "Bathroom", {
         "tape": "#7fd0d8", "sticker": "#f08a7e", "walls": ["#e3f4f6", "#f7efe4", "#e8f1e6"], "box": "#d6ad80",
-        "boxExtra": "#7fd0d8", "container": "#7fd0d8"}, tier="Expensive"), "#dfe9ec", [
+        "boxExtra": "#7fd0d8", "container": "#7fd0d8"}, tier="Expensive"), "#a9cfd6", [
         ItemSpec("Bathtub", "Common", bathtub(BATHROOM), (-2.3, 0, 1.95)),
         ItemSpec("Sink", "Common", sink(BATHROOM), (0.55, 0, 2.2)),
         ItemSpec("Toilet", "Common", toilet(BATHROOM), (-0.5, 0, 2.15)),
@@ -825,7 +825,8 @@ ROOMS = [
 
 
 def on_wall(name, x, y, shapes):
-    children = [node(f"{name}{i}", (sx, sy, sz), r, [mesh_renderer(kind, size, colour, material, radius, 1)])
+    children = [node(f"{name}{i}", (sx, sy, sz), r,
+                     [mesh_renderer(kind, size, colour, material, radius, 1 if kind == "rounded_box" else 16)])
                 for i, (kind, (sx, sy, sz), size, colour, material, radius, r) in enumerate(shapes)]
     return node(name, (x, y, 2.5), children=children)
 
@@ -840,14 +841,13 @@ def wall_window(x, y, w, h):
         ("rounded_box", (0, -h / 2 - 0.02, -0.06), (w + 0.14, 0.05, 0.14), frame, "paint", 0.015, None)])
 
 
-def wall_picture(x, y, w, h, colour, frame="#8a5a3b", hill="#6fb36a"):
-    """A framed little landscape: two hills and a sun on a coloured sky."""
+def wall_picture(x, y, w, h, colour, frame="#8a5a3b", ground="#6fb36a"):
+    """A framed little landscape: a sun over green ground on a coloured sky."""
     return on_wall("Picture", x, y, [
         ("rounded_box", (0, 0, -0.02), (w, h, 0.04), rgb(frame), "wood", 0.012, None),
         ("rounded_box", (0, 0, -0.045), (w - 0.1, h - 0.1, 0.01), rgb(colour), "paint", 0.004, None),
-        ("sphere", (-w * 0.18, -h * 0.3, -0.052), (w * 0.6, h * 0.55, 0.01), rgb(hill), "paint", None, None),
-        ("sphere", (w * 0.2, -h * 0.32, -0.054), (w * 0.55, h * 0.4, 0.01), rgb(frame), "paint", None, None),
-        ("sphere", (w * 0.22, h * 0.18, -0.052), (h * 0.2, h * 0.2, 0.01), rgb("#ffffff"), "paint", None, None)])
+        ("rounded_box", (0, -h * 0.3, -0.052), (w - 0.1, h * 0.22, 0.01), rgb(ground), "paint", 0.004, None),
+        ("cylinder", (w * 0.2, h * 0.12, -0.052), (h * 0.26, 0.01, h * 0.26), rgb("#ffffff"), "paint", None, (90, 0, 0))])
 
 
 def shell(room):

@@ -12,7 +12,6 @@
 #include "house/Room.h"
 #include "platform/log/Log.h"
 #include "platform/reflect/Reflect.h"
-#include "save/SaveGameModel.h"
 
 namespace Zarel {
 ENGINE_REGISTER_ASSET(ItemDB)
@@ -42,9 +41,9 @@ std::string ItemDB::Source() const { return "item catalogue " + Name(); }
 
 // ---- Building the catalogue -------------------------------------------------------
 
-void ItemDB::Init(SaveGameModel& save) {
-    Init();
-    if (House* fab = house.Get(); fab && !fab->Rooms().empty()) save.AddRoom(fab->Rooms().front()->Id());
+RoomId ItemDB::FirstRoomId() const {
+    House* fab = house.Get();
+    return fab && !fab->Rooms().empty() ? fab->Rooms().front()->Id() : RoomId();
 }
 
 void ItemDB::Init() {
@@ -135,7 +134,7 @@ bool ItemDB::TryGetRoomGroup(const RoomId& roomId, ItemGroupDefinition*& group) 
     return group != nullptr;
 }
 
-bool ItemDB::IsActiveRoom(const std::vector<Engine::Ref<Item>>& items, const SaveGameModel& save,
+bool ItemDB::IsActiveRoom(const std::vector<Engine::Ref<Item>>& items, ProgressView save,
                           bool onlyCommonAndRare) const {
     return std::any_of(items.begin(), items.end(), [&](const Engine::Ref<Item>& item) {
         const bool counts = !onlyCommonAndRare || item->Rarity() == common.Get() || item->Rarity() == rare.Get();
@@ -143,14 +142,14 @@ bool ItemDB::IsActiveRoom(const std::vector<Engine::Ref<Item>>& items, const Sav
     });
 }
 
-std::vector<RoomId> ItemDB::GetActiveRooms(const SaveGameModel& save) const {
+std::vector<RoomId> ItemDB::GetActiveRooms(ProgressView save) const {
     std::vector<RoomId> active;
     for (const auto& [roomId, items] : roomIdsToItems)
         if (save.IsRoomOpen(roomId) && IsActiveRoom(items, save, false)) active.push_back(roomId);
     return active;
 }
 
-std::vector<RoomId> ItemDB::GetActiveRoomsOnlyCommonAndRare(const SaveGameModel& save) const {
+std::vector<RoomId> ItemDB::GetActiveRoomsOnlyCommonAndRare(ProgressView save) const {
     std::vector<RoomId> active;
     for (const RoomId& roomId : GetOpenRooms(save))
         if (const auto* items = roomIdsToItems.Find(roomId); items && IsActiveRoom(*items, save, true))
@@ -158,11 +157,7 @@ std::vector<RoomId> ItemDB::GetActiveRoomsOnlyCommonAndRare(const SaveGameModel&
     return active;
 }
 
-std::vector<RoomId> ItemDB::GetOpenRooms(const SaveGameModel& save) const {
-    std::vector<RoomId> open;
-    for (const std::string& room : save.GetOpenRooms()) open.emplace_back(room);
-    return open;
-}
+std::vector<RoomId> ItemDB::GetOpenRooms(ProgressView save) const { return save.GetOpenRooms(); }
 
 std::vector<Item*> ItemDB::GetItemsInRooms(std::span<const RoomId> roomIds) const {
     std::vector<Item*> items;
@@ -194,19 +189,19 @@ std::vector<ItemId> ItemDB::GetItemIdsInRooms(std::span<const RoomId> roomIds) c
     return ItemIdsInRooms(roomIds, [](const Item&) { return true; });
 }
 
-std::vector<ItemId> ItemDB::GetAllItemsInActiveRooms(const SaveGameModel& save) const {
+std::vector<ItemId> ItemDB::GetAllItemsInActiveRooms(ProgressView save) const {
     return GetItemIdsInRooms(GetActiveRooms(save));
 }
 
-std::vector<ItemId> ItemDB::GetAllItemsInActiveRooms(const SaveGameModel& save, const ItemRarity* rarity) const {
+std::vector<ItemId> ItemDB::GetAllItemsInActiveRooms(ProgressView save, const ItemRarity* rarity) const {
     return GetItemIds(GetActiveRooms(save), rarity);
 }
 
-std::vector<ItemId> ItemDB::GetAllItemsInOpenRooms(const SaveGameModel& save) const {
+std::vector<ItemId> ItemDB::GetAllItemsInOpenRooms(ProgressView save) const {
     return GetItemIdsInRooms(GetOpenRooms(save));
 }
 
-std::vector<ItemId> ItemDB::GetAllItemsInOpenRooms(const SaveGameModel& save, const ItemRarity* rarity) const {
+std::vector<ItemId> ItemDB::GetAllItemsInOpenRooms(ProgressView save, const ItemRarity* rarity) const {
     return GetItemIds(GetOpenRooms(save), rarity);
 }
 
@@ -223,13 +218,9 @@ std::vector<ItemId> ItemDB::GetItemsByRarity(const ItemRarity* rarity) const {
     return ids;
 }
 
-std::vector<ItemId> ItemDB::GetAllOwnedItems(const SaveGameModel& save) const {
-    std::vector<ItemId> owned;
-    for (const std::string& item : save.GetOwnedItems()) owned.emplace_back(item);
-    return owned;
-}
+std::vector<ItemId> ItemDB::GetAllOwnedItems(ProgressView save) const { return save.GetOwnedItems(); }
 
-ItemDB::ItemAction ItemDB::CompleteItemAction(const ItemId& itemId, const SaveGameModel& save) const {
+ItemDB::ItemAction ItemDB::CompleteItemAction(const ItemId& itemId, ProgressView save) const {
     const RoomId* room = itemIdsToRoomIds.Find(itemId);
     if (!room) return ItemAction::Sell;
     const bool collect = !save.HasItemInHouse(itemId) && save.IsRoomOpen(*room);

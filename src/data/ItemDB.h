@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/ProgressView.h"
 #include "framework/Ids.h"
 #include "framework/InsertionOrderedMap.h"
 #include "platform/assets/Asset.h"
@@ -17,7 +18,6 @@ class Item;
 class ItemGroupDefinition;
 class ItemPart;
 class ItemRarity;
-class SaveGameModel;
 
 // The item catalogue: which items exist, their parts, the room each belongs to and its
 // rarity. It is built once from the house template and the three special items and
@@ -46,10 +46,18 @@ public:
     // The catalogue of the running game (the tuning asset's); none before start-up.
     static ItemDB* Game();
 
-    // Builds every map, then opens the house's first room in the save game.
-    void Init(SaveGameModel& save);
+    // Builds every map, then opens the house's first room in the save game (the save
+    // game manager, or a model of one).
+    template <class Save>
+        requires requires(Save& s, const RoomId& room) { s.AddRoom(room); }
+    void Init(Save& save) {
+        Init();
+        if (const RoomId first = FirstRoomId(); !first.IsEmpty()) save.AddRoom(first);
+    }
     // Builds every map without touching a save game.
     void Init();
+    // The house's first room; empty when the house has none.
+    RoomId FirstRoomId() const;
     bool IsInitialised() const { return initialised; }
 
     House* HouseFab() const { return house.Get(); }
@@ -68,10 +76,10 @@ public:
     bool TryGetRoomGroup(const RoomId& roomId, ItemGroupDefinition*& group) const;
 
     // Rooms. Active rooms are open ones with an item the player does not own yet.
-    std::vector<RoomId> GetActiveRooms(const SaveGameModel& save) const;
+    std::vector<RoomId> GetActiveRooms(ProgressView save) const;
     // In the save game's order of open rooms.
-    std::vector<RoomId> GetActiveRoomsOnlyCommonAndRare(const SaveGameModel& save) const;
-    std::vector<RoomId> GetOpenRooms(const SaveGameModel& save) const;
+    std::vector<RoomId> GetActiveRoomsOnlyCommonAndRare(ProgressView save) const;
+    std::vector<RoomId> GetOpenRooms(ProgressView save) const;
 
     // Items, in house order.
     std::vector<Item*> GetItemsInRooms(std::span<const RoomId> roomIds) const;
@@ -79,14 +87,14 @@ public:
     std::vector<ItemId> GetItemIds(std::span<const RoomId> roomIds, const ItemRarity* rarity) const;
     std::vector<ItemId> GetItemIdsInRooms(std::span<const RoomId> roomIds) const;
     // Owned items included.
-    std::vector<ItemId> GetAllItemsInActiveRooms(const SaveGameModel& save) const;
-    std::vector<ItemId> GetAllItemsInActiveRooms(const SaveGameModel& save, const ItemRarity* rarity) const;
-    std::vector<ItemId> GetAllItemsInOpenRooms(const SaveGameModel& save) const;
-    std::vector<ItemId> GetAllItemsInOpenRooms(const SaveGameModel& save, const ItemRarity* rarity) const;
+    std::vector<ItemId> GetAllItemsInActiveRooms(ProgressView save) const;
+    std::vector<ItemId> GetAllItemsInActiveRooms(ProgressView save, const ItemRarity* rarity) const;
+    std::vector<ItemId> GetAllItemsInOpenRooms(ProgressView save) const;
+    std::vector<ItemId> GetAllItemsInOpenRooms(ProgressView save, const ItemRarity* rarity) const;
     // Special items first.
     std::vector<ItemId> GetAllItemIds() const;
     std::vector<ItemId> GetItemsByRarity(const ItemRarity* rarity) const;
-    std::vector<ItemId> GetAllOwnedItems(const SaveGameModel& save) const;
+    std::vector<ItemId> GetAllOwnedItems(ProgressView save) const;
 
     // Parts. A part id belongs to the first item in AllItems order that lists it.
     std::vector<std::string> GetPartsList(const ItemId& itemId) const;
@@ -104,14 +112,14 @@ public:
     std::vector<std::string> GetAllHousePartIds() const;
 
     // Collect an item the house still lacks in one of the open rooms; sell the rest.
-    ItemAction CompleteItemAction(const ItemId& itemId, const SaveGameModel& save) const;
+    ItemAction CompleteItemAction(const ItemId& itemId, ProgressView save) const;
 
 private:
     void Clear();
     void IndexRooms();
     void AddSpecialItems();
     void IndexParts();
-    bool IsActiveRoom(const std::vector<Engine::Ref<Item>>& items, const SaveGameModel& save,
+    bool IsActiveRoom(const std::vector<Engine::Ref<Item>>& items, ProgressView save,
                       bool onlyCommonAndRare) const;
     template <class Keep> std::vector<ItemId> ItemIdsInRooms(std::span<const RoomId> roomIds, Keep&& keep) const;
     std::string Source() const;

@@ -8,6 +8,21 @@
 
 namespace Zarel::Base {
 
+// The lookup's messages: none found, or the header and one numbered line per instance.
+// Answers false when nothing was found.
+inline bool ReportSingletonLookup(const std::vector<std::string>& foundNames) {
+    if (foundNames.empty()) {
+        Engine::Log::Error("Can't find any instance of singleton");
+        return false;
+    }
+    if (foundNames.size() > 1) {
+        Engine::Log::Error("There are more than one instances of singleton: ");
+        for (std::size_t i = 0; i < foundNames.size(); ++i)
+            Engine::Log::Error(std::to_string(i + 1) + ": " + foundNames[i]);
+    }
+    return true;
+}
+
 // The one registered instance of a global service component. The first instance
 // to wake registers itself and survives scene loads; later ones destroy their
 // object before their OnAwake can run. Asked for before any instance woke, the
@@ -39,15 +54,9 @@ private:
 
     static T* Lookup() {
         const std::vector<T*> found = Engine::Runtime::Current().FindObjectsOfType<T>();
-        if (found.empty()) {
-            Engine::Log::Error("Can't find any instance of singleton");
-            return nullptr;
-        }
-        if (found.size() > 1) {
-            Engine::Log::Error("There are more than one instances of singleton: ");
-            for (std::size_t i = 0; i < found.size(); ++i)
-                Engine::Log::Error(std::to_string(i + 1) + ": " + found[i]->gameObject()->Name());
-        }
+        std::vector<std::string> names;
+        for (T* t : found) names.push_back(t->gameObject()->Name());
+        if (!ReportSingletonLookup(names)) return nullptr;
         Register(found.front());
         return found.front();
     }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/Singleton.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/log/Log.h"
 #include "platform/reflect/Reflect.h"
@@ -19,15 +20,9 @@ ZarelGlobal* ZarelGlobal::Instance() {
     if (ZarelGlobal* registered = instance.Get()) return registered;
     Engine::AssetDatabase* db = Engine::Runtime::HasCurrent() ? Engine::Runtime::Current().Assets() : nullptr;
     const std::vector<ZarelGlobal*> found = db ? db->Loaded<ZarelGlobal>() : std::vector<ZarelGlobal*>{};
-    if (found.empty()) {
-        Engine::Log::Error("Can't find any instance of singleton");
-        return nullptr;
-    }
-    if (found.size() > 1) {
-        Engine::Log::Error("There are more than one instances of singleton: ");
-        for (std::size_t i = 0; i < found.size(); ++i)
-            Engine::Log::Error(std::to_string(i + 1) + ": " + found[i]->Name());
-    }
+    std::vector<std::string> names;
+    for (ZarelGlobal* g : found) names.push_back(g->Name());
+    if (!ReportSingletonLookup(names)) return nullptr;
     // Assets live for the whole run already: registering is all "persistent" needs.
     instance = found.front();
     return found.front();

@@ -1,11 +1,17 @@
 #include "presentation/RarityTagSpawn.h"
 
 #include "platform/assets/ObjectTree.h"
+#include "platform/graphics/MeshRenderer.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/tween/TransformTweens.h"
 
 namespace Zarel {
 ENGINE_REGISTER_COMPONENT(RarityTagSpawn)
+
+// The spawn point's own mesh only shows authors where the tag will appear.
+void RarityTagSpawn::Awake() {
+    if (auto* marker = GetComponent<Engine::MeshRenderer>()) marker->SetEnabled(false);
+}
 
 void RarityTagSpawn::Show(const ItemRarity* rarity, bool tween, float localScale) {
     if (!isOn && rarity) {

@@ -26,6 +26,9 @@ public:
     void Hide(bool tween);
     bool IsOn() const { return isOn; }
 
+protected:
+    void Awake() override;
+
 private:
     float ScaleKeepingWorldSize(float localScale) const;
 

@@ -8,6 +8,7 @@
 #include "data/ItemGroupDefinition.h"
 #include "data/ItemRarity.h"
 #include "platform/random/Random.h"
+#include "save/SaveGameManager.h"
 #include "support/CaseName.h"
 #include "support/ItemCatalogueFixture.h"
 
@@ -24,6 +25,10 @@ using Zarel::RoomId;
 using Strings = std::vector<std::string>;
 
 class ItemDBTest : public Testing::ItemCatalogueTest {};
+
+// The game passes its save game manager where these tests pass a model.
+static_assert(Zarel::Progress<Zarel::SaveGameManager>);
+static_assert(Zarel::Progress<Zarel::SaveGameModel>);
 
 TEST_F(ItemDBTest, InitListsTheSpecialItemsFirstThenTheHouseInRoomOrder) {
     Zarel::ItemDB& db = StandardCatalogue();

@@ -48,6 +48,13 @@ bool GameWindow::Open() {
         return false;
     }
     sdlStarted = true;
+    // Without a display SDL quietly falls back to drawing off screen; a player would see
+    // nothing, so say so, unless that driver was asked for (SDL_VIDEODRIVER).
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+        Log::Error("no display found: set DISPLAY, or run with --headless");
+        return false;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         Log::Warning(std::string("no audio device, playing silent: ") + SDL_GetError());
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");

@@ -9,6 +9,20 @@ namespace Engine {
 namespace {
 Runtime* current = nullptr;
 constexpr std::size_t NoSlot = static_cast<std::size_t>(-1);
+
+// The tree under `root`, a parent before its children and children in order.
+std::vector<GameObject*> PreOrder(GameObject* root) {
+    std::vector<GameObject*> order;
+    std::vector<GameObject*> stack{root};
+    while (!stack.empty()) {
+        GameObject* go = stack.back();
+        stack.pop_back();
+        order.push_back(go);
+        const auto& kids = go->transform()->Children();
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back((*it)->gameObject());
+    }
+    return order;
+}
 } // namespace
 
 Runtime::Runtime() : previous(current) {
@@ -104,17 +118,9 @@ void Runtime::DisableIfEnabled(Component* c) {
 void Runtime::Activate(GameObject* root) {
     root->RefreshActiveInHierarchy(false);
     if (!root->scene || !root->scene->IsLive()) return;
-    // Pre-order, so that a parent wakes before its children; objects created by an
-    // Awake are woken by their own creation.
-    std::vector<GameObject*> order;
-    std::vector<GameObject*> stack{root};
-    while (!stack.empty()) {
-        GameObject* go = stack.back();
-        stack.pop_back();
-        order.push_back(go);
-        const auto& kids = go->transform()->Children();
-        for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back((*it)->gameObject());
-    }
+    // A parent wakes before its children; objects created by an Awake are woken by
+    // their own creation.
+    const std::vector<GameObject*> order = PreOrder(root);
     std::vector<LifeToken> alive;
     for (GameObject* go : order) alive.push_back(go->Life());
     for (std::size_t i = 0; i < order.size(); ++i) {
@@ -208,14 +214,7 @@ void Runtime::FlushDestroyed() {
 }
 
 void Runtime::DestroyNow(GameObject* root) {
-    std::vector<GameObject*> order;
-    std::vector<GameObject*> stack{root};
-    while (!stack.empty()) {
-        GameObject* go = stack.back();
-        stack.pop_back();
-        order.push_back(go);
-        for (Transform* child : go->transform()->Children()) stack.push_back(child->gameObject());
-    }
+    const std::vector<GameObject*> order = PreOrder(root);
     root->destroyQueued = true;
     for (GameObject* go : order)
         for (auto& c : go->components) DisableIfEnabled(c.get());
@@ -265,13 +264,7 @@ void Runtime::MarkPersistent(GameObject* go) {
     GameObject* root = go->transform()->Root()->gameObject();
     if (root->scene == persistentScene) return;
     root->transform()->Detach();
-    std::vector<GameObject*> stack{root};
-    while (!stack.empty()) {
-        GameObject* g = stack.back();
-        stack.pop_back();
-        g->scene = persistentScene;
-        for (Transform* child : g->transform()->Children()) stack.push_back(child->gameObject());
-    }
+    for (GameObject* g : PreOrder(root)) g->scene = persistentScene;
     persistentScene->AddRoot(root);
 }
 

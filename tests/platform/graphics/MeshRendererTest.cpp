@@ -34,6 +34,8 @@ struct PoseCase {
     Vector3 parentPosition, parentEuler, parentScale, position, euler;
     Vector3 expectedCenter, expectedSize;
 };
+// Cases print as their names, so that test listings stay readable.
+[[maybe_unused]] void PrintTo(const PoseCase& c, std::ostream* os) { *os << c.name; }
 
 class RendererBoundsUnderTransforms : public MeshRendererTest, public ::testing::WithParamInterface<PoseCase> {};
 

@@ -67,6 +67,7 @@ struct ShapeCase {
     float expectedVolume;
     float volumeTolerance; // relative
 };
+[[maybe_unused]] void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.name; }
 
 constexpr float Pi = 3.14159265f;
 

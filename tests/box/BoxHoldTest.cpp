@@ -134,6 +134,23 @@ TEST_F(BoxHoldTest, AWiggleIsRefusedWhileTheLastOneRunsSoTheFlapReturnsToRest) {
     EXPECT_NEAR(traces[1].back(), 90, 1e-3f);
 }
 
+// A folded flap still lies flat for the first moments of its fold and so still holds
+// what it covers; a refused tap there must not start a wiggle that fights the fold.
+TEST_F(BoxHoldTest, AFoldingFlapDoesNotWiggle) {
+    const Engine::AnimationCurve slowStart{{0, 0}, {0.25f, 0}, {0.6f, 1}};
+    Variables().boxSideVars.foldEase = slowStart;
+    Variables().boxSideVars.autoFoldEase = slowStart;
+    Open("ShippingLayered");
+    BoxSide* front = Part("FrontFlap");
+    Tap(front);
+    ASSERT_TRUE(front->IsFolded());
+    Tap("LeftFlap");
+    ASSERT_EQ(Part("LeftFlap")->GetNrOfHoldingSides(), 2) << "the folding flap still lies on it";
+    const auto traces = TraceAngles({front, Part("BackFlap")}, 0.1f);
+    for (float angle : traces[0]) EXPECT_NEAR(angle, 90, 1e-3f);
+    EXPECT_LT(*std::min_element(traces[1].begin(), traces[1].end()), 89.0f) << "the other holder wiggles";
+}
+
 struct BlinkCase {
     const char* name;
     bool wrongBlink;

@@ -103,6 +103,27 @@ TEST_F(BoxTapTest, ChildrenAreFoundOnTheEdgesTheyHangFrom) {
     EXPECT_FALSE(mid->IsInParentChainOfOther(mid));
 }
 
+// A flap authored without its mesh or hinge is reported and does no harm.
+TEST_F(BoxTapTest, ABrokenFlapIsReportedAndHarmless) {
+    Engine::Json fab = *assets.Raw("prefabs/boxes/ShippingPlain");
+    for (auto& wall : fab["children"][0]["children"])
+        if (wall["name"] == "FrontWall") {
+            wall["components"][0].erase("mesh");
+            wall["components"][0].erase("rotateAxis");
+        }
+    assets.AddRaw("prefabs/boxes/BrokenWall", fab);
+    Open("BrokenWall");
+    EXPECT_TRUE(log.Contains("BoxSideBase FrontWall: needs a mesh whose object carries a BoxCollider"));
+    EXPECT_TRUE(log.Contains("BoxSide FrontWall: no rotateAxis; the flap cannot turn"));
+    log.Clear();
+    BoxSide* wall = Part("FrontWall");
+    EXPECT_EQ(wall->TouchCollider(), nullptr);
+    EXPECT_FALSE(wall->CanFold()) << "its flap still stands";
+    TapAndSettle("FrontFlap");
+    EXPECT_TRUE(Part("FrontFlap")->IsFolded());
+    EXPECT_TRUE(wall->IsFolded()) << "the wall folds in the rules even though it cannot turn";
+}
+
 struct DirectionCase {
     const char* name;
     Engine::Vector3 panel;

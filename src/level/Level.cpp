@@ -217,9 +217,14 @@ Engine::Routine Level::PartFreedCo() {
     save->SetFreePart(content ? content->Id() : std::string());
     save->DequeueFromBacklog();
     SetGameState(GameState::PartFree);
-    co_await Engine::WaitWhile([] { return PendingBoxSide::LevelCompleteOverlayActive(); });
+    // Awaitables holding state are named: g++ 12 destroys a temporary one twice.
+    const Engine::WaitWhile claiming([] { return PendingBoxSide::LevelCompleteOverlayActive(); });
+    co_await claiming;
     if (IngamePanel* panel = CurrentIngamePanel()) panel->SetAsMain(save->Level() - 1, true);
-    if (buildArea) co_await Engine::WaitTween(buildArea->TweenOn());
+    if (buildArea) {
+        const Engine::WaitTween showing(buildArea->TweenOn());
+        co_await showing;
+    }
     if (buildArea) buildArea->PlacePart(content.Get(), 0);
 }
 
@@ -233,7 +238,7 @@ Engine::Routine Level::ItemCompletedCo(Engine::Ref<Item> item) {
     t->SetParent(transform(), true);
     const ItemId id = item->Id();
     if (buildArea) buildArea->HideFullItemProgress(id);
-    co_await Engine::WaitTween(Engine::Tweens::Sequence()
+    const Engine::WaitTween popping(Engine::Tweens::Sequence()
                                    .AppendInterval(0.24f)
                                    .AppendCallback([this, item, id] {
                                        if (!item) return;
@@ -243,9 +248,11 @@ Engine::Routine Level::ItemCompletedCo(Engine::Ref<Item> item) {
                                    })
                                    .Append(Engine::Tweens::Scale(t, 1.0f, 0.24f).SetEase(Engine::Ease::InQuad))
                                    .SetLink(item->Life()));
+    co_await popping;
     co_await Engine::WaitSeconds(0.3f);
     if (!item) co_return;
-    co_await Engine::WaitTween(PresentItemSequence(*item));
+    const Engine::WaitTween presenting(PresentItemSequence(*item));
+    co_await presenting;
     co_await Engine::WaitSeconds(0.1f);
     if (!item) co_return;
     auto* overlay = Base::UiManager::Instance()->ShowOverlay<ItemCompleteOverlay>();

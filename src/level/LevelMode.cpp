@@ -122,7 +122,9 @@ Engine::Routine LevelMode::ShowOpenOrOrderCo(bool onStartUp) {
         co_return;
     }
     if (!onStartUp && ShouldShowRating()) Ui().ShowOverlay<RateOverlay>();
-    co_await Engine::WaitWhile([] { return Ui().IsOverlayActive<RateOverlay>(); });
+    // Awaitables holding state are named: g++ 12 destroys a temporary one twice.
+    const Engine::WaitWhile answering([] { return Ui().IsOverlayActive<RateOverlay>(); });
+    co_await answering;
     Box* next = level ? level->PeekBoxQueue() : nullptr;
     if (build) build->ShowOpen(Engine::Action::Bind(this, &LevelMode::OnOpenClicked),
                                next ? PendingBoxSide::GetWorldBounds(*next) : Engine::Bounds());
@@ -150,7 +152,8 @@ Engine::Routine LevelMode::OnOpenClickedCo() {
     level->CleanUp();
     if (containerCamLookAt) containerCamLookAt->SetValue({});
     if (!level->IsBoxQueueEmpty() && !level->IsBoxReadyInQueue()) {
-        co_await Engine::WaitTween(level->BoxQueue()->TweenContent());
+        const Engine::WaitTween sliding(level->BoxQueue()->TweenContent());
+        co_await sliding;
         co_await Engine::WaitSeconds(0.2f);
     }
     if (gameState) gameState->SetValue(GameState::Ingame);
@@ -239,7 +242,8 @@ Engine::Routine LevelMode::ContinueToNextLevelCo() {
         if (build) build->ShowNineSlot(Engine::Action::Bind(this, &LevelMode::OnNineSlotClicked));
         co_return;
     }
-    co_await Engine::WaitTween(level->TweenToBuild());
+    const Engine::WaitTween arranging(level->TweenToBuild());
+    co_await arranging;
     StartRoutine(ShowOpenOrOrderCo(false));
 }
 

@@ -44,7 +44,8 @@ void LevelMode::GoToHouse() { StartRoutine(GoToHouseCo()); }
 
 Engine::Routine LevelMode::GoToHouseCo() {
     const bool nothingNew = Save().NewItemsCount() == 0;
-    co_await Engine::WaitTween(TweenToHouse(nothingNew, nothingNew, RoomId()));
+    const Engine::WaitTween arriving(TweenToHouse(nothingNew, nothingNew, RoomId()));
+    co_await arriving;
 }
 
 Engine::SequenceHandle LevelMode::TweenToHouse(bool, bool, const RoomId&) {

@@ -14,6 +14,19 @@ namespace Zarel::Base {
 class ZarelButton;
 }
 
+// The puzzle record of the box catalogue's own issue, once it is there.
+#if __has_include("data/PuzzleDefinition.h")
+#include "data/PuzzleDefinition.h"
+#else
+namespace Zarel {
+struct PuzzleDefinition {
+    BoxId box;
+    std::string partId;
+    bool IsEmpty() const { return box.IsEmpty() || partId.empty(); }
+};
+} // namespace Zarel
+#endif
+
 namespace Zarel {
 
 class Box;
@@ -23,11 +36,6 @@ class Level;
 // Stand-ins for the box catalogue, puzzle generation and the box's content while they
 // are being completed; each forwards to the real operation once it exists and this
 // file goes away.
-struct PuzzleDefinition {
-    BoxId box;
-    std::string partId;
-    bool IsEmpty() const { return box.IsEmpty() || partId.empty(); }
-};
 
 namespace PendingBoxSide {
 

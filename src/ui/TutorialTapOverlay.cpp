@@ -1,0 +1,7 @@
+#include "ui/TutorialTapOverlay.h"
+
+#include "platform/reflect/Reflect.h"
+
+namespace Zarel {
+ENGINE_REGISTER_COMPONENT(TutorialTapOverlay)
+} // namespace Zarel

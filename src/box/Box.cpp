@@ -246,7 +246,9 @@ Engine::Routine Box::FreePartCo() {
         co_return;
     }
     FlyOut(*part);
-    co_await Engine::WaitTween(flySequence);
+    // Awaitables holding handles are named: g++ 12 destroys a temporary one twice.
+    const Engine::WaitTween flight(flySequence);
+    co_await flight;
     FreePartBounce* bounce = LevelBounce(*this);
     if (part) {
         part->ShowRarityTag();
@@ -307,7 +309,8 @@ Engine::Routine Box::RunSpecialFreeCo() {
     }
     const Engine::Ref<SpecialPartFree> running = special;
     special->Execute();
-    co_await Engine::WaitUntil([running] { return !running || running->Done(); });
+    const Engine::WaitUntil showDone([running] { return !running || running->Done(); });
+    co_await showDone;
     onPartFreed.Invoke();
 }
 

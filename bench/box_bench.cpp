@@ -1,77 +1,104 @@
+#include <chrono>
+#include <optional>
+
 #include <benchmark/benchmark.h>
 
-#include <string>
-#include <vector>
-
 #include "box/Box.h"
-#include "data/BoxDB.h"
-#include "data/PuzzleGenerator.h"
+#include "box/BoxSide.h"
+#include "box/BoxSolver.h"
+#include "level/Level.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/ObjectTree.h"
+#include "platform/camera/Camera.h"
 #include "platform/log/Log.h"
-#include "platform/random/Random.h"
 #include "platform/scene/Runtime.h"
 #include "platform/sdk/Sdk.h"
-#include "save/SaveGameManager.h"
+#include "platform/touch/TouchSimulator.h"
 
 namespace {
 
-// The shipped box catalogue and puzzle generator over a save of their own.
-struct ShippedCatalogue {
-    ShippedCatalogue() : assets(Engine::AssetDatabase::DefaultRoot()) {
+constexpr float FrameTime = 1.0f / 60.0f;
+
+// The game scene with a level, the puzzle camera and the long box of six top flaps.
+class BoxBench {
+public:
+    BoxBench() : assets(Engine::AssetDatabase::DefaultRoot()) {
+        Engine::Log::SetQuiet(true);
         runtime.SetAssets(&assets);
-        save = Engine::GameObject::Create("SaveGameManager")->AddComponent<Zarel::SaveGameManager>();
-        boxes = assets.Get<Zarel::BoxDB>("data/catalogue/BoxDB");
-        generator = assets.Get<Zarel::PuzzleGenerator>("data/catalogue/PuzzleGenerator");
-        boxes->Init();
-        while (save->Level() < 10) save->OnLevelDone(); // past the start boxes
+        runtime.Scenes().LoadScene("Main");
+        runtime.Step(FrameTime);
+        level = Engine::GameObject::Create("Level")->AddComponent<Zarel::Level>();
+        Engine::Transform* view = Engine::GameObject::Create("MainCamera")->AddComponent<Engine::Camera>()->transform();
+        view->SetPosition({0, 3.2f, -3.0f});
+        view->SetRotation(Engine::LookRotation(Engine::Vector3(0, 0.3f, 0) - view->Position()));
     }
 
-    Engine::LogCapture quiet;
+    Zarel::Box* NewBox() {
+        if (box) runtime.Destroy(box->gameObject());
+        box = Engine::Instantiate(*assets.Template("prefabs/boxes/LongBox"), level->transform())->GetComponent<Zarel::Box>();
+        runtime.Step(FrameTime);
+        box->SetInteractable();
+        runtime.Step(FrameTime);
+        return box;
+    }
+
+    Zarel::BoxSide* Flap(const char* name) const {
+        for (Zarel::BoxSide* side : box->GetComponentsInChildren<Zarel::BoxSide>())
+            if (side->gameObject()->Name() == name) return side;
+        return nullptr;
+    }
+
     Engine::Sdk sdk;
-    Engine::Sdk::Scope scope{sdk};
+    Engine::Sdk::Scope sdkScope{sdk};
     Engine::Runtime runtime;
     Engine::AssetDatabase assets;
-    Zarel::SaveGameManager* save = nullptr;
-    Zarel::BoxDB* boxes = nullptr;
-    Zarel::PuzzleGenerator* generator = nullptr;
+    Engine::TouchSimulator fingers{runtime, FrameTime};
+    Zarel::Level* level = nullptr;
+    Zarel::Box* box = nullptr;
 };
 
-// Three parts of three archetypes; arg 0: early in each archetype's progression, arg 1:
-// every progression used up, so each box is a seeded random pick with redraws.
-void BM_PuzzlesForABatchOfThreeParts(benchmark::State& state) {
-    ShippedCatalogue game;
-    if (state.range(0) == 1)
-        for (const auto& [archetype, list] : game.boxes->ArchetypeToBoxes())
-            for (std::size_t i = 0; i < list.size(); ++i) game.save->PuzzleSolved(archetype);
-    const std::vector<std::string> parts{"Sofa_Base", "Sofa_ArmLeft", "Toilet_Bowl"};
-    Engine::SystemRandom random(42);
-    for (auto _ : state) benchmark::DoNotOptimize(game.generator->GetPuzzleDefinitions(parts, random));
-    state.SetItemsProcessed(state.iterations() * 3);
-}
-BENCHMARK(BM_PuzzlesForABatchOfThreeParts)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-
-int ObjectCount(const Engine::Transform& t) {
-    int count = 1;
-    for (const Engine::Transform* child : t.Children()) count += ObjectCount(*child);
-    return count;
-}
-
-// Copying the template with the most objects into the scene, every creation callback
-// of the copy included; the copy is destroyed outside the timing.
-void BM_InstantiateTheLargestBox(benchmark::State& state) {
-    ShippedCatalogue game;
-    const Zarel::Box* largest = nullptr;
-    for (const auto& box : game.boxes->AllBoxes())
-        if (!largest || ObjectCount(*box->transform()) > ObjectCount(*largest->transform())) largest = box.Get();
-    state.SetLabel(largest->Id().Id() + ", " + std::to_string(ObjectCount(*largest->transform())) + " objects");
+// The finger is already down on the middle front flap; timed is everything from the
+// release to the end of the first frame in which the fold has turned the hinge: the
+// touch layer, the ray, the flap rules (the coplanar search and its probes), the
+// cover probe and the first tween step.
+void BM_TapToFirstFoldFrame(benchmark::State& state) {
+    BoxBench bench;
     for (auto _ : state) {
-        Engine::GameObject* copy = Engine::Instantiate(*largest->gameObject());
-        state.PauseTiming();
-        game.runtime.DestroyImmediate(copy);
-        state.ResumeTiming();
+        bench.NewBox();
+        Zarel::BoxSide* folding = bench.Flap("FrontLeft");
+        const Engine::Quaternion rest = folding->RotateAxis()->LocalRotation();
+        const std::optional<Engine::Vector3> point = Zarel::BoxSolver::VisiblePoint(*bench.Flap("FrontMid"));
+        if (!point || !bench.fingers.PressAt(*point)) {
+            state.SkipWithError("the front flap shows no point to tap");
+            return;
+        }
+        bench.fingers.Step();
+        const auto start = std::chrono::steady_clock::now();
+        bench.fingers.Release();
+        do bench.fingers.Step();
+        while (folding->RotateAxis()->LocalRotation() == rest && folding->IsFolded());
+        const auto end = std::chrono::steady_clock::now();
+        if (!folding->IsFolded()) {
+            state.SkipWithError("the tap did not fold the flap");
+            return;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
     }
 }
-BENCHMARK(BM_InstantiateTheLargestBox)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TapToFirstFoldFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// What the solver and the bot ask of every part before each tap.
+void BM_WhichPartsWouldMove(benchmark::State& state) {
+    BoxBench bench;
+    bench.NewBox();
+    const std::vector<Zarel::BoxPart*> parts = bench.box->GetComponentsInChildren<Zarel::BoxPart>();
+    for (auto _ : state) {
+        int moving = 0;
+        for (Zarel::BoxPart* part : parts) moving += part->TapWouldSucceed();
+        benchmark::DoNotOptimize(moving);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(parts.size()));
+}
+BENCHMARK(BM_WhichPartsWouldMove)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -149,6 +149,13 @@ void Box::SetInteractable() {
     currentMinMoves = minMoves > 0 ? minMoves : totalPartCount;
 }
 
+std::vector<BoxSideBottom*> Box::Bottoms() const {
+    std::vector<BoxSideBottom*> live;
+    for (const Engine::Ref<BoxSideBottom>& bottom : bottoms)
+        if (bottom) live.push_back(bottom.Get());
+    return live;
+}
+
 bool Box::IsSolved() const {
     return std::none_of(bottoms.begin(), bottoms.end(),
                         [](const Engine::Ref<BoxSideBottom>& b) { return b && b->HasActiveChildren(); });
@@ -246,9 +253,7 @@ Engine::Routine Box::FreePartCo() {
         co_return;
     }
     FlyOut(*part);
-    // Awaitables holding handles are named: g++ 12 destroys a temporary one twice.
-    const Engine::WaitTween flight(flySequence);
-    co_await flight;
+    co_await Engine::WaitTween(flySequence);
     FreePartBounce* bounce = LevelBounce(*this);
     if (part) {
         part->ShowRarityTag();
@@ -309,6 +314,7 @@ Engine::Routine Box::RunSpecialFreeCo() {
     }
     const Engine::Ref<SpecialPartFree> running = special;
     special->Execute();
+    // Named: g++ 12 destroys a lambda written inside a co_await expression twice.
     const Engine::WaitUntil showDone([running] { return !running || running->Done(); });
     co_await showDone;
     onPartFreed.Invoke();

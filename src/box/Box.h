@@ -81,6 +81,8 @@ public:
     static bool IsPartAllowedInBuildArea(const ItemPart* part);
 
     Styrofoam* Styro() const { return styro.Get(); }
+    // The bottoms still there.
+    std::vector<BoxSideBottom*> Bottoms() const;
 
     // Raised once, when the content has been freed.
     Engine::Event<> onPartFreed;

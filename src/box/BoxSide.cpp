@@ -29,8 +29,10 @@ constexpr float BottomFoldSeconds = 0.4f;
 constexpr float BottomHapticSeconds = 0.3f;
 constexpr float TuckSeconds = 0.1f;
 
-Engine::Vector3 ColliderWorldCenter(const BoxSideBase& side) {
-    return side.Collider() ? Base::BoxColliderExtensions::GetWorldBox(*side.Collider()).center : side.transform()->Position();
+// Where an automatic fold that cannot happen "taps" its parent: the collider's local
+// centre. The shake reads a tap position only for a face looking up, to pick its axis.
+Engine::Vector3 ColliderLocalCenter(const BoxSideBase& side) {
+    return side.Collider() ? side.Collider()->Center() : Engine::Vector3(0);
 }
 } // namespace
 
@@ -189,7 +191,7 @@ void BoxSide::OnFoldComplete(bool foldParent) {
     BoxSide* p = ParentSide();
     if (!foldParent || !p || p->IsFolded()) return;
     if (p->HasActiveChildren() || p->HasHoldingSides() || p->HasGlueParts()) {
-        p->NonFold(ColliderWorldCenter(*p), false);
+        p->NonFold(ColliderLocalCenter(*p), false);
         return;
     }
     BoxSideBase* grandParent = p->Parent();

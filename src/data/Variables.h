@@ -59,6 +59,19 @@ struct LevelVars {
     }
 };
 
+// How the puzzle camera frames a box: fields of view (degrees) for the box's extent
+// and height, and how far above the floor it looks for that height.
+struct CameraVars {
+    Engine::AnimationCurve boxExtentToFov;
+    Engine::AnimationCurve boxHeightToFov;
+    Engine::AnimationCurve boxHeightToFollowOffset;
+    template <class V> void Reflect(V& v) {
+        v("boxExtentToFov", boxExtentToFov);
+        v("boxHeightToFov", boxHeightToFov);
+        v("boxHeightToFollowOffset", boxHeightToFollowOffset);
+    }
+};
+
 struct HouseVars {
     Engine::Color camBackground{1, 1, 1, 1};
     Engine::Ref<Engine::GameObject> fxPlacePartInRoom;
@@ -78,6 +91,7 @@ public:
         v("styrofoam", styrofoam);
         v("level", level);
         v("house", house);
+        v("camera", camera);
         v("puzzleGenerator", puzzleGenerator);
         v("boxDB", boxDB);
         v("itemDB", itemDB);
@@ -96,6 +110,7 @@ public:
     StyrofoamVars styrofoam;
     LevelVars level;
     HouseVars house;
+    CameraVars camera;
     Engine::Ref<PuzzleGenerator> puzzleGenerator;
     Engine::Ref<BoxDB> boxDB;
     Engine::Ref<ItemDB> itemDB;

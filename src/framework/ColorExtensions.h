@@ -2,6 +2,8 @@
 
 #include <concepts>
 
+#include "platform/math/Math.h"
+
 namespace Zarel::Base {
 
 // Any colour record with red, green, blue and alpha fields.
@@ -25,6 +27,12 @@ C MixWithAlpha(C color, float alpha) {
 template <RgbaColor C>
 C MixWithAlpha(C color, const C& alphaSource) {
     return MixWithAlpha(color, alphaSource.a);
+}
+
+// For the engine's colour slots (materials, cameras, the canvas), which take vectors.
+template <RgbaColor C>
+Engine::Vector4 ToVector4(const C& color) {
+    return {color.r, color.g, color.b, color.a};
 }
 
 } // namespace ColorExtensions

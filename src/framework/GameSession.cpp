@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "level/AutoplayBot.h"
 #include "platform/headless/FrameLoop.h"
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
@@ -37,6 +38,11 @@ void GameSession::End() { Engine::Application::NotifyQuit(); }
 int RunHeadless(const Engine::LaunchOptions& options) {
     GameSession session(options);
     if (!session.Begin()) return 1;
+    if (options.autoplay >= 0) {
+        const int status = AutoplayBot::Run(session.Runtime(), options.autoplay, options.fast, stdout);
+        session.End();
+        return status;
+    }
     Engine::FrameLoop::Run(session.Runtime(), options.frames, options.fast, {});
     session.End();
     Engine::Log::Info("headless: ran " + std::to_string(session.Runtime().GetTime().FrameCount()) + " frames");

@@ -34,7 +34,8 @@ private:
     Engine::Sdk::Scope sdkScope;
 };
 
-// `--headless`: runs the fixed-step loop for `--frames` frames (or until quit).
+// `--headless`: runs the fixed-step loop for `--frames` frames (or until quit), or lets
+// the bot play `--autoplay` levels.
 int RunHeadless(const Engine::LaunchOptions& options);
 
 } // namespace Zarel

@@ -49,4 +49,12 @@ int CeilToInt(float f, int step) {
     return SaturatedInt(static_cast<double>(std::ceil(f / static_cast<float>(step))) * step);
 }
 
+float HorizontalFov(float verticalDegrees, float aspect) {
+    return glm::degrees(2 * std::atan(std::tan(glm::radians(verticalDegrees) / 2) * aspect));
+}
+
+float VerticalFov(float horizontalDegrees, float aspect) {
+    return glm::degrees(2 * std::atan(std::tan(glm::radians(horizontalDegrees) / 2) / aspect));
+}
+
 } // namespace Zarel::Base::MiscMath

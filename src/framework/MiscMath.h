@@ -23,4 +23,8 @@ float CeilTo(float f, float step);
 int FloorToInt(float f, int step);
 int CeilToInt(float f, int step);
 
+// Pinhole camera fields of view, in degrees, for an aspect of width over height.
+float HorizontalFov(float verticalDegrees, float aspect);
+float VerticalFov(float horizontalDegrees, float aspect);
+
 } // namespace Zarel::Base::MiscMath

@@ -2,12 +2,16 @@
 
 #include <vector>
 
+#include "framework/Ids.h"
 #include "platform/reflect/TypeInfo.h"
+#include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
+#include "platform/tween/TweenHandle.h"
 
 namespace Zarel {
 
+class Item;
 class Room;
 
 // The row of rooms the player scrolls through, first room at the smallest local x.
@@ -21,8 +25,26 @@ public:
     // room item as a template of that room's group.
     void InitAsFab();
 
-    // The active rooms among the descendants, in hierarchy order.
+    // The rooms authored active among the descendants, in hierarchy order.
     const std::vector<Engine::Ref<Room>>& Rooms();
+
+    // Opens in the save game every room whose unlock level lies below the saved level,
+    // so that a run which stopped before a room's opening finished loses nothing.
+    void CheckOpenRoomsOnStartUp();
+    // The room that should be open at this level; true only when it is not open yet.
+    bool TryGetRoomToOpen(int level, RoomId& roomId);
+    // The room opens in the save game. Its opening sequence joins it with the house's
+    // own issue.
+    Engine::Routine OpenRoomCo(RoomId roomId);
+    // The completed item takes its place in the house, then the player leaves the
+    // house view. Placing it among the room's furniture joins it with the house's issue.
+    Engine::Routine PlaceItemCo(Engine::Ref<Item> item);
+
+    static constexpr float OffZ = 10;
+    static constexpr float SlideSeconds = 0.3f;
+    Engine::TweenHandle TweenOn();
+    Engine::TweenHandle TweenOff();
+    void SetOff();
 
 private:
     std::vector<Engine::Ref<Room>> rooms;

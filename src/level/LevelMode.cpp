@@ -1,17 +1,255 @@
 #include "level/LevelMode.h"
 
+#include "bonus/NineSlotMachine.h"
+#include "build/ItemBuildArea.h"
+#include "data/ItemDB.h"
+#include "data/Variables.h"
+#include "data/ZarelConfig.h"
+#include "framework/ColorExtensions.h"
+#include "framework/Main.h"
+#include "framework/UiManager.h"
+#include "framework/ZarelRoutineRunner.h"
+#include "house/House.h"
+#include "house/OpenRoomRoutine.h"
+#include "level/BoxPackEnterRoutine.h"
+#include "level/BoxQueue.h"
+#include "level/Level.h"
+#include "level/OrderData.h"
+#include "level/PendingIngamePanel.h"
+#include "monetisation/ZarelAnalytics.h"
+#include "platform/assets/ObjectTree.h"
+#include "platform/camera/Camera.h"
 #include "platform/log/Log.h"
 #include "platform/reflect/Reflect.h"
+#include "platform/tween/WaitTween.h"
+#include "presentation/CameraSystem.h"
+#include "save/SaveGameManager.h"
+#include "ui/BuildSubPanel.h"
+#include "ui/OrderOverlay.h"
+#include "ui/PuzzleSubPanel.h"
+#include "ui/RateOverlay.h"
 
 namespace Zarel {
 ENGINE_REGISTER_COMPONENT(LevelMode)
 
+namespace {
+SaveGameManager& Save() { return *SaveGameManager::Instance(); }
+Base::UiManager& Ui() { return *Base::UiManager::Instance(); }
+} // namespace
+
+LevelMode* LevelMode::Current() {
+    LevelMode* mode = nullptr;
+    if (Main::HasInstance() && Main::Instance()->GameController())
+        Main::Instance()->GameController()->TryGetCurrentGameMode(mode);
+    return mode;
+}
+
 void LevelMode::OnEnter() {
     GameMode::OnEnter();
-    ++enterCount;
+    if (containerCamLookAt) containerCamLookAt->SetValue({});
+    interstitialAllowed = false;
+    SubscribeToValues();
+    FindCameras();
+    CreateHouse();
+    if (camSystem) camSystem->CutTo(Save().Level() == 1 ? "BoxQueueCam" : "StandardCam");
+    if (level) level->SetStart();
+    else Engine::Log::Error("LevelMode: no Level is set; the loop cannot run");
+    ShowIngamePanel();
+    QueueFirstLevel();
+    if (level && !Save().BacklogIsEmpty()) level->AddToQueue(Level::SavedBacklog());
+    if (house) house->CheckOpenRoomsOnStartUp();
+    StartRoutine(ShowOpenOrOrderCo(true));
+    if (const EnvironmentData* environment = variables ? variables->GetCurrentEnvironment() : nullptr)
+        SetBackground(environment->puzzleBackground);
     Engine::Log::Info("level mode: entered");
 }
 
-void LevelMode::RegisterTap(bool correct) { ++(correct ? correctTaps : failedTaps); }
+// Directly, not as auto listeners: the mode listens for the whole run.
+void LevelMode::SubscribeToValues() {
+    if (subscribed) return;
+    subscribed = true;
+    if (gameState) gameState->AddListener(Engine::Delegate<GameState>::Bind(this, &LevelMode::OnGameStateValue));
+    if (nineSlotExit) nineSlotExit->AddListener(Engine::Delegate<bool>::Bind(this, &LevelMode::OnNineSlotExitValue));
+}
+
+void LevelMode::OnDestroy() {
+    if (!subscribed) return;
+    if (gameState) gameState->RemoveListener(Engine::Delegate<GameState>::Bind(this, &LevelMode::OnGameStateValue));
+    if (nineSlotExit) nineSlotExit->RemoveListener(Engine::Delegate<bool>::Bind(this, &LevelMode::OnNineSlotExitValue));
+}
+
+void LevelMode::FindCameras() {
+    camSystem = GetComponentInChildren<Zarel::CameraSystem>(true);
+    if (const Engine::Camera* camera = Engine::Camera::Main()) camBackgroundStd = camera->BackgroundColor();
+    SetStaticFovs();
+}
+
+void LevelMode::CreateHouse() {
+    if (house) return;
+    ItemDB* db = ItemDB::Game();
+    if (!db || !db->HouseFab()) return;
+    house = Engine::Instantiate(*db->HouseFab(), transform());
+    if (house) house->SetOff();
+}
+
+void LevelMode::ShowIngamePanel() {
+    ingamePanel = Ui().ShowPanel<Zarel::IngamePanel>();
+    if (!ingamePanel) return;
+    ingamePanel->HideAllSubPanels();
+    if (auto* puzzle = ingamePanel->ShowSubPanel<PuzzleSubPanel>()) puzzle->SetTutorialsActive(false);
+}
+
+// The very first level plays the free order, which counts as the first order taken.
+void LevelMode::QueueFirstLevel() {
+    if (Save().Level() != 1 || !Save().BacklogIsEmpty() || !freeOrder) return;
+    const std::vector<PuzzleDefinition> puzzles = freeOrder->GetPuzzles(PuzzlesPerOrder);
+    Save().OrderCompleted(freeOrder->id);
+    for (const PuzzleDefinition& puzzle : puzzles) Save().EnqueuePartToBacklog(PuzzleDefSave(puzzle.box, puzzle.partId));
+}
+
+void LevelMode::ShowOpenOrOrder(bool onStartUp) { StartRoutine(ShowOpenOrOrderCo(onStartUp)); }
+
+Engine::Routine LevelMode::ShowOpenOrOrderCo(bool onStartUp) {
+    if (!ingamePanel) co_return;
+    BuildSubPanel* build = ingamePanel->ShowSubPanel<BuildSubPanel>();
+    ingamePanel->SetAsMain(Save().Level(), false);
+    if (Save().BacklogIsEmpty()) {
+        if (onStartUp || !config || !config->ShowOrderAutomatically()) {
+            if (build) build->ShowOrder(Engine::Action::Bind(this, &LevelMode::OnOrderClicked));
+        } else {
+            StartRoutine(OnOrderClickedCo());
+        }
+        co_return;
+    }
+    if (!onStartUp && ShouldShowRating()) Ui().ShowOverlay<RateOverlay>();
+    co_await Engine::WaitWhile([] { return Ui().IsOverlayActive<RateOverlay>(); });
+    Box* next = level ? level->PeekBoxQueue() : nullptr;
+    if (build) build->ShowOpen(Engine::Action::Bind(this, &LevelMode::OnOpenClicked),
+                               next ? PendingBoxSide::GetWorldBounds(*next) : Engine::Bounds());
+}
+
+bool LevelMode::ShouldShowRating() const {
+    const int saved = Save().Level();
+    return !Save().HasReviewed() && (saved == RatingLevel || saved % RatingInterval == 0);
+}
+
+void LevelMode::OnOpenClicked() {
+    ingamePanel = Ui().GetCurrentPanelAs<Zarel::IngamePanel>();
+    if (ingamePanel) ingamePanel->HideSubPanel<BuildSubPanel>();
+    const int saved = Save().Level();
+    Zarel::ZarelAds* ads = Main::Instance()->ZarelAds();
+    if (ads && config && config->ShowIsBeforeLevel() && saved > config->firstIs && interstitialAllowed) {
+        ads->ShowInterstitial(saved, "LvlStart", [this] { StartRoutine(OnOpenClickedCo()); });
+        return;
+    }
+    StartRoutine(OnOpenClickedCo());
+}
+
+Engine::Routine LevelMode::OnOpenClickedCo() {
+    if (!level) co_return;
+    level->CleanUp();
+    if (containerCamLookAt) containerCamLookAt->SetValue({});
+    if (!level->IsBoxQueueEmpty() && !level->IsBoxReadyInQueue()) {
+        co_await Engine::WaitTween(level->BoxQueue()->TweenContent());
+        co_await Engine::WaitSeconds(0.2f);
+    }
+    if (gameState) gameState->SetValue(GameState::Ingame);
+    Save().OnLevelStarted();
+    interstitialAllowed = true;
+    level->TweenToPuzzle(false);
+    tapCounterSuccess = 0;
+    tapCounterFail = 0;
+}
+
+void LevelMode::OnOrderClicked() { StartRoutine(OnOrderClickedCo()); }
+
+Engine::Routine LevelMode::OnOrderClickedCo() {
+    if (ingamePanel) {
+        ingamePanel->HideProgress();
+        ingamePanel->HideAllSubPanels();
+    }
+    if (level) level->TweenToPackOrder();
+    co_await Engine::WaitSeconds(0.2f);
+    // The pop-up variant of the order screen (`orderSetup` 2) joins it with the orders'
+    // own issue; until then every setup shows the full screen.
+    orderOverlay = Ui().ShowOverlay<OrderOverlay>();
+    if (level && level->BoxQueue()) {
+        level->BoxQueue()->SetQueuePositions();
+        level->BoxQueue()->SetOn();
+    }
+    if (orderOverlay) AddUniqueAutoEventListener(orderOverlay->onOrderFilled, Engine::Action::Bind(this, &LevelMode::OnOrderFilled));
+}
+
+void LevelMode::OnOrderFilled() {
+    if (camSystem) camSystem->BlendTo("ContainerCam");
+    OrderOverlayBase* overlay = orderOverlay.Get();
+    Ui().HideOverlay(overlay);
+    BoxPackEnterData data{overlay ? overlay->ContainerFab() : nullptr, overlay ? overlay->OrderData() : nullptr, level,
+                          containerCamLookAt};
+    Base::ZarelRoutineRunner::Instance()->StartRoutine<BoxPackEnterRoutine>(std::move(data),
+                                                                            [this] { ContinueToNextLevel(); });
+}
+
+void LevelMode::OnGameStateChanged(GameState state) {
+    if (state == GameState::PartPlaced) {
+        StartRoutine(PartPlacedCo());
+    } else if (state == GameState::PartFree) {
+        TrackClicks();
+        Save().OnLevelDone();
+    }
+}
+
+// Named for the level just played, before the save moves on to the next.
+void LevelMode::TrackClicks() {
+    const std::string levelText = ZarelAnalytics::LevelToString(Save().Level());
+    ZarelAnalytics& analytics = Save().Analytics();
+    analytics.TrackDesignEvent("Clicks:" + levelText + ":Correct", static_cast<float>(tapCounterSuccess));
+    analytics.TrackDesignEvent("Clicks:" + levelText + ":Fail", static_cast<float>(tapCounterFail));
+}
+
+Engine::Routine LevelMode::PartPlacedCo() {
+    if (camSystem) camSystem->BlendTo("StandardCam");
+    if (Save().Tokens() < SaveGameManager::TokensMax) {
+        if (level && level->BoxQueue()) level->BoxQueue()->TweenContent();
+        co_await Engine::WaitSeconds(0.8f);
+    } else {
+        // The front place stays empty: the nine-slot machine comes instead of a box.
+        co_await Engine::WaitSeconds(0.2f);
+    }
+    ContinueToNextLevel();
+}
+
+void LevelMode::ContinueToNextLevel() {
+    const int saved = Save().Level();
+    RoomId room;
+    if (saved % RoomLevelInterval == 1 && house && house->TryGetRoomToOpen(saved, room)) {
+        Base::ZarelRoutineRunner::Instance()->StartRoutine<OpenRoomRoutine>(OpenRoomData{room});
+        return;
+    }
+    StartRoutine(ContinueToNextLevelCo());
+}
+
+Engine::Routine LevelMode::ContinueToNextLevelCo() {
+    if (!level) co_return;
+    const bool tokensFull = Save().Tokens() == SaveGameManager::TokensMax;
+    if (config && config->nineSlot && tokensFull && !level->IsBoxReadyInQueue() && level->NineSlotMachine()) {
+        BuildSubPanel* build = ingamePanel ? ingamePanel->ShowSubPanel<BuildSubPanel>() : nullptr;
+        level->NineSlotMachine()->Enter();
+        co_await Engine::WaitSeconds(0.6f);
+        if (build) build->ShowNineSlot(Engine::Action::Bind(this, &LevelMode::OnNineSlotClicked));
+        co_return;
+    }
+    co_await Engine::WaitTween(level->TweenToBuild());
+    StartRoutine(ShowOpenOrOrderCo(false));
+}
+
+void LevelMode::RegisterTap(bool success) {
+    if (boxInput) boxInput->SetValue(success);
+    ++(success ? tapCounterSuccess : tapCounterFail);
+}
+
+void LevelMode::SetBackground(const Engine::Color& colour) {
+    if (Engine::Camera* camera = Engine::Camera::Main()) camera->SetBackgroundColor(Base::ColorExtensions::ToVector4(colour));
+}
 
 } // namespace Zarel

@@ -1,27 +1,146 @@
 #pragma once
 
 #include "framework/GameMode.h"
+#include "framework/Ids.h"
+#include "framework/Values.h"
+#include "level/GameStateValue.h"
+#include "platform/curve/Color.h"
+#include "platform/math/Math.h"
 #include "platform/reflect/TypeInfo.h"
+#include "platform/routine/Routine.h"
+#include "platform/scene/Ref.h"
+#include "platform/tween/TweenHandle.h"
+
+namespace Engine {
+class Transform;
+}
 
 namespace Zarel {
 
-// The game's one mode: the level loop.
+class Box;
+class CameraSystem;
+class House;
+class IngamePanel;
+class Item;
+class Level;
+class OrderData;
+class OrderOverlayBase;
+class Variables;
+class ZarelConfig;
+struct ChallengeData;
+
+// The game's one mode: the level loop. It offers the next box (or an order when
+// nothing is waiting), opens the box on the player's tap, lets the level play it,
+// reacts when the box's content is freed and when the part has been placed, and
+// continues to the next level with the room-opening, nine-slot and rating stops it
+// decides. The short trips away from the puzzle (house, nine-slot machine, time
+// challenges, camera framing) end by handing back to ContinueToNextLevel.
 class LevelMode : public Base::GameMode {
     ENGINE_TYPE(LevelMode)
 public:
-    template <class V> void Reflect(V& v) { Component::Reflect(v); }
-    void OnEnter() override;
-    int EnterCount() const { return enterCount; }
+    // The rating prompt comes before the open button on these levels.
+    static constexpr int RatingLevel = 5;
+    static constexpr int RatingInterval = 50;
+    // The level after every tenth may open a room.
+    static constexpr int RoomLevelInterval = 10;
+    static constexpr int PuzzlesPerOrder = 3;
+    // The field of view the tuning curves were made for, width over height.
+    static constexpr float ReferenceAspect = 0.8f;
 
-    // Every tap on a box part is counted as correct (it did something) or not.
-    void RegisterTap(bool correct);
-    int CorrectTaps() const { return correctTaps; }
-    int FailedTaps() const { return failedTaps; }
+    template <class V> void Reflect(V& v) {
+        Component::Reflect(v);
+        v("level", level);
+        v("gameState", gameState);
+        v("freeOrder", freeOrder);
+        v("variables", variables);
+        v("config", config);
+        v("containerCamLookAt", containerCamLookAt);
+        v("boxInput", boxInput);
+        v("puzzleCamTarget", puzzleCamTarget);
+        v("nineSlotExit", nineSlotExit);
+    }
+
+    // The mode that is current, if it is this one.
+    static LevelMode* Current();
+
+    void OnEnter() override;
+    void ShowOpenOrOrder(bool onStartUp);
+    void OnOpenClicked();
+    void OnOrderClicked();
+    void OnOrderFilled();
+    void OnGameStateChanged(GameState state);
+    void ContinueToNextLevel();
+    // Every tap on a box part or its filler: whether it did something.
+    void RegisterTap(bool success);
+    void OnRipStarted(const Base::PositionAndRotation&) {}
+
+    // Side trips.
+    void GoToHouse();
+    void ReturnFromHouse();
+    Engine::SequenceHandle TweenToHouse(bool showUiOnComplete, bool allowScroll, const RoomId& focusOnRoom);
+    void CollectItem(Item* item);
+    void SellItem(Item* item);
+    void OnNineSlotClicked();
+    void OnNineSlotExit();
+    void GoToChallenge(const ChallengeData& challengeData);
+    void OnChallengeUiOn();
+    void OnChallengeUiClosed();
+    void ChallengeBoxFailed();
+    void GoToIngameCam(Box* box);
+
+    Zarel::CameraSystem* CameraSystem() const { return camSystem.Get(); }
+    Zarel::House* House() const { return house.Get(); }
+    Zarel::IngamePanel* IngamePanel() const { return ingamePanel.Get(); }
+    Zarel::Level* Level() const { return level.Get(); }
+    bool InterstitialAllowed() const { return interstitialAllowed; }
+    int TapCounterSuccess() const { return tapCounterSuccess; }
+    int TapCounterFail() const { return tapCounterFail; }
+    // The names the box's own tests read.
+    int CorrectTaps() const { return tapCounterSuccess; }
+    int FailedTaps() const { return tapCounterFail; }
+
+protected:
+    void OnDestroy() override;
 
 private:
-    int enterCount = 0;
-    int correctTaps = 0;
-    int failedTaps = 0;
+    void SubscribeToValues();
+    void FindCameras();
+    void CreateHouse();
+    void ShowIngamePanel();
+    void QueueFirstLevel();
+    Engine::Routine ShowOpenOrOrderCo(bool onStartUp);
+    Engine::Routine OnOpenClickedCo();
+    Engine::Routine OnOrderClickedCo();
+    Engine::Routine PartPlacedCo();
+    Engine::Routine ContinueToNextLevelCo();
+    Engine::Routine GoToHouseCo();
+    void TrackClicks();
+    bool ShouldShowRating() const;
+    void SetStaticFovs();
+    void SetIngameFov(float extent, float height);
+    void SetBackground(const Engine::Color& colour);
+    Engine::TweenHandle TweenBackground(const Engine::Color& colour);
+    void OnGameStateValue(GameState state) { OnGameStateChanged(state); }
+    void OnNineSlotExitValue(bool leaving);
+
+    Engine::Ref<Zarel::Level> level;
+    Engine::Ref<GameStateValue> gameState;
+    Engine::Ref<OrderData> freeOrder;
+    Engine::Ref<Variables> variables;
+    Engine::Ref<ZarelConfig> config;
+    Engine::Ref<Base::PositionAndRotationValue> containerCamLookAt;
+    Engine::Ref<Base::BoolValue> boxInput;
+    Engine::Ref<Engine::Transform> puzzleCamTarget;
+    Engine::Ref<Base::BoolValue> nineSlotExit;
+    Engine::Ref<Zarel::CameraSystem> camSystem;
+    Engine::Ref<Zarel::House> house;
+    Engine::Ref<Zarel::IngamePanel> ingamePanel;
+    Engine::Ref<OrderOverlayBase> orderOverlay;
+    bool interstitialAllowed = false;
+    bool subscribed = false;
+    Engine::Vector4 camBackgroundStd{0, 0, 0, 1};
+    int tapCounterSuccess = 0;
+    int tapCounterFail = 0;
 };
 
 } // namespace Zarel

@@ -14,4 +14,9 @@ void ZarelAds::UseTimeBasedISInterval(float seconds, float cooldown) {
     cooldownFromRV = cooldown;
 }
 
+void ZarelAds::ShowInterstitial(int level, const std::string& placement, std::function<void()> done) {
+    interstitialRequests.push_back({level, placement});
+    if (done) done();
+}
+
 } // namespace Zarel

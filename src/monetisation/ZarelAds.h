@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <string>
+#include <vector>
+
 namespace Zarel {
 
 // The game's view of advertising: interstitial pacing and the no-ads switch.
@@ -14,6 +18,16 @@ public:
     virtual void SetShowsNonRewardAds(bool shows) { showsNonRewardAds = shows; }
     bool ShowsNonRewardAds() const { return showsNonRewardAds; }
 
+    // Asks for an interstitial at a moment of the loop; `done` runs once it is over, at
+    // once when none is shown. The pacing gates and the SDK's adverts join it with the
+    // advertising issue; until then none is shown and each request is remembered.
+    virtual void ShowInterstitial(int level, const std::string& placement, std::function<void()> done);
+    struct InterstitialRequest {
+        int level = 0;
+        std::string placement;
+    };
+    const std::vector<InterstitialRequest>& InterstitialRequests() const { return interstitialRequests; }
+
     Pacing GetPacing() const { return pacing; }
     float Interval() const { return interval; }
     float CooldownFromRV() const { return cooldownFromRV; }
@@ -23,6 +37,7 @@ private:
     float interval = 0;
     float cooldownFromRV = 0;
     bool showsNonRewardAds = true;
+    std::vector<InterstitialRequest> interstitialRequests;
 };
 
 // The adapter over the publisher SDK's adverts.

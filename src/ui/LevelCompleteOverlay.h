@@ -37,6 +37,7 @@ public:
     void ShowClaimBtns(bool forceTiming);
     void OnClaimClicked();
     int TotalAmount() const { return totalAmount; }
+    Base::ZarelButton* ClaimBtn() const { return claimBtn.Get(); }
 
     // What a claim of `amount` pays on `level` to a player holding `money`.
     static int ClaimAmount(int level, int money, int amount);

@@ -4,4 +4,4 @@
 
 namespace Zarel {
 ENGINE_REGISTER_COMPONENT(TutorialTapOverlay)
-} // namespace Zarel
+}

@@ -5,7 +5,7 @@
 
 namespace Zarel {
 
-// The hint to tap the foam, shown after the first boxes are solved: authored content only.
+// "Tap the box!": shown on the first solved boxes; all it says is authored.
 class TutorialTapOverlay : public Base::BasePanel {
     ENGINE_TYPE(TutorialTapOverlay)
 public:

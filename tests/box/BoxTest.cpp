@@ -7,6 +7,7 @@
 
 #include "box/BoxSideBottom.h"
 #include "box/SpecialPartFreeCoinGems.h"
+#include "box/Styrofoam.h"
 #include "box/SpecialPartFreeWrench.h"
 #include "build/ItemPart.h"
 #include "data/ItemDB.h"
@@ -22,11 +23,6 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
-int Plays(const std::string& sound) {
-    const auto& played = Engine::Audio::Played();
-    return static_cast<int>(std::count_if(played.begin(), played.end(), [&](const auto& p) { return p.name == sound; }));
-}
 
 // A generated box with its content, listened to as the level listens.
 class BoxTest : public Test::PlayedBox {
@@ -76,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Authored, BoxMoves,
 
 TEST_F(BoxTest, TheFoamTappedBeforeTheFlapsAreOpenBlinksAndCountsAFailedTap) {
     ASSERT_NE(OpenWith("ShippingPlain", "Sofa_ArmLeft"), nullptr);
-    ASSERT_TRUE(TapPart("FrontFlap")) << "the front flap and its wall fold away and show the foam";
+    TapAndSettle("FrontFlap"); // the flap and its wall fold away and show the foam
     ASSERT_FALSE(box->IsSolved());
     int moves = 0;
     assets.Get<Zarel::Base::BoolValue>("data/values/onMove")->AddListener([&](bool) { ++moves; });
@@ -86,7 +82,7 @@ TEST_F(BoxTest, TheFoamTappedBeforeTheFlapsAreOpenBlinksAndCountsAFailedTap) {
 
     ASSERT_TRUE(TapFoam());
     EXPECT_EQ(Mode()->FailedTaps(), failedBefore + 1);
-    EXPECT_EQ(Plays("StyroFail"), 1);
+    EXPECT_EQ(Count("StyroFail"), 1);
     EXPECT_THAT(Engine::Haptics::Played(), ElementsAre(Engine::HapticPreset::LightImpact));
     EXPECT_EQ(box->Styro()->GetComponent<Engine::FeedbackPlayer>()->PlayCount(), 1) << "the red blink";
     EXPECT_EQ(box->StyroTapCount(), 0);
@@ -96,7 +92,8 @@ TEST_F(BoxTest, TheFoamTappedBeforeTheFlapsAreOpenBlinksAndCountsAFailedTap) {
 
 TEST_F(BoxTest, TheThirdFoamTapBurstsTheBoxAndFreesThePartOnce) {
     ASSERT_NE(OpenWith("ShippingPlain", "Sofa_Base"), nullptr);
-    Zarel::FreePartBounce* bounce = AddFreePartBounce();
+    Zarel::FreePartBounce* bounce = Bounce();
+    ASSERT_NE(bounce, nullptr);
     ASSERT_TRUE(OpenFlaps());
     Zarel::ItemPart* part = box->GetItemPart();
     ASSERT_NE(part, nullptr);
@@ -104,13 +101,13 @@ TEST_F(BoxTest, TheThirdFoamTapBurstsTheBoxAndFreesThePartOnce) {
 
     for (int tap = 0; tap < 2; ++tap) ASSERT_TRUE(TapFoam());
     EXPECT_THAT(progress, ElementsAre(1, 2));
-    EXPECT_EQ(Plays("StyroPress"), 2);
+    EXPECT_EQ(Count("StyroPress"), 2);
     EXPECT_FALSE(box->Styro()->HasExploded());
     EXPECT_FALSE(part->gameObject()->ActiveInHierarchy()) << "the content stays hidden in the foam";
 
     ASSERT_TRUE(TapFoam());
     EXPECT_THAT(progress, ElementsAre(1, 2, 3));
-    EXPECT_EQ(Plays("StyroExplode"), 1);
+    EXPECT_EQ(Count("StyroExplode"), 1);
     EXPECT_TRUE(box->Styro()->HasExploded());
     EXPECT_TRUE(part->gameObject()->ActiveInHierarchy());
     EXPECT_EQ(part->transform()->Parent(), level->transform()) << "the part leaves the shrinking box";
@@ -119,8 +116,8 @@ TEST_F(BoxTest, TheThirdFoamTapBurstsTheBoxAndFreesThePartOnce) {
     ASSERT_TRUE(TapFoam()) << "the foam still takes taps while the box shrinks";
     EXPECT_THAT(progress, ElementsAre(1, 2, 3, 4));
     EXPECT_EQ(Mode()->CorrectTaps(), correctBefore + 1);
-    EXPECT_EQ(Plays("StyroPress"), 2) << "no bop after the third tap";
-    EXPECT_EQ(Plays("StyroExplode"), 1);
+    EXPECT_EQ(Count("StyroPress"), 2) << "no bop after the third tap";
+    EXPECT_EQ(Count("StyroExplode"), 1);
 
     StepSeconds(1.2f);
     EXPECT_EQ(freed, 1);

@@ -8,6 +8,7 @@
 #include "box/BoxPartEvent.h"
 #include "box/BoxSide.h"
 #include "box/Peanut.h"
+#include "framework/Layers.h"
 #include "support/CaseName.h"
 #include "support/PlayedBox.h"
 
@@ -48,14 +49,12 @@ TEST_F(PeanutTest, ThePeanutsFindTheInnermostFlapsAroundThem) {
 
 TEST_F(PeanutTest, TappingAnOuterFlapKeepsThePeanutsInUntilTheWallBelowItFolds) {
     ASSERT_NE(Open("ShippingLayered"), nullptr);
-    const std::optional<Engine::Vector3> flap = Zarel::BoxSolver::VisiblePoint(*Part("FrontFlap"));
-    ASSERT_TRUE(flap);
-    fingers.TapAt(*flap);
-    Step(5);
+    Tap("FrontFlap");
+    Step(3);
     ASSERT_TRUE(Part("FrontFlap")->IsFolded());
     EXPECT_FALSE(Peanuts()->IsActivated()) << "the outer flap is no innermost one";
     EXPECT_FALSE(AllFalling());
-    Settle();
+    Zarel::BoxSolver(*box, fingers).WaitUntilSettled();
     ASSERT_TRUE(Part("FrontWall")->IsFolded());
     EXPECT_TRUE(Peanuts()->IsActivated()) << "the wall folded after its flap is";
     EXPECT_TRUE(AllFalling());

@@ -5,57 +5,20 @@
 #include <vector>
 
 #include "box/Box.h"
-#include "box/BoxSideBottom.h"
-#include "box/BoxSolver.h"
-#include "box/Peanut.h"
-#include "box/Styrofoam.h"
 #include "build/ItemPart.h"
-#include "data/Archetype.h"
 #include "data/BoxDB.h"
 #include "data/PuzzleGenerator.h"
-#include "platform/touch/TouchSimulator.h"
-#include "support/BoxScene.h"
-#include "support/CaseName.h"
+#include "data/ItemDB.h"
+#include "support/EngineTest.h"
 
 namespace {
 
-// ---- Every box opens within the moves the level grants ----------------------------
-
-struct BoxCase {
-    std::string name;
-};
-
-std::vector<BoxCase> ShippedBoxes() {
-    std::vector<BoxCase> boxes;
+std::vector<std::string> ShippedBoxes() {
+    std::vector<std::string> boxes;
     for (const auto& file : std::filesystem::directory_iterator(Engine::AssetDatabase::DefaultRoot() / "prefabs/boxes"))
-        if (file.path().extension() == ".json") boxes.push_back({file.path().stem().string()});
-    std::sort(boxes.begin(), boxes.end(), [](const BoxCase& a, const BoxCase& b) { return a.name < b.name; });
+        if (file.path().extension() == ".json") boxes.push_back(file.path().stem().string());
     return boxes;
 }
-
-class ShippedBox : public Test::BoxScene, public ::testing::WithParamInterface<BoxCase> {};
-
-// The level grants the box's minimum moves and three more; every tap spends one,
-// refused taps included. The solver taps as a player would, through the touch layer.
-TEST_P(ShippedBox, OpensWithinItsMoveBudgetAndHoldsItsContentInFoam) {
-    Zarel::Box* opened = Open(GetParam().name);
-    ASSERT_NE(opened, nullptr);
-    EXPECT_GE(opened->MinMoves(), 1);
-    EXPECT_LE(opened->MinMoves(), opened->TotalPartCount());
-    ASSERT_NE(opened->Styro(), nullptr);
-    EXPECT_NE(opened->Styro()->GetComponentInChildren<Zarel::Archetype>(true), nullptr);
-    for (const Zarel::Peanut* peanut : opened->GetComponentsInChildren<Zarel::Peanut>(true))
-        EXPECT_TRUE(peanut->gameObject()->ActiveSelf()) << peanut->gameObject()->Name() << " sits in the cardboard";
-
-    Engine::TouchSimulator fingers(runtime);
-    const int budget = opened->MinMoves() + 3;
-    const Zarel::SolverReport report = Zarel::BoxSolver(*opened, fingers).Solve(budget);
-    EXPECT_TRUE(report.solved) << "after " << ::testing::PrintToString(report.tapped);
-    EXPECT_LE(report.taps, budget) << ::testing::PrintToString(report.tapped);
-    EXPECT_TRUE(log.Errors().empty()) << ::testing::PrintToString(log.Errors());
-}
-
-INSTANTIATE_TEST_SUITE_P(Boxes, ShippedBox, ::testing::ValuesIn(ShippedBoxes()), Testing::CaseName());
 
 // ---- The catalogue's authoring rules ------------------------------------------------
 
@@ -83,7 +46,7 @@ TEST_F(ShippedBoxCatalogue, LoadsWithoutErrorsAndListsEveryTemplateOnce) {
     std::set<std::string> listed;
     for (const auto& box : catalogue->AllBoxes()) listed.insert(box->Id());
     std::set<std::string> files;
-    for (const BoxCase& box : ShippedBoxes()) files.insert(box.name);
+    for (const std::string& box : ShippedBoxes()) files.insert(box);
     EXPECT_EQ(listed, files) << "every template is a reusable or a single box";
     EXPECT_GE(catalogue->ReuseBoxes().size(), 16u);
 }

@@ -12,6 +12,8 @@ namespace Zarel {
 namespace {
 
 using ::testing::IsEmpty;
+using ::testing::IsSupersetOf;
+using ::testing::SizeIs;
 
 // `boxwright --headless --fast --frames 120 --save-dir DIR`, in process.
 class HeadlessRun : public ::testing::Test {
@@ -33,14 +35,27 @@ protected:
 TEST_F(HeadlessRun, FirstRunWritesAFreshSaveWhenItQuits) {
     EXPECT_EQ(Run(), 0);
     ASSERT_TRUE(folder.Exists(SaveGameFile::FileName));
-    EXPECT_EQ(SaveGameFile(folder.Path()).Load(), SaveData110{});
+    // A fresh game, with the free order of the first level waiting to be opened.
+    SaveData110 saved = SaveGameFile(folder.Path()).Load();
+    EXPECT_THAT(saved.backlog, SizeIs(3));
+    EXPECT_EQ(saved.orderCount, 1);
+    EXPECT_THAT(saved.openRooms, SizeIs(1));
+    saved.backlog.clear();
+    saved.orderCount = 0;
+    saved.orderTypeCount.clear();
+    saved.openRooms.clear();
+    EXPECT_EQ(saved, SaveData110{});
     EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
 TEST_F(HeadlessRun, KeepsTheProgressOfAnEarlierRun) {
     ASSERT_TRUE(SaveGameFile(folder.Path()).Write(Testing::FullSave()));
     EXPECT_EQ(Run(), 0);
-    EXPECT_EQ(SaveGameFile(folder.Path()).Load(), Testing::FullSave());
+    // Start-up opens the rooms of the levels already passed; nothing else changes.
+    SaveData110 saved = SaveGameFile(folder.Path()).Load();
+    EXPECT_THAT(saved.openRooms, IsSupersetOf(Testing::FullSave().openRooms));
+    saved.openRooms = Testing::FullSave().openRooms;
+    EXPECT_EQ(saved, Testing::FullSave());
     EXPECT_THAT(log.Errors(), IsEmpty());
 }
 

@@ -39,8 +39,14 @@ protected:
     SaveGameManagerTest() { Engine::Application::Reset(); }
 
     SaveGameManager& OpenGame() {
-        EXPECT_TRUE(runtime.Scenes().LoadScene("Main"));
+        SaveGameManager& save = LoadGame();
         Step();
+        return save;
+    }
+    // The game scene has woken, and its first frame (where the level loop starts and
+    // writes the first level's puzzles) has not run yet: the save is as it was loaded.
+    SaveGameManager& LoadGame() {
+        EXPECT_TRUE(runtime.Scenes().LoadScene("Main"));
         return *SaveGameManager::Instance();
     }
 
@@ -59,7 +65,7 @@ protected:
 };
 
 TEST_F(SaveGameManagerTest, FreshFolderStartsAFreshRecordQuietly) {
-    const SaveGameManager& save = OpenGame();
+    const SaveGameManager& save = LoadGame();
     EXPECT_EQ(save.Data(), SaveData110{});
     EXPECT_EQ(save.Level(), 1);
     EXPECT_EQ(save.BuildSlotsOpen(), 3);
@@ -72,7 +78,7 @@ TEST_F(SaveGameManagerTest, FreshFolderStartsAFreshRecordQuietly) {
 
 TEST_F(SaveGameManagerTest, ExistingSaveIsLoaded) {
     ASSERT_TRUE(SaveGameFile(folder.Path()).Write(Testing::FullSave()));
-    const SaveGameManager& save = OpenGame();
+    const SaveGameManager& save = LoadGame();
     EXPECT_EQ(save.Data(), Testing::FullSave());
     EXPECT_EQ(save.Level(), 27);
     EXPECT_THAT(Testing::Texts(save.GetOpenRooms()), ElementsAre("Room_Living", "Room_Garage"));
@@ -112,7 +118,9 @@ TEST_F(SaveGameManagerTest, FinishedLevelIsInTheFileWithTheNextLevel) {
     save.OnLevelStarted();
     save.OnLevelDone();
     EXPECT_EQ(Saved().level, 2);
-    const auto& events = sdk.analytics.Events();
+    std::vector<Engine::AnalyticsEvent> events;
+    for (const Engine::AnalyticsEvent& e : sdk.analytics.Events())
+        if (e.kind != Engine::AnalyticsEventKind::Design) events.push_back(e);
     ASSERT_THAT(events, SizeIs(2));
     EXPECT_EQ(events[0].kind, Engine::AnalyticsEventKind::LevelStarted);
     EXPECT_EQ(events[0].level, 1);
@@ -137,7 +145,7 @@ TEST_F(SaveGameManagerTest, CorruptFileIsKeptAsideAndTheGameStartsFresh) {
     const std::string damaged = R"({"SaveData100": {"level": 12, "money": 3)";
     folder.Write(SaveGameFile::FileName, damaged);
 
-    SaveGameManager& save = OpenGame();
+    SaveGameManager& save = LoadGame();
     EXPECT_EQ(save.Data(), SaveData110{});
     EXPECT_THAT(log.Errors(), SizeIs(1));
     const std::vector<std::string> aside = folder.FilesStartingWith("savegame.json.corrupt-");

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/scene/Ref.h"
+
+namespace Zarel {
+
+class Box;
+
+// One time challenge: the box to open within the time limit, from a level on.
+struct ChallengeData {
+    int level = 0;
+    int seconds = 0;
+    Engine::Ref<Zarel::Box> box;
+
+    template <class V> void Reflect(V& v) {
+        v("level", level);
+        v("seconds", seconds);
+        v("box", box);
+    }
+};
+
+} // namespace Zarel

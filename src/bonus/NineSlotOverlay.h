@@ -1,0 +1,36 @@
+#pragma once
+
+#include "framework/BasePanel.h"
+#include "framework/Values.h"
+#include "framework/ZarelButton.h"
+#include "platform/reflect/TypeInfo.h"
+#include "platform/scene/Ref.h"
+
+namespace Zarel {
+
+// The nine-slot machine's buttons. This is the least of it that the level loop needs:
+// the way back to the level, announced on the `nineSlotExit` flag; the play and
+// more-tokens buttons join it with the machine's own issue.
+class NineSlotOverlay : public Base::BasePanel {
+    ENGINE_TYPE(NineSlotOverlay)
+public:
+    template <class V> void Reflect(V& v) {
+        Component::Reflect(v);
+        v("exitBtn", exitBtn);
+        v("nineSlotExit", nineSlotExit);
+    }
+
+    void ShowExitButton();
+    void OnContinueClicked();
+
+    Base::ZarelButton* ExitBtn() const { return exitBtn.Get(); }
+
+protected:
+    void Awake() override;
+
+private:
+    Engine::Ref<Base::ZarelButton> exitBtn;
+    Engine::Ref<Base::BoolValue> nineSlotExit;
+};
+
+} // namespace Zarel

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "framework/ZarelRoutine.h"
+#include "platform/reflect/TypeInfo.h"
+#include "platform/scene/Ref.h"
+
+namespace Zarel {
+
+class Item;
+class Level;
+class LevelMode;
+
+struct ItemToHouseData {
+    Engine::Ref<Zarel::Item> item;
+    Engine::Ref<Zarel::Level> level;
+    Engine::Ref<Zarel::LevelMode> levelMode;
+};
+
+struct ItemToHouseBtnData {
+    Engine::Ref<Zarel::Item> item;
+    Engine::Ref<Zarel::Level> level;
+};
+
+// A kept item leaves the build area for the house: the player owns it from now on.
+// This is the least of it that the level loop needs; the flight into the house view
+// joins it with the house's own issue.
+class ItemToHouseRoutine : public Base::ZarelRoutine<ItemToHouseData> {
+    ENGINE_TYPE(ItemToHouseRoutine)
+public:
+    template <class V> void Reflect(V& v) { Component::Reflect(v); }
+
+    // The item's slot empties and the save game owns the item.
+    static void MoveToOwnedItems(Item& item, Level* level);
+
+protected:
+    Engine::Routine ExecuteCo(ItemToHouseData data) override;
+};
+
+// The same with the house view left out: the item flies to the house button.
+class ItemToHouseBtnRoutine : public Base::ZarelRoutine<ItemToHouseBtnData> {
+    ENGINE_TYPE(ItemToHouseBtnRoutine)
+public:
+    template <class V> void Reflect(V& v) { Component::Reflect(v); }
+
+protected:
+    Engine::Routine ExecuteCo(ItemToHouseBtnData data) override;
+};
+
+} // namespace Zarel

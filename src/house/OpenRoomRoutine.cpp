@@ -1,0 +1,21 @@
+#include "house/OpenRoomRoutine.h"
+
+#include "house/House.h"
+#include "level/LevelMode.h"
+#include "platform/reflect/Reflect.h"
+#include "platform/tween/WaitTween.h"
+
+namespace Zarel {
+ENGINE_REGISTER_COMPONENT(OpenRoomRoutine)
+
+Engine::Routine OpenRoomRoutine::ExecuteCo(OpenRoomData data) {
+    LevelMode* mode = LevelMode::Current();
+    if (!mode) co_return;
+    co_await Engine::WaitTween(mode->TweenToHouse(false, false, data.room));
+    co_await Engine::WaitSeconds(0.3f);
+    if (House* house = mode->House()) co_await house->OpenRoomCo(data.room);
+    co_await Engine::WaitSeconds(0.6f);
+    mode->ReturnFromHouse();
+}
+
+} // namespace Zarel

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <chrono>
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "platform/math/Math.h"
+#include "platform/touch/TouchSimulator.h"
+
+namespace Engine {
+class Runtime;
+}
+
+namespace Zarel {
+
+namespace Base {
+class ZarelButton;
+}
+class Box;
+class Level;
+class LevelMode;
+
+// What one level took.
+struct AutoplayLevel {
+    int level = 0;
+    std::string boxId;
+    int correctTaps = 0;
+    int wrongTaps = 0;
+    int movesLeft = 0;
+    double seconds = 0;
+};
+
+// Plays the game as a player would, through the touch layer: it taps the buttons the
+// screen shows (open, order, the answers of every overlay), opens each box with the
+// box solver's choice of what a player can see and move, and turns the box with a
+// drag when nothing useful faces the camera.
+class AutoplayBot {
+public:
+    static constexpr double LevelLimitSeconds = 120;
+    static constexpr int TurnsBeforeWaiting = 4;
+
+    AutoplayBot(Engine::Runtime& runtime, bool fast);
+
+    // Waits for the level loop to start; false when it never does.
+    bool WaitForGame();
+    // Plays until the saved level moves on; false (see Failure) when the level takes
+    // longer than the bound of simulated time.
+    bool PlayLevel(AutoplayLevel& report);
+    const std::string& Failure() const { return failure; }
+    double SimulatedSeconds() const;
+
+    // `boxwright --headless --autoplay N`: one line per level and a summary line;
+    // 0 when every level finished.
+    static int Run(Engine::Runtime& runtime, int levels, bool fast, std::FILE* out);
+
+private:
+    // One thing a player would do now; false when there is nothing to do this frame.
+    bool Act();
+    bool AnswerOverlays();
+    bool TapFlowButton();
+    bool PlayBox(Level& level);
+    bool TapPart(Box& box);
+    bool TapStyrofoam(Box& box);
+    void DragToTurn();
+    bool TapButton(Base::ZarelButton* button);
+    bool CameraSettled();
+    void Step(int frames = 1);
+    void Pace();
+
+    Engine::Runtime& runtime;
+    Engine::TouchSimulator fingers;
+    bool fast;
+    std::chrono::steady_clock::time_point started;
+    std::int64_t firstFrame = 0;
+    int turnsWithoutTap = 0;
+    std::optional<Engine::Vector3> lastCameraPosition;
+    std::string failure;
+};
+
+} // namespace Zarel

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "framework/Values.h"
+#include "framework/ZarelRoutine.h"
+#include "platform/reflect/TypeInfo.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
+
+namespace Zarel {
+
+class Level;
+class OrderData;
+
+struct BoxPackEnterData {
+    Engine::Ref<Engine::GameObject> fab;
+    Engine::Ref<OrderData> order;
+    Engine::Ref<Zarel::Level> level;
+    Engine::Ref<Base::PositionAndRotationValue> containerCamLookAt;
+};
+
+// The delivery of an order's boxes. This is the least of it that the level loop needs:
+// the ordered puzzles (the whole backlog, as orders come only when it is empty) join
+// the queue and the camera returns to the level; the pack that drops in, bursts open
+// on a tap and hands its boxes over in passing joins it with the delivery's own issue.
+class BoxPackEnterRoutine : public Base::ZarelRoutine<BoxPackEnterData> {
+    ENGINE_TYPE(BoxPackEnterRoutine)
+public:
+    template <class V> void Reflect(V& v) { Component::Reflect(v); }
+
+protected:
+    Engine::Routine ExecuteCo(BoxPackEnterData data) override;
+};
+
+} // namespace Zarel

@@ -1,0 +1,196 @@
+// The level mode's trips away from the puzzle: the house, the completed items, the
+// nine-slot machine, the time challenges, and the framing of the puzzle camera.
+#include <algorithm>
+
+#include "bonus/ChallengeData.h"
+#include "bonus/NineSlotExitRoutine.h"
+#include "bonus/NineSlotMachine.h"
+#include "box/Box.h"
+#include "build/Item.h"
+#include "build/ItemBuildArea.h"
+#include "data/Variables.h"
+#include "data/ZarelConfig.h"
+#include "framework/MiscMath.h"
+#include "framework/UiManager.h"
+#include "framework/ZarelRoutineRunner.h"
+#include "house/House.h"
+#include "house/ItemToHouseRoutine.h"
+#include "level/BoxQueue.h"
+#include "level/Level.h"
+#include "level/LevelMode.h"
+#include "level/PendingIngamePanel.h"
+#include "platform/camera/Camera.h"
+#include "platform/camera/Screen.h"
+#include "platform/camera/VirtualCamera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Runtime.h"
+#include "platform/tween/Tweens.h"
+#include "platform/tween/WaitTween.h"
+#include "presentation/CameraSystem.h"
+#include "save/SaveGameManager.h"
+#include "ui/BuildSubPanel.h"
+#include "ui/ChallengeOverlay.h"
+#include "ui/ItemCompleteOverlay.h"
+
+namespace Zarel {
+
+namespace {
+SaveGameManager& Save() { return *SaveGameManager::Instance(); }
+Base::UiManager& Ui() { return *Base::UiManager::Instance(); }
+constexpr float BackgroundSeconds = 0.3f;
+} // namespace
+
+void LevelMode::GoToHouse() { StartRoutine(GoToHouseCo()); }
+
+Engine::Routine LevelMode::GoToHouseCo() {
+    const bool nothingNew = Save().NewItemsCount() == 0;
+    co_await Engine::WaitTween(TweenToHouse(nothingNew, nothingNew, RoomId()));
+}
+
+Engine::SequenceHandle LevelMode::TweenToHouse(bool, bool, const RoomId&) {
+    if (ingamePanel) {
+        ingamePanel->HideProgress();
+        ingamePanel->HideAllSubPanels();
+    }
+    if (camSystem) camSystem->BlendTo("HouseCam");
+    Engine::SequenceHandle sequence = Engine::Tweens::Sequence();
+    ItemBuildArea* area = level ? level->BuildArea() : nullptr;
+    if (area && area->IsOn()) sequence.Append(area->TweenOff());
+    if (level && level->BoxQueue()) sequence.Join(level->BoxQueue()->TweenOff());
+    if (house) sequence.Append(house->TweenOn());
+    if (const EnvironmentData* environment = variables ? variables->GetCurrentEnvironment() : nullptr)
+        sequence.Join(TweenBackground(environment->houseBackground));
+    return sequence;
+}
+
+void LevelMode::ReturnFromHouse() {
+    if (camSystem) camSystem->BlendTo("StandardCam");
+    if (Save().Tokens() < SaveGameManager::TokensMax && level && level->BoxQueue()) level->BoxQueue()->SetQueuePositions();
+    Engine::SequenceHandle sequence = Engine::Tweens::Sequence();
+    if (house) sequence.Append(house->TweenOff());
+    if (const EnvironmentData* environment = variables ? variables->GetCurrentEnvironment() : nullptr)
+        sequence.Join(TweenBackground(environment->puzzleBackground));
+    sequence.AppendCallback([this] { ContinueToNextLevel(); }).SetLink(Life());
+}
+
+Engine::TweenHandle LevelMode::TweenBackground(const Engine::Color& colour) {
+    Engine::Camera* camera = Engine::Camera::Main();
+    if (!camera) return {};
+    Engine::Ref<Engine::Camera> target = camera;
+    return Engine::Tweens::To<Engine::Color>(
+               [target] {
+                   const Engine::Vector4 c = target ? target->BackgroundColor() : Engine::Vector4(0);
+                   return Engine::Color(c.x, c.y, c.z, c.w);
+               },
+               [target](Engine::Color c) {
+                   if (target) target->SetBackgroundColor({c.r, c.g, c.b, c.a});
+               },
+               colour, BackgroundSeconds)
+        .SetLink(camera->Life());
+}
+
+void LevelMode::CollectItem(Item* item) {
+    if (!item) return;
+    item->transform()->SetParent(transform(), true);
+    Engine::Ref<Item> kept = item;
+    if (config && config->itemToHouse) {
+        Base::ZarelRoutineRunner::Instance()->StartRoutine<ItemToHouseRoutine>(
+            ItemToHouseData{kept, level, this}, [this, kept] {
+                if (house) StartRoutine(house->PlaceItemCo(kept));
+            });
+        return;
+    }
+    Base::ZarelRoutineRunner::Instance()->StartRoutine<ItemToHouseBtnRoutine>(ItemToHouseBtnData{kept, level},
+                                                                              [this] { ContinueToNextLevel(); });
+}
+
+void LevelMode::SellItem(Item* item) {
+    if (item) {
+        if (level && level->BuildArea()) level->BuildArea()->RemoveFullItem(item->Id());
+        Engine::Runtime::Current().Destroy(item->gameObject());
+    }
+    Ui().HideOverlay<ItemCompleteOverlay>();
+    if (level && level->BoxQueue()) level->BoxQueue()->SetQueuePositions();
+    ContinueToNextLevel();
+}
+
+void LevelMode::OnNineSlotClicked() {
+    if (ingamePanel) {
+        ingamePanel->HideSubPanel<BuildSubPanel>();
+        ingamePanel->HideProgress();
+    }
+    if (level) level->TweenToNineSlot();
+    if (camSystem) camSystem->BlendTo("NineSlotCam");
+    if (level && level->NineSlotMachine()) level->NineSlotMachine()->StartGame();
+}
+
+void LevelMode::OnNineSlotExitValue(bool leaving) {
+    if (leaving) OnNineSlotExit();
+}
+
+void LevelMode::OnNineSlotExit() {
+    Base::ZarelRoutineRunner::Instance()->StartRoutine<NineSlotExitRoutine>(NineSlotExitData{level, house},
+                                                                            [this] { ContinueToNextLevel(); });
+}
+
+void LevelMode::OnChallengeUiOn() {
+    if (level && level->BoxQueue()) level->BoxQueue()->SetOff();
+    if (level && level->BuildArea()) level->BuildArea()->SetOff();
+    if (ingamePanel) {
+        ingamePanel->HideProgress();
+        ingamePanel->HideSubPanel<BuildSubPanel>();
+    }
+}
+
+void LevelMode::GoToChallenge(const ChallengeData& challengeData) {
+    Ui().HideOverlay<ChallengeOverlay>();
+    if (level) level->StartChallenge(challengeData);
+}
+
+void LevelMode::ChallengeBoxFailed() {
+    if (camSystem) camSystem->BlendTo("StandardCam");
+    if (level) level->CleanUp();
+    Ui().ShowOverlay<ChallengeOverlay>();
+}
+
+void LevelMode::OnChallengeUiClosed() {
+    if (level && level->BoxQueue()) level->BoxQueue()->SetOn();
+    if (level && level->BuildArea()) level->BuildArea()->SetOn();
+    if (ingamePanel) {
+        ingamePanel->ShowSubPanel<BuildSubPanel>();
+        ingamePanel->SetAsMain();
+    }
+    ContinueToNextLevel();
+}
+
+void LevelMode::GoToIngameCam(Box* box) {
+    if (!box) return;
+    const Engine::Bounds bounds = PendingBoxSide::GetDesignBounds(*box);
+    const auto flatLength = [](const Engine::Vector3& p) { return glm::length(Engine::Vector2(p.x, p.z)); };
+    const float extent = std::max(flatLength(bounds.Min()), flatLength(bounds.Max()));
+    const float height = bounds.Size().y;
+    SetIngameFov(extent, height);
+    if (puzzleCamTarget && variables)
+        puzzleCamTarget->SetPosition({0, variables->camera.boxHeightToFollowOffset.Evaluate(height), 0});
+    if (camSystem) camSystem->BlendTo("PuzzleCam");
+}
+
+// The tuning curves were made on a screen of the reference aspect: the extent's view
+// keeps its width on any screen, the height's view its height; the wider view wins.
+void LevelMode::SetIngameFov(float extent, float height) {
+    Engine::VirtualCamera* puzzleCam = camSystem ? camSystem->GetCamera("PuzzleCam") : nullptr;
+    if (!puzzleCam || !variables) return;
+    const float byExtent = variables->camera.boxExtentToFov.Evaluate(extent);
+    const float horizontal = Base::MiscMath::HorizontalFov(byExtent, ReferenceAspect);
+    const float onScreen = Base::MiscMath::VerticalFov(horizontal, Engine::Screen::Aspect());
+    puzzleCam->SetFieldOfView(std::max(onScreen, variables->camera.boxHeightToFov.Evaluate(height)));
+}
+
+void LevelMode::SetStaticFovs() {
+    Engine::VirtualCamera* collectionCam = camSystem ? camSystem->GetCamera("CollectionCam") : nullptr;
+    if (!collectionCam) return;
+    const float horizontal = Base::MiscMath::HorizontalFov(collectionCam->FieldOfView(), ReferenceAspect);
+    collectionCam->SetFieldOfView(Base::MiscMath::VerticalFov(horizontal, Engine::Screen::Aspect()));
+}
+
+} // namespace Zarel

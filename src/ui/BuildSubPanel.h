@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+
+#include "framework/BasePanel.h"
+#include "framework/ZarelButton.h"
+#include "platform/graphics/Bounds.h"
+#include "platform/reflect/TypeInfo.h"
+#include "platform/scene/Ref.h"
+
+namespace Zarel {
+
+// The bottom of the in-game panel between boxes: the flow buttons that move the loop
+// on (open the next box, order boxes, play the nine-slot machine). At most one of them
+// shows at a time, and it calls exactly the action it was last given.
+class BuildSubPanel : public Base::SubPanelBase {
+    ENGINE_TYPE(BuildSubPanel)
+public:
+    template <class V> void Reflect(V& v) {
+        Component::Reflect(v);
+        v("openBtn", openBtn);
+        v("openOverBoxBtn", openOverBoxBtn);
+        v("orderBtn", orderBtn);
+        v("nineSlotBtn", nineSlotBtn);
+    }
+
+    void Show() override;
+    void Hide() override;
+    // The open button, and an invisible one over the next box, so that tapping the box
+    // itself opens it.
+    void ShowOpen(Engine::Action action, const Engine::Bounds& nextBoxBounds);
+    void ShowOrder(Engine::Action action);
+    void ShowNineSlot(Engine::Action action);
+    // Exactly this flow button shows (none: all are hidden).
+    void SetActiveButton(Base::ZarelButton* button);
+
+    Base::ZarelButton* OpenBtn() const { return openBtn.Get(); }
+    Base::ZarelButton* OpenOverBoxBtn() const { return openOverBoxBtn.Get(); }
+    Base::ZarelButton* OrderBtn() const { return orderBtn.Get(); }
+    Base::ZarelButton* NineSlotBtn() const { return nineSlotBtn.Get(); }
+
+private:
+    void PlaceOverBox(const Engine::Bounds& bounds);
+
+    Engine::Ref<Base::ZarelButton> openBtn;
+    Engine::Ref<Base::ZarelButton> openOverBoxBtn;
+    Engine::Ref<Base::ZarelButton> orderBtn;
+    Engine::Ref<Base::ZarelButton> nineSlotBtn;
+    std::array<Engine::Ref<Base::ZarelButton>, 3> flowButtons;
+};
+
+} // namespace Zarel

@@ -1,0 +1,53 @@
+#include "ui/ItemCompleteOverlay.h"
+
+#include "build/Item.h"
+#include "data/ItemDB.h"
+#include "framework/UiManager.h"
+#include "level/LevelMode.h"
+#include "level/PendingIngamePanel.h"
+#include "platform/reflect/Reflect.h"
+#include "save/SaveGameManager.h"
+
+namespace Zarel {
+ENGINE_REGISTER_COMPONENT(ItemCompleteOverlay)
+
+namespace {
+void SetActive(const Engine::Ref<Engine::GameObject>& object, bool active) {
+    if (object) object->SetActive(active);
+}
+} // namespace
+
+void ItemCompleteOverlay::Awake() {
+    if (collectBtn) collectBtn->AddListener(Engine::Action::Bind(this, &ItemCompleteOverlay::OnCollectClicked));
+    if (sellBtn) sellBtn->AddListener(Engine::Action::Bind(this, &ItemCompleteOverlay::OnSellItem));
+}
+
+void ItemCompleteOverlay::Show() {
+    BasePanel::Show();
+    SetActive(sellHat, false);
+    SetActive(collectHat, false);
+    IngamePanel* panel = nullptr;
+    if (Base::UiManager::Instance()->TryGetCurrentPanel(panel)) panel->HideProgress();
+}
+
+void ItemCompleteOverlay::SetItemInstance(Item* item) { itemInstance = item; }
+
+void ItemCompleteOverlay::ShowAction() {
+    ItemDB* db = ItemDB::Game();
+    const bool sell = !itemInstance || !db ||
+                      db->CompleteItemAction(itemInstance->Id(), *SaveGameManager::Instance()) == ItemDB::ItemAction::Sell;
+    SetActive(sellHat, sell);
+    SetActive(collectHat, !sell);
+}
+
+void ItemCompleteOverlay::OnCollectClicked() {
+    SetActive(collectHat, false);
+    if (LevelMode* mode = LevelMode::Current()) mode->CollectItem(itemInstance.Get());
+}
+
+void ItemCompleteOverlay::OnSellItem() {
+    SetActive(sellHat, false);
+    if (LevelMode* mode = LevelMode::Current()) mode->SellItem(itemInstance.Get());
+}
+
+} // namespace Zarel

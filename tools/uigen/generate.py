@@ -1,0 +1,194 @@
+#!/usr/bin/env python3
+"""Writes the interface templates under assets/ui/ (the in-game panel and the overlays
+of the level loop). Run `python3 tools/uigen/generate.py` after editing it; the
+generated templates are committed.
+
+Positions are canvas units of the portrait reference screen (540 x 960); a panel
+covers the whole canvas, and its elements anchor to an edge or the centre.
+"""
+import json
+import pathlib
+import re
+
+HERE = pathlib.Path(__file__).resolve().parent
+ROOT = HERE.parent.parent
+OUT = ROOT / "assets" / "ui"
+
+INK = [0.33, 0.24, 0.18, 1]
+WHITE = [1, 1, 1, 1]
+GREEN = [0.38, 0.8, 0.42, 1]
+BLUE = [0.35, 0.62, 0.92, 1]
+ORANGE = [0.98, 0.66, 0.3, 1]
+GREY = [0.7, 0.72, 0.76, 1]
+
+
+def rect(anchor=(0.5, 0.5), pos=(0, 0), size=(0, 0), pivot=None, stretch=False):
+    if stretch:
+        return {"type": "UiRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
+    return {"type": "UiRect", "anchorMin": list(anchor), "anchorMax": list(anchor),
+            "pivot": list(pivot or anchor), "anchoredPosition": list(pos), "sizeDelta": list(size)}
+
+
+def text(name, label, font=30, colour=INK, **placement):
+    return {"name": name, "components": [rect(**placement) if placement else rect(stretch=True),
+                                         {"type": "UiText", "text": label, "fontSize": font, "color": colour}]}
+
+
+def button(name, label, colour, anchor=(0.5, 0), pos=(0, 120), size=(300, 100), active=True, visible=True):
+    image = {"type": "UiImage", "shape": "pill", "color": colour if visible else [1, 1, 1, 0], "gradient": 0.12}
+    out = {"name": name,
+           "components": [rect(anchor, pos, size), image, {"type": "UiButton"}, {"type": "ZarelButton"}],
+           "children": [text("Label", label, 38, WHITE)] if label else []}
+    if visible:
+        out["components"].insert(2, {"type": "UiShadow", "effectColor": [0.1, 0.2, 0.3, 0.35],
+                                     "effectDistance": [0, -8]})
+    if not active:
+        out["active"] = False
+    return out
+
+
+def backdrop():
+    return {"name": "Backdrop", "components": [rect(stretch=True),
+                                               {"type": "UiImage", "color": [0.08, 0.12, 0.2, 0.55]}]}
+
+
+def card(children, size=(460, 420), pos=(0, 0)):
+    return {"name": "Card",
+            "components": [rect((0.5, 0.5), pos, size), {"type": "UiImage", "shape": "rect", "cornerRadius": 36,
+                                                          "color": [1, 0.98, 0.95, 1]}],
+            "children": children}
+
+
+def panel(name, components, children, active=True):
+    out = {"name": name, "components": [rect(stretch=True)] + components, "children": children}
+    if not active:
+        out["active"] = False
+    return out
+
+
+def ingame_panel():
+    tutorials = {"name": "Tutorials", "components": [rect(stretch=True)], "children": [
+        text("TapTutorial", "Tap a flap to fold it open", 28, anchor=(0.5, 0), pos=(0, 200), size=(480, 48)),
+        text("RotateTutorial", "Swipe sideways to turn the box", 28, anchor=(0.5, 0), pos=(0, 150), size=(480, 48)),
+    ]}
+    puzzle = panel("PuzzleSubPanel", [{"type": "PuzzleSubPanel", "tutorialHat": "#PuzzleSubPanel/Tutorials",
+                                       "tapTutorial": "#PuzzleSubPanel/Tutorials/TapTutorial",
+                                       "rotateTutorial": "#PuzzleSubPanel/Tutorials/RotateTutorial"}], [tutorials])
+    build = panel("BuildSubPanel", [{"type": "BuildSubPanel",
+                                     "openBtn": "#BuildSubPanel/OpenBtn:ZarelButton",
+                                     "openOverBoxBtn": "#BuildSubPanel/OpenOverBoxBtn:ZarelButton",
+                                     "orderBtn": "#BuildSubPanel/OrderBtn:ZarelButton",
+                                     "nineSlotBtn": "#BuildSubPanel/NineSlotBtn:ZarelButton"}], [
+        button("OpenOverBoxBtn", None, None, anchor=(0.5, 0.5), pos=(0, 0), size=(200, 200), active=False,
+               visible=False),
+        button("OpenBtn", "Open", GREEN, active=False),
+        button("OrderBtn", "Order boxes", BLUE, size=(340, 100), active=False),
+        button("NineSlotBtn", "Play the machine", ORANGE, size=(380, 100), active=False),
+    ], active=False)
+    gradient = {"name": "TopGradient", "components": [
+        rect((0.5, 1), (0, 0), (540, 240), pivot=(0.5, 1)),
+        {"type": "UiImage", "color": [0.25, 0.45, 0.7, 0.35], "gradient": 0.6, "raycastTarget": False}]}
+    gradient["components"][0]["anchorMin"] = [0, 1]
+    gradient["components"][0]["anchorMax"] = [1, 1]
+    gradient["components"][0]["sizeDelta"] = [0, 240]
+    level = text("LevelNumber", "Level 1", 40, anchor=(0.5, 1), pos=(0, -60), size=(300, 64))
+    return panel("IngamePanel", [{"type": "IngamePanel", "levelNumber": "#LevelNumber:UiText",
+                                  "topGradient": "#TopGradient:UiImage"}],
+                 [gradient, level, puzzle, build])
+
+
+def order_button(index):
+    base = "#Card/Order%d" % index
+    return {"name": "Order%d" % index,
+            "components": [rect((0.5, 1), (0, -150 - 170 * index), (440, 150), pivot=(0.5, 1)),
+                           {"type": "UiImage", "shape": "rect", "cornerRadius": 24, "color": [0.93, 0.9, 0.85, 1]},
+                           {"type": "OrderButton", "title": base + "/Title:UiText",
+                            "description": base + "/Description:UiText",
+                            "priceText": base + "/PriceButton/Label:UiText",
+                            "priceButton": base + "/PriceButton:ZarelButton"}],
+            "children": [
+                text("Title", "Pack", 32, anchor=(0, 1), pos=(24, -20), size=(250, 44), pivot=(0, 1)),
+                text("Description", "3 boxes", 22, anchor=(0, 1), pos=(24, -72), size=(250, 40), pivot=(0, 1)),
+                button("PriceButton", "Free", GREEN, anchor=(1, 0.5), pos=(-20, 0), size=(150, 80)),
+            ]}
+
+
+def order_overlay():
+    buttons = [order_button(i) for i in range(3)]
+    for b in buttons:
+        b["children"][2]["components"][0]["pivot"] = [1, 0.5]
+    return panel("OrderOverlay", [{"type": "OrderOverlay", "orderManager": "@data/catalogue/OrderManager"}],
+                 [backdrop(), card([text("ShopTitle", "Order boxes", 40, anchor=(0.5, 1), pos=(0, -40),
+                                         size=(400, 60), pivot=(0.5, 1))] + buttons, size=(480, 700))],
+                 active=False)
+
+
+def rate_overlay():
+    return panel("RateOverlay", [{"type": "RateOverlay", "laterBtn": "#Card/LaterBtn:ZarelButton",
+                                  "rateNowBtn": "#Card/RateNowBtn:ZarelButton"}],
+                 [backdrop(), card([text("Question", "Enjoying Boxwright?", 36, anchor=(0.5, 1), pos=(0, -60),
+                                         size=(420, 60), pivot=(0.5, 1)),
+                                    button("RateNowBtn", "Rate now", GREEN, pos=(0, 150), size=(300, 90)),
+                                    button("LaterBtn", "Later", GREY, pos=(0, 40), size=(300, 90))])],
+                 active=False)
+
+
+def tutorial_tap_overlay():
+    return panel("TutorialTapOverlay", [{"type": "TutorialTapOverlay"}],
+                 [text("Hint", "Tap the box!", 44, WHITE, anchor=(0.5, 0), pos=(0, 260), size=(480, 70))],
+                 active=False)
+
+
+def item_complete_overlay():
+    return panel("ItemCompleteOverlay", [{"type": "ItemCompleteOverlay", "sellHat": "#SellHat",
+                                          "collectHat": "#CollectHat",
+                                          "sellBtn": "#SellHat/SellBtn:ZarelButton",
+                                          "collectBtn": "#CollectHat/CollectBtn:ZarelButton"}],
+                 [text("Title", "Item complete!", 48, WHITE, anchor=(0.5, 1), pos=(0, -160), size=(480, 80)),
+                  {"name": "SellHat", "active": False, "components": [rect(stretch=True)],
+                   "children": [button("SellBtn", "Sell", ORANGE)]},
+                  {"name": "CollectHat", "active": False, "components": [rect(stretch=True)],
+                   "children": [button("CollectBtn", "Collect", GREEN)]}],
+                 active=False)
+
+
+def challenge_overlay():
+    return panel("ChallengeOverlay", [{"type": "ChallengeOverlay", "closeBtn": "#Card/CloseBtn:ZarelButton"}],
+                 [backdrop(), card([text("Title", "Time challenges", 38, anchor=(0.5, 1), pos=(0, -50),
+                                         size=(420, 60), pivot=(0.5, 1)),
+                                    button("CloseBtn", "Close", GREY, pos=(0, 40), size=(260, 90))])],
+                 active=False)
+
+
+def nine_slot_overlay():
+    return panel("NineSlotOverlay", [{"type": "NineSlotOverlay", "exitBtn": "#ExitBtn:ZarelButton",
+                                      "nineSlotExit": "@data/values/nineSlotExit"}],
+                 [button("ExitBtn", "Continue", GREEN, active=False)], active=False)
+
+
+def level_complete_overlay():
+    return panel("LevelCompleteOverlay", [{"type": "LevelCompleteOverlay", "claimBtn": "#ClaimBtn:ZarelButton"}],
+                 [text("Title", "Box opened!", 48, WHITE, anchor=(0.5, 1), pos=(0, -180), size=(480, 80)),
+                  button("ClaimBtn", "Claim", GREEN, active=False)],
+                 active=False)
+
+
+def dump(tree):
+    """Two-space JSON with every list of numbers on one line."""
+    out = json.dumps(tree, indent=2)
+    return re.sub(r"\[\s*(-?[\d.]+(?:,\s*-?[\d.]+)*)\s*\]",
+                  lambda m: "[" + ", ".join(x.strip() for x in m.group(1).split(",")) + "]", out)
+
+
+def main():
+    OUT.mkdir(parents=True, exist_ok=True)
+    templates = {"IngamePanel": ingame_panel(), "OrderOverlay": order_overlay(), "RateOverlay": rate_overlay(),
+                 "TutorialTapOverlay": tutorial_tap_overlay(), "ItemCompleteOverlay": item_complete_overlay(),
+                 "ChallengeOverlay": challenge_overlay(), "NineSlotOverlay": nine_slot_overlay(),
+                 "LevelCompleteOverlay": level_complete_overlay()}
+    for name, tree in templates.items():
+        (OUT / (name + ".json")).write_text(dump(tree) + "\n")
+
+
+if __name__ == "__main__":
+    main()

@@ -2,27 +2,17 @@
 house is sorted into one family by its own shape, read from the item templates that
 tools/gen_house.py writes, so the families follow the house as it changes."""
 import json
-import math
 import pathlib
+import sys
 
-ITEMS = pathlib.Path(__file__).resolve().parent.parent.parent / "assets" / "prefabs" / "items"
+TOOLS = pathlib.Path(__file__).resolve().parent.parent
+sys.path.insert(0, str(TOOLS))
+from gen_house import rotation_matrix  # noqa: E402  (the house's own Euler order)
+
+ITEMS = TOOLS.parent / "assets" / "prefabs" / "items"
 
 # Family by box size class, in the order a part is tried against them.
 BY_CLASS = {"flat": "Slim", "long": "Lengthy", "big": "Bulky", "small": "Compact", "medium": "Chunky"}
-
-
-def rotation_matrix(euler):
-    """The engine's Euler order: z first, then x, then y."""
-    x, y, z = (math.radians(a) for a in euler)
-    cx, sx, cy, sy, cz, sz = math.cos(x), math.sin(x), math.cos(y), math.sin(y), math.cos(z), math.sin(z)
-    rz = [[cz, -sz, 0], [sz, cz, 0], [0, 0, 1]]
-    rx = [[1, 0, 0], [0, cx, -sx], [0, sx, cx]]
-    ry = [[cy, 0, sy], [0, 1, 0], [-sy, 0, cy]]
-
-    def mul(a, b):
-        return [[sum(a[i][k] * b[k][j] for k in range(3)) for j in range(3)] for i in range(3)]
-
-    return mul(ry, mul(rx, rz))
 
 
 class HousePart:

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Writes the box templates under assets/prefabs/boxes/ from the short descriptions in
-tools/boxgen/boxes/*.json. Run `python3 tools/boxgen/generate.py` after editing a
-description; the generated templates are committed. The format is in README.md here.
+tools/boxgen/boxes/*.json, with the foam, content and peanuts of fillers.py inside, and
+the box catalogue from catalogue.json. Run `python3 tools/boxgen/generate.py` after
+editing a description; the generated templates are committed. The format is in
+README.md here.
 
 Every offset that a fold rule reads is decided here, never by hand:
 - a panel's hinge lies on the panel's outer face, and the panel (thickness T) extends

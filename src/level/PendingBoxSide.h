@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/PuzzleDefinition.h"
 #include "framework/Ids.h"
 #include "platform/graphics/Bounds.h"
 
@@ -20,14 +21,8 @@ class Box;
 class ItemPart;
 class Level;
 
-// Stand-ins for the box catalogue, puzzle generation and the box's content while they
-// are being completed; each forwards to the real operation once it exists and this
-// file goes away.
-struct PuzzleDefinition {
-    BoxId box;
-    std::string partId;
-    bool IsEmpty() const { return box.IsEmpty() || partId.empty(); }
-};
+// What the level loop asks of the box catalogue, puzzle generation and the box; each
+// forwards to the real operation, and the callers may call those directly.
 
 namespace PendingBoxSide {
 

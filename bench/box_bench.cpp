@@ -6,10 +6,14 @@
 #include "box/Box.h"
 #include "box/BoxSide.h"
 #include "box/BoxSolver.h"
+#include "framework/UiManager.h"
+#include "level/BoxQueue.h"
 #include "level/Level.h"
+#include "level/LevelMode.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/ObjectTree.h"
 #include "platform/camera/Camera.h"
+#include "platform/camera/CameraBrain.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Runtime.h"
 #include "platform/sdk/Sdk.h"
@@ -19,7 +23,7 @@ namespace {
 
 constexpr float FrameTime = 1.0f / 60.0f;
 
-// The game scene with a level, the puzzle camera and the long box of six top flaps.
+// The game scene's level, the camera of the puzzle view and the long box of six top flaps.
 class BoxBench {
 public:
     BoxBench() : assets(Engine::AssetDatabase::DefaultRoot()) {
@@ -27,8 +31,14 @@ public:
         runtime.SetAssets(&assets);
         runtime.Scenes().LoadScene("Main");
         runtime.Step(FrameTime);
-        level = Engine::GameObject::Create("Level")->AddComponent<Zarel::Level>();
-        Engine::Transform* view = Engine::GameObject::Create("MainCamera")->AddComponent<Engine::Camera>()->transform();
+        // Only the box under test: the first level's queue leaves, the interface takes
+        // no fingers, and the camera stands still where the bench puts it.
+        level = Zarel::LevelMode::Current()->Level();
+        level->BoxQueue()->SetOff();
+        Zarel::Base::UiManager::Instance()->gameObject()->SetActive(false);
+        Engine::Camera* camera = Engine::Camera::Main();
+        camera->GetComponent<Engine::CameraBrain>()->SetEnabled(false);
+        Engine::Transform* view = camera->transform();
         view->SetPosition({0, 3.2f, -3.0f});
         view->SetRotation(Engine::LookRotation(Engine::Vector3(0, 0.3f, 0) - view->Position()));
     }

@@ -134,8 +134,10 @@ Base::Prs BoxQueue::GetSlotPrs(int position) const {
     return layout;
 }
 
+// The layout lies in the queue's own frame, so the world point is the queue's
+// transform applied to it.
 Engine::Vector3 BoxQueue::GetSlotWorldPosition(int index) const {
-    return transform()->InverseTransformPoint(GetSlotPrs(index).position);
+    return transform()->TransformPoint(GetSlotPrs(index).position);
 }
 
 Engine::TweenHandle BoxQueue::TweenOff() {

@@ -1,0 +1,109 @@
+#include <chrono>
+#include <optional>
+
+#include <benchmark/benchmark.h>
+
+#include "box/Box.h"
+#include "box/BoxPart.h"
+#include "box/BoxSolver.h"
+#include "framework/UiManager.h"
+#include "level/GameStateValue.h"
+#include "level/Level.h"
+#include "level/LevelMode.h"
+#include "level/PendingIngamePanel.h"
+#include "platform/assets/AssetDatabase.h"
+#include "platform/log/Log.h"
+#include "platform/random/Random.h"
+#include "platform/scene/Application.h"
+#include "platform/scene/Runtime.h"
+#include "platform/sdk/Sdk.h"
+#include "platform/touch/TouchSimulator.h"
+#include "platform/ui/UiRect.h"
+#include "ui/BuildSubPanel.h"
+
+namespace {
+
+constexpr float FrameTime = 1.0f / 60.0f;
+
+// The game from a fresh save, with the next box of the first level opened through the
+// interface and framed by the puzzle camera.
+class LevelBench {
+public:
+    LevelBench() : assets(Engine::AssetDatabase::DefaultRoot()) {
+        Engine::Log::SetQuiet(true);
+        Engine::Application::Reset();
+        Engine::Random::InitState(3);
+        sdk.Initialize();
+        runtime.SetAssets(&assets);
+        runtime.Scenes().LoadScene("Main");
+        fingers.Step(2);
+    }
+    ~LevelBench() { Engine::Log::SetQuiet(false); }
+
+    Zarel::Level& Level() { return *Zarel::LevelMode::Current()->Level(); }
+
+    // Offers and opens the next box; the queue is refilled from the backlog, which
+    // keeps the puzzles of a level that never ends.
+    bool OpenNextBox() {
+        Zarel::LevelMode& mode = *Zarel::LevelMode::Current();
+        if (Level().IsBoxQueueEmpty()) Level().AddToQueue(Zarel::Level::SavedBacklog());
+        mode.ShowOpenOrOrder(false);
+        fingers.Step(2);
+        Zarel::BuildSubPanel* build = mode.IngamePanel()->GetSubPanel<Zarel::BuildSubPanel>();
+        Zarel::Base::ZarelButton* open = build ? build->OpenBtn() : nullptr;
+        if (!open || !open->gameObject()->ActiveInHierarchy()) return false;
+        fingers.Tap(open->GetComponent<Engine::UiRect>()->ScreenRect().Center());
+        for (int frame = 0; frame < 300 && !Level().IsBoxPlayable(); ++frame) fingers.Step();
+        fingers.Step(60); // the puzzle camera arrives
+        return Level().IsBoxPlayable();
+    }
+
+    bool Settled() {
+        Zarel::Box* box = Level().CurrentBox();
+        if (!box || box->IsShaking()) return false;
+        for (const Zarel::BoxPart* part : box->GetComponentsInChildren<Zarel::BoxPart>(true))
+            if (part->IsMoving()) return false;
+        return true;
+    }
+
+    Engine::Sdk sdk;
+    Engine::Sdk::Scope sdkScope{sdk};
+    Engine::Runtime runtime;
+    Engine::AssetDatabase assets;
+    Engine::TouchSimulator fingers{runtime, FrameTime};
+};
+
+// One simulated frame while the player opens a box: the level and its box, the touch
+// layer, the folds' tweens, the physics queries of the flap rules and the camera rig,
+// without rendering. Between frames the player taps what the box solver chooses (a
+// press in one frame, the release in the next); choosing is not timed, the frames are.
+void BM_FrameWhileOpeningBox(benchmark::State& state) {
+    LevelBench bench;
+    if (!bench.OpenNextBox()) {
+        state.SkipWithError("no box to open");
+        return;
+    }
+    bool pressed = false;
+    for (auto _ : state) {
+        Zarel::Box* box = bench.Level().CurrentBox();
+        if (pressed) {
+            bench.fingers.Release();
+            pressed = false;
+        } else if (box && box->IsSolved()) {
+            if (!bench.OpenNextBox()) {
+                state.SkipWithError("the next box did not open");
+                return;
+            }
+        } else if (box && bench.Settled()) {
+            if (const std::optional<Zarel::SolverTap> tap = Zarel::BoxSolver(*box, bench.fingers).NextTap())
+                pressed = bench.fingers.PressAt(tap->point);
+            else box->transform()->Rotate({0, 90, 0}, Engine::Space::World);
+        }
+        const auto start = std::chrono::steady_clock::now();
+        bench.runtime.Step(FrameTime);
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+}
+BENCHMARK(BM_FrameWhileOpeningBox)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -136,6 +136,7 @@ def legs(x, z, height, diameter, color, material="wood", y=0.0):
 class Part:
     def __init__(self, name, shapes):
         self.name, self.shapes = name, shapes
+        self.behaviour = []  # components beside ItemPart: a special content's show
 
     def centre(self):
         lo = [min(s.p[i] - s.half_extents()[i] for s in self.shapes) for i in range(3)]
@@ -145,7 +146,7 @@ class Part:
     def node(self, item_id):
         origin = self.centre()
         children = [shape.node(i, origin) for i, shape in enumerate(self.shapes)]
-        return node(f"{item_id}_{self.name}", origin, None, [{"type": "ItemPart"}], children)
+        return node(f"{item_id}_{self.name}", origin, None, [{"type": "ItemPart"}] + self.behaviour, children)
 
 
 def part(name, *shapes):
@@ -933,11 +934,16 @@ SPECIAL_ITEMS = [("itemCoinGemsFab", ItemSpec("CoinGems", "Special", coin_gems(S
                  ("itemBombFab", ItemSpec("Bomb", "Special", bomb(SPECIAL), (0, 0, 0), no_build=True))]
 
 
+# What each special content does once its box has burst.
+SPECIAL_SHOWS = {"CoinGems": "SpecialPartFreeCoinGems", "Wrench": "SpecialPartFreeWrench", "Bomb": "SpecialPartFreeBomb"}
+
+
 def write_catalogue():
     catalogue = {"type": "ItemDB", "house": "@prefabs/house/House",
                  "common": "@data/rarities/Common", "rare": "@data/rarities/Rare",
                  "epic": "@data/rarities/Epic", "special": "@data/rarities/Special"}
     for field, item in SPECIAL_ITEMS:
+        item.parts[0].behaviour = [{"type": SPECIAL_SHOWS[item.id]}]
         write(f"prefabs/items/special/{item.id}", item.template())
         catalogue[field] = f"@prefabs/items/special/{item.id}"
     write("data/catalogue/ItemDB", catalogue)

@@ -5,6 +5,7 @@
 #include "box/Box.h"
 #include "box/BoxPart.h"
 #include "box/PartProbe.h"
+#include "box/Styrofoam.h"
 #include "framework/Layers.h"
 #include "platform/camera/Camera.h"
 #include "platform/physics/MeshCollider.h"
@@ -60,6 +61,27 @@ std::optional<Engine::Vector3> VisiblePointOn(const Engine::MeshCollider& touch,
     return std::nullopt;
 }
 } // namespace
+
+// The middles of the foam's faces, the top first: the block is tapped once the box is
+// open, whichever way it is turned.
+std::optional<Engine::Vector3> BoxSolver::VisibleFoamPoint(const Box& box) {
+    const Styrofoam* foam = box.Styro();
+    const Engine::Camera* camera = Engine::Camera::Main();
+    if (!foam || !camera) return std::nullopt;
+    const Engine::Bounds bounds = foam->WorldBounds();
+    const Engine::Vector3 c = bounds.center, e = bounds.extents * 0.98f;
+    const Engine::Vector3 faces[] = {{c.x, c.y + e.y, c.z}, {c.x, c.y, c.z - e.z}, {c.x - e.x, c.y, c.z},
+                                     {c.x + e.x, c.y, c.z}, {c.x, c.y, c.z + e.z}};
+    const auto mask = Base::LayerMaskExtensions::Mask(Base::Layers::BoxPartTouch);
+    for (const Engine::Vector3& face : faces) {
+        const auto screen = Engine::TouchSimulator::ScreenPointOf(face);
+        Engine::RaycastHit hit;
+        if (screen && Engine::Physics::Raycast(camera->ScreenPointToRay(*screen), hit, TapRayLength, mask) &&
+            hit.collider->GetComponentInParent<Styrofoam>() == foam)
+            return face;
+    }
+    return std::nullopt;
+}
 
 BoxSolver::BoxSolver(Box& target, Engine::TouchSimulator& simulator) : box(target), fingers(simulator) {}
 

@@ -45,6 +45,9 @@ public:
     // A point on the part's touch surface facing away from the box whose screen ray
     // hits this part first; none when the part shows no such point.
     static std::optional<Engine::Vector3> VisiblePoint(BoxPart& part);
+    // A point of the box's foam whose screen ray meets the foam before anything the
+    // fingers take hold of; none while cardboard hides all of it.
+    static std::optional<Engine::Vector3> VisibleFoamPoint(const Box& box);
 
     std::optional<SolverTap> NextTap() const;
     SolverReport Solve(int maxTaps);

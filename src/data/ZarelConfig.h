@@ -15,6 +15,9 @@ public:
     ZarelConfig();
     template <class V> void Reflect(V&) {}
 
+    // The configuration of the running game (Main's); none before start-up.
+    static ZarelConfig* Game();
+
     ZarelConfigInt firstIs;
     ZarelConfigInt isInterval;
     ZarelConfigInt isConfig;

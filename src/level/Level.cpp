@@ -238,17 +238,19 @@ Engine::Routine Level::ItemCompletedCo(Engine::Ref<Item> item) {
     t->SetParent(transform(), true);
     const ItemId id = item->Id();
     if (buildArea) buildArea->HideFullItemProgress(id);
-    const Engine::WaitTween popping(Engine::Tweens::Sequence()
-                                   .AppendInterval(0.24f)
-                                   .AppendCallback([this, item, id] {
-                                       if (!item) return;
-                                       if (buildArea) buildArea->HideFullItemProgress(id);
-                                       item->transform()->SetLocalScale(item->transform()->LocalScale() * 1.3f);
-                                       SpawnItemFullFx(item->transform()->Position());
-                                   })
-                                   .Append(Engine::Tweens::Scale(t, 1.0f, 0.24f).SetEase(Engine::Ease::InQuad))
-                                   .SetLink(item->Life()));
-    co_await popping;
+    // Built before the co_await: g++ 12 destroys a lambda written inside a co_await
+    // expression twice, and this one holds a handle and an id.
+    const Engine::SequenceHandle pop = Engine::Tweens::Sequence()
+                                           .AppendInterval(0.24f)
+                                           .AppendCallback([this, item, id] {
+                                               if (!item) return;
+                                               if (buildArea) buildArea->HideFullItemProgress(id);
+                                               item->transform()->SetLocalScale(item->transform()->LocalScale() * 1.3f);
+                                               SpawnItemFullFx(item->transform()->Position());
+                                           })
+                                           .Append(Engine::Tweens::Scale(t, 1.0f, 0.24f).SetEase(Engine::Ease::InQuad))
+                                           .SetLink(item->Life());
+    co_await Engine::WaitTween(pop);
     co_await Engine::WaitSeconds(0.3f);
     if (!item) co_return;
     const Engine::WaitTween presenting(PresentItemSequence(*item));

@@ -1,75 +1,69 @@
 #include "level/PendingBoxSide.h"
 
-#include <algorithm>
-
 #include "box/Box.h"
+#include "box/BoxSolver.h"
+#include "box/FreePartBounce.h"
 #include "build/Item.h"
 #include "build/ItemPart.h"
+#include "data/BoxDB.h"
 #include "data/ItemDB.h"
-#include "platform/graphics/MeshRenderer.h"
-#include "platform/assets/AssetDatabase.h"
+#include "data/PuzzleGenerator.h"
+#include "framework/Main.h"
+#include "framework/UiManager.h"
+#include "level/Level.h"
 #include "platform/log/Log.h"
-#include "platform/random/Random.h"
-#include "platform/scene/GameObject.h"
-#include "platform/scene/Runtime.h"
-#include "save/SaveGameManager.h"
+#include "ui/LevelCompleteOverlay.h"
 
 namespace Zarel::PendingBoxSide {
 
 namespace {
-const char* const BoxFolder = "prefabs/boxes";
-}
+Variables* Tuning() { return Main::HasInstance() ? Main::Instance()->Variables() : nullptr; }
+Base::UiManager* Interface() { return Base::UiManager::HasInstance() ? Base::UiManager::Instance() : nullptr; }
+} // namespace
 
 Box* GetBoxFab(const BoxId& boxId) {
-    Engine::AssetDatabase* assets = Engine::Runtime::Current().Assets();
-    if (!assets) return nullptr;
-    const std::vector<std::string> boxes = assets->List(BoxFolder);
-    const std::string path = std::string(BoxFolder) + "/" + boxId.Id();
-    const bool known = std::find(boxes.begin(), boxes.end(), path) != boxes.end();
-    if (!known) Engine::Log::Warning("No box found with id: " + boxId.Id());
-    if (!known && boxes.empty()) return nullptr;
-    Engine::GameObject* fab = assets->Template(known ? path : boxes.front());
-    return fab ? fab->GetComponent<Box>() : nullptr;
+    Variables* variables = Tuning();
+    if (variables && variables->boxDB) return variables->boxDB->GetBoxFab(boxId);
+    Engine::Log::Error("No box catalogue to find box " + boxId.Id() + " in");
+    return nullptr;
 }
 
-std::vector<PuzzleDefinition> GetPuzzleDefinitions(const std::vector<std::string>& partIds, Engine::SystemRandom&) {
-    std::vector<PuzzleDefinition> puzzles;
-    Engine::AssetDatabase* assets = Engine::Runtime::Current().Assets();
-    if (!assets) return puzzles;
-    std::vector<std::string> boxes = assets->List(BoxFolder);
-    if (boxes.empty()) return puzzles;
-    const int level = SaveGameManager::Instance()->Level();
-    for (std::size_t j = 0; j < partIds.size(); ++j) {
-        const std::string& path = boxes[(static_cast<std::size_t>(level) - 1 + j) % boxes.size()];
-        puzzles.push_back({BoxId(path.substr(path.rfind('/') + 1)), partIds[j]});
-    }
-    return puzzles;
+std::vector<PuzzleDefinition> GetPuzzleDefinitions(const std::vector<std::string>& partIds, Engine::SystemRandom& random) {
+    Variables* variables = Tuning();
+    if (variables && variables->puzzleGenerator) return variables->puzzleGenerator->GetPuzzleDefinitions(partIds, random);
+    Engine::Log::Error("No puzzle generator; no puzzles are made");
+    return {};
 }
 
 std::vector<std::string> StartPartsCommon() {
-    ItemDB* db = ItemDB::Game();
-    return db ? db->GetAllHousePartIds() : std::vector<std::string>();
+    std::vector<std::string> partIds;
+    const Variables* variables = Tuning();
+    if (variables && variables->puzzleGenerator)
+        for (const auto& part : variables->puzzleGenerator->StartPartsCommon())
+            if (part) partIds.push_back(part->Id());
+    return partIds;
 }
 
-void SetItemPart(Box&, const std::string&) {}
-ItemPart* GetItemPart(const Box&) { return nullptr; }
-std::string ArchetypeIdText(const Box&) { return {}; }
-BoxId Id(const Box& box) { return BoxId(box.gameObject()->Name()); }
-void SetSolved(Box&) {}
+void SetItemPart(Box& box, const std::string& partId) { box.SetItemPart(partId); }
+ItemPart* GetItemPart(const Box& box) { return box.GetItemPart(); }
+std::string ArchetypeIdText(const Box& box) { return box.GetArchetypeId().Id(); }
+BoxId Id(const Box& box) { return box.Id().IsEmpty() ? BoxId(box.gameObject()->Name()) : box.Id(); }
+void SetSolved(Box& box) { box.SetSolved(); }
+Engine::Bounds GetWorldBounds(const Box& box) { return box.GetWorldBounds(); }
+Engine::Bounds GetDesignBounds(const Box& box) { return box.GetDesignBounds(); }
+void HideRarityTag(Box& box) { box.HideRarityTag(); }
 
-Engine::Bounds GetWorldBounds(const Box& box) {
-    Engine::BoundsBuilder all;
-    for (const Engine::MeshRenderer* r : box.GetComponentsInChildren<Engine::MeshRenderer>()) all.Add(r->WorldBounds());
-    return all.Result();
+void ListenToBox(Box& box, Level& level, bool listen) {
+    const Engine::Action freed = Engine::Action::Bind(&level, &Level::OnPartFreed);
+    const auto progress = Engine::Delegate<int>::Bind(&level, &Level::OnStyroProgress);
+    if (listen) {
+        box.onPartFreed.AddListener(freed);
+        box.onStyroProgress.AddListener(progress);
+    } else {
+        box.onPartFreed.RemoveListener(freed);
+        box.onStyroProgress.RemoveListener(progress);
+    }
 }
-
-Engine::Bounds GetDesignBounds(const Box& box) {
-    const float scale = box.transform()->LossyScale().x;
-    const Engine::Vector3 size = GetWorldBounds(box).Size() / (scale != 0 ? scale : 1.0f);
-    return {Engine::Vector3(0), size * 0.5f};
-}
-void HideRarityTag(Box&) {}
-void ListenToBox(Box&, Level&, bool) {}
 
 bool IsBomb(const ItemPart* part) {
     ItemDB* db = ItemDB::Game();
@@ -77,9 +71,21 @@ bool IsBomb(const ItemPart* part) {
     return part && db && db->ItemBombFab() && db->TryGetItemFabFromPart(*part, item) && item == db->ItemBombFab();
 }
 
-void PauseFreePartBounce(Level&) {}
-bool LevelCompleteOverlayActive() { return false; }
-Base::ZarelButton* LevelCompleteClaimButton() { return nullptr; }
-std::optional<Engine::Vector3> StyrofoamPoint(Box&) { return std::nullopt; }
+void PauseFreePartBounce(Level& level) {
+    if (FreePartBounce* bounce = level.GetComponentInChildren<FreePartBounce>(true)) bounce->Pause();
+}
+
+bool LevelCompleteOverlayActive() {
+    const Base::UiManager* ui = Interface();
+    return ui && ui->IsOverlayActive<LevelCompleteOverlay>();
+}
+
+Base::ZarelButton* LevelCompleteClaimButton() {
+    const Base::UiManager* ui = Interface();
+    const LevelCompleteOverlay* overlay = ui ? ui->GetOverlay<LevelCompleteOverlay>() : nullptr;
+    return overlay ? overlay->ClaimBtn() : nullptr;
+}
+
+std::optional<Engine::Vector3> StyrofoamPoint(Box& box) { return BoxSolver::VisibleFoamPoint(box); }
 
 } // namespace Zarel::PendingBoxSide

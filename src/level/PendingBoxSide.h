@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/PuzzleDefinition.h"
 #include "framework/Ids.h"
 #include "platform/graphics/Bounds.h"
 
@@ -14,28 +15,14 @@ namespace Zarel::Base {
 class ZarelButton;
 }
 
-// The puzzle record of the box catalogue's own issue, once it is there.
-#if __has_include("data/PuzzleDefinition.h")
-#include "data/PuzzleDefinition.h"
-#else
-namespace Zarel {
-struct PuzzleDefinition {
-    BoxId box;
-    std::string partId;
-    bool IsEmpty() const { return box.IsEmpty() || partId.empty(); }
-};
-} // namespace Zarel
-#endif
-
 namespace Zarel {
 
 class Box;
 class ItemPart;
 class Level;
 
-// Stand-ins for the box catalogue, puzzle generation and the box's content while they
-// are being completed; each forwards to the real operation once it exists and this
-// file goes away.
+// What the level loop asks of the box catalogue, puzzle generation and the box; each
+// forwards to the real operation, and the callers may call those directly.
 
 namespace PendingBoxSide {
 

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/PuzzleDefinition.h"
 #include "framework/Ids.h"
 #include "platform/save/JsonRecord.h"
 
@@ -41,8 +42,11 @@ struct PuzzleDefSave {
 
     PuzzleDefSave() = default;
     PuzzleDefSave(const BoxId& boxId, std::string partId) : box(boxId.Id()), part(std::move(partId)) {}
+    // Implicit, so that a puzzle goes into the backlog as it is.
+    PuzzleDefSave(const PuzzleDefinition& puzzle) : PuzzleDefSave(puzzle.box, puzzle.partId) {}
 
     BoxId GetBoxId() const { return BoxId(box); }
+    PuzzleDefinition ToDefinition() const { return {BoxId(box), part}; }
     // A puzzle needs both a box and a part.
     bool IsEmpty() const { return box.empty() || part.empty(); }
 

@@ -1,4 +1,5 @@
 #include "box/BoxSideBottom.h"
+#include "box/Styrofoam.h"
 #include "framework/Layers.h"
 #include "platform/touch/SelectableByFinger.h"
 #include "support/BoxScene.h"
@@ -50,7 +51,9 @@ TEST_F(BoxTapTest, TheBottomCannotBeTapped) {
     ASSERT_TRUE(box->IsSolved());
     CountMoves();
     const int taps = Mode()->CorrectTaps() + Mode()->FailedTaps();
-    // The bottom now lies open to the camera; a finger on its middle finds nothing to take.
+    // The bottom now lies open to the camera; with the foam on it set aside, a finger on
+    // its middle finds nothing to take.
+    box->Styro()->gameObject()->SetActive(false);
     ASSERT_TRUE(fingers.TapAt(bottom->WorldBounds().center + Engine::Vector3(0, 0.02f, 0)));
     EXPECT_EQ(Moves(), 0);
     EXPECT_EQ(Mode()->CorrectTaps() + Mode()->FailedTaps(), taps);

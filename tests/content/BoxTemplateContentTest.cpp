@@ -1,11 +1,15 @@
 #include "box/BoxSideBottom.h"
+#include "box/Peanut.h"
+#include "box/Styrofoam.h"
+#include "data/Archetype.h"
 #include "support/BoxScene.h"
 
 namespace {
 
-// Every box template the generator wrote loads cleanly and opens within its move
-// budget, played through the touch layer as a player would, with either setting of
-// the strict folding switch.
+// Every box template the generator wrote loads cleanly, holds its content in foam, keeps
+// all its peanuts clear of the cardboard, and opens within its move budget, played
+// through the touch layer as a player would, with either setting of the strict folding
+// switch.
 class BoxTemplateContentTest : public Test::BoxScene, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(BoxTemplateContentTest, EveryBoxTemplateOpensWithinItsMoveBudget) {
@@ -19,6 +23,11 @@ TEST_P(BoxTemplateContentTest, EveryBoxTemplateOpensWithinItsMoveBudget) {
         EXPECT_TRUE(log.Errors().empty());
         EXPECT_FALSE(box->IsSolved());
         EXPECT_GE(box->Bottoms().size(), 1u);
+        EXPECT_LE(box->MinMoves(), box->TotalPartCount());
+        ASSERT_NE(box->Styro(), nullptr);
+        EXPECT_NE(box->Styro()->GetComponentInChildren<Zarel::Archetype>(true), nullptr);
+        for (const Zarel::Peanut* peanut : box->GetComponentsInChildren<Zarel::Peanut>(true))
+            EXPECT_TRUE(peanut->gameObject()->ActiveSelf()) << peanut->gameObject()->Name() << " sits in the cardboard";
         const Zarel::SolverReport report = Zarel::BoxSolver(*box, fingers).Solve(box->MinMoves() + 3);
         EXPECT_TRUE(report.solved) << report.taps << " taps";
         EXPECT_LE(report.taps, box->MinMoves() + 3);

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Writes the box templates under assets/prefabs/boxes/ from the short descriptions in
-tools/boxgen/boxes/*.json. Run `python3 tools/boxgen/generate.py` after editing a
-description; the generated templates are committed. The format is in README.md here.
+tools/boxgen/boxes/*.json, with the foam, content and peanuts of fillers.py inside, and
+the box catalogue from catalogue.json. Run `python3 tools/boxgen/generate.py` after
+editing a description; the generated templates are committed. The format is in
+README.md here.
 
 Every offset that a fold rule reads is decided here, never by hand:
 - a panel's hinge lies on the panel's outer face, and the panel (thickness T) extends
@@ -16,6 +18,10 @@ import json
 import math
 import pathlib
 import sys
+
+import archetypes
+import catalogue
+import fillers
 
 HERE = pathlib.Path(__file__).resolve().parent
 ROOT = HERE.parent.parent
@@ -100,8 +106,9 @@ def ref(path, kind=None):
 class Box:
     """One box description turned into a template."""
 
-    def __init__(self, desc, source):
+    def __init__(self, desc, source, families):
         self.desc = desc
+        self.families = families
         self.source = source
         self.width, self.height, self.depth = desc["size"]
         self.wall_height = self.height - T  # walls stand on the bottom's top face
@@ -308,8 +315,34 @@ class Box:
             by_path[self.paths[name]]["components"].append(
                 {"type": "IgnorePartsBehaviour", "partsToIgnore": [ref(self.paths[i]) for i in ignored]})
 
+    # ----- what fills it ------------------------------------------------------------
+
+    def size_class(self):
+        kind = self.desc.get("class")
+        if kind not in catalogue.SIZE_CLASSES:
+            self.fail(f"class must be one of {', '.join(catalogue.SIZE_CLASSES)}, not {kind}")
+        return kind
+
+    def archetype(self):
+        """Reusable boxes carry the family of their size class; single boxes one of their own."""
+        if self.size_class() == "single":
+            return self.desc.get("archetype", "Single"), []
+        family = archetypes.BY_CLASS[self.size_class()]
+        return family, self.families[family]
+
+    def fillers(self):
+        peanuts = self.desc.get("peanuts", 0)
+        inside = fillers.Inside(self.width, self.height, self.depth, peanuts)
+        archetype_id, parts = self.archetype()
+        out = [fillers.styrofoam(inside, archetype_id, parts, self.size_class() == "single"),
+               fillers.rarity_tag(self.height)]
+        if peanuts:
+            out.append(fillers.peanut_box(inside, self.desc["name"]))
+        return out
+
     def build(self):
         children = [self.bottom()] + [t for t in (self.tape(spec) for spec in self.desc.get("tapes", [])) if t]
+        children += self.fillers()
         tree = node(self.desc["name"], components=[{"type": "Box", "minMoves": self.desc.get("minMoves", 0)}],
                     children=children)
         self.apply_ignores(tree)
@@ -331,16 +364,21 @@ def compact(value, indent=0):
 def main():
     OUT.mkdir(parents=True, exist_ok=True)
     descriptions = sorted((HERE / "boxes").glob("*.json"))
+    families = archetypes.families()
     written = set()
+    classes = {}
     try:
         for file in descriptions:
             desc = json.loads(file.read_text())
-            box = Box(desc, file.name)
+            box = Box(desc, file.name, families)
             target = OUT / (desc["name"] + ".json")
             target.write_text(compact(box.build()) + "\n")
             written.add(target.name)
+            classes[desc["name"]] = box.size_class()
             print(f"wrote {target.relative_to(ROOT)} ({box.part_count} parts)")
-    except (DescriptionError, KeyError, ValueError) as error:
+        for path in catalogue.write(classes, {part.id: part.reference for part in archetypes.house_parts()}):
+            print(f"wrote {path.relative_to(ROOT)}")
+    except (DescriptionError, catalogue.CatalogueError, KeyError, ValueError) as error:
         print(f"boxgen: {error}", file=sys.stderr)
         return 1
     for stale in OUT.glob("*.json"):

@@ -166,6 +166,13 @@ def nine_slot_overlay():
                  [button("ExitBtn", "Continue", GREEN, active=False)], active=False)
 
 
+def level_complete_overlay():
+    return panel("LevelCompleteOverlay", [{"type": "LevelCompleteOverlay", "claimBtn": "#ClaimBtn:ZarelButton"}],
+                 [text("Title", "Box opened!", 48, WHITE, anchor=(0.5, 1), pos=(0, -180), size=(480, 80)),
+                  button("ClaimBtn", "Claim", GREEN, active=False)],
+                 active=False)
+
+
 def dump(tree):
     """Two-space JSON with every list of numbers on one line."""
     out = json.dumps(tree, indent=2)
@@ -177,7 +184,8 @@ def main():
     OUT.mkdir(parents=True, exist_ok=True)
     templates = {"IngamePanel": ingame_panel(), "OrderOverlay": order_overlay(), "RateOverlay": rate_overlay(),
                  "TutorialTapOverlay": tutorial_tap_overlay(), "ItemCompleteOverlay": item_complete_overlay(),
-                 "ChallengeOverlay": challenge_overlay(), "NineSlotOverlay": nine_slot_overlay()}
+                 "ChallengeOverlay": challenge_overlay(), "NineSlotOverlay": nine_slot_overlay(),
+                 "LevelCompleteOverlay": level_complete_overlay()}
     for name, tree in templates.items():
         (OUT / (name + ".json")).write_text(dump(tree) + "\n")
 

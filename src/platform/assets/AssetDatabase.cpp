@@ -124,9 +124,14 @@ Object* AssetDatabase::Resolve(const std::string& reference) {
         path = path.substr(0, colon);
     }
     if (path.rfind("data/", 0) == 0) return FindAsset(path);
+    std::string inside; // "#Child/Path": an object inside the template
+    if (const auto hash = path.find('#'); hash != std::string::npos) {
+        inside = path.substr(hash + 1);
+        path = path.substr(0, hash);
+    }
     GameObject* templateRoot = Template(path);
-    if (!templateRoot || typeName.empty()) return templateRoot;
-    return ObjectTree::FindInTree(templateRoot, "#:" + typeName);
+    if (!templateRoot || (inside.empty() && typeName.empty())) return templateRoot;
+    return ObjectTree::FindInTree(templateRoot, "#" + inside + (typeName.empty() ? "" : ":" + typeName));
 }
 
 std::vector<std::string> AssetDatabase::List(const std::string& folder) const {

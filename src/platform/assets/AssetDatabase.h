@@ -30,7 +30,9 @@ public:
     Asset* FindAsset(const std::string& path);
     template <class T> T* Get(const std::string& path) { return dynamic_cast<T*>(FindAsset(path)); }
     GameObject* Template(const std::string& path);
-    // Any reference target: "@data/x" (an asset), "@prefabs/x" (a template root).
+    // Any reference target: "@data/x" (an asset), "@prefabs/x" (a template root),
+    // "@prefabs/x#Child/Path" (an object inside a template), each with an optional
+    // ":Type" for a component of that object.
     Object* Resolve(const std::string& reference);
 
     // The parsed JSON of an asset file; null (after logging) when missing or broken.

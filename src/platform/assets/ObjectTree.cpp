@@ -105,7 +105,7 @@ public:
         }
         GameObject* go = nullptr;
         if (auto it = node.find("prefab"); it != node.end()) {
-            GameObject* source = it->is_string() && db ? db->Template(it->get<std::string>().substr(1)) : nullptr;
+            GameObject* source = it->is_string() && db ? dynamic_cast<GameObject*>(db->Resolve(it->get<std::string>())) : nullptr;
             if (!source) {
                 ctx.Error("prefab", "missing template " + it->dump());
                 return nullptr;

@@ -15,7 +15,8 @@ class Transform;
 //
 // A node: { "name", "active", "layer", "transform": {"p": [x,y,z], "r": [ex,ey,ez] or
 // [x,y,z,w], "s": [x,y,z]}, "components": [{"type": "...", fields...}], "children": [...] }
-// or { "prefab": "@prefabs/x", ...overrides of name, active, layer, transform }.
+// or { "prefab": "@prefabs/x", ...overrides of name, active, layer, transform }, where the
+// prefab may also be an object inside a template ("@prefabs/x#Child/Path").
 // References: "#A/B" (a path from the tree's root; "#" is the root itself), with an
 // optional ":Type" to pick a component, and "@..." for assets.
 class ObjectTree {

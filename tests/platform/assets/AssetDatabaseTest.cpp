@@ -37,6 +37,28 @@ TEST_F(AssetDatabaseTest, AssetsReferToEachOtherAndAreSharedNotCopied) {
     EXPECT_EQ(first->Name(), "one");
 }
 
+// A template can stand for one of its objects: a reference reaches inside it, and a
+// node copies that object alone.
+TEST_F(AssetDatabaseTest, ReferencesReachObjectsInsideATemplate) {
+    assets.AddRaw("prefabs/test/Chair", Engine::Json::parse(R"({"name": "Chair", "children": [
+        {"name": "Seat", "children": [{"name": "Cushion", "components": [{"type": "BoxCollider"}]}]}]})"));
+    assets.AddRaw("prefabs/test/Room", Engine::Json::parse(R"({"name": "Room", "children": [
+        {"prefab": "@prefabs/test/Chair#Seat", "transform": {"p": [1, 0, 0]}}]})"));
+    auto* cushion = dynamic_cast<Engine::GameObject*>(assets.Resolve("@prefabs/test/Chair#Seat/Cushion"));
+    ASSERT_NE(cushion, nullptr);
+    EXPECT_EQ(cushion->Name(), "Cushion");
+    EXPECT_NE(dynamic_cast<Engine::Component*>(assets.Resolve("@prefabs/test/Chair#Seat/Cushion:BoxCollider")), nullptr);
+    EXPECT_EQ(assets.Resolve("@prefabs/test/Chair#NoSuchChild"), nullptr);
+    Engine::GameObject* room = assets.Template("prefabs/test/Room");
+    ASSERT_NE(room, nullptr);
+    ASSERT_EQ(room->transform()->ChildCount(), 1);
+    Engine::Transform* seat = room->transform()->GetChild(0);
+    EXPECT_EQ(seat->gameObject()->Name(), "Seat");
+    EXPECT_EQ(seat->LocalPosition(), Engine::Vector3(1, 0, 0));
+    EXPECT_NE(seat->Find("Cushion"), nullptr);
+    EXPECT_TRUE(log.Errors().empty());
+}
+
 TEST_F(AssetDatabaseTest, ScenesLoadInTheBackgroundAndWaitForActivation) {
     auto load = runtime.Scenes().LoadSceneAsync("Loading");
     load->SetAllowSceneActivation(false);

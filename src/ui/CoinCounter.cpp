@@ -1,0 +1,7 @@
+#include "ui/CoinCounter.h"
+
+#include "platform/reflect/Reflect.h"
+
+namespace Zarel {
+ENGINE_REGISTER_COMPONENT(CoinCounter)
+} // namespace Zarel

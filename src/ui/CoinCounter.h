@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/reflect/TypeInfo.h"
+#include "platform/scene/Component.h"
+
+namespace Zarel {
+
+// A coin counter of the interface. So far it names the coin bursts that fly into it.
+class CoinCounter : public Engine::Component {
+    ENGINE_TYPE(CoinCounter)
+public:
+    enum class Coinsplosion { Normal = 0, Stream = 1, Wide = 2 };
+
+    template <class V> void Reflect(V& v) { Component::Reflect(v); }
+};
+
+} // namespace Zarel

@@ -1,0 +1,60 @@
+#include "ui/LevelCompleteOverlay.h"
+
+#include "platform/reflect/Reflect.h"
+#include "platform/scene/GameObject.h"
+#include "save/SaveGameManager.h"
+
+namespace Zarel {
+ENGINE_REGISTER_COMPONENT(LevelCompleteOverlay)
+
+void LevelCompleteOverlay::Awake() {
+    if (claimBtn) claimBtn->AddListener(Engine::Action::Bind(this, &LevelCompleteOverlay::OnClaimClicked));
+}
+
+void LevelCompleteOverlay::Show() {
+    BasePanel::Show();
+    totalAmount = 0;
+    SetClaimButtonShown(false);
+}
+
+void LevelCompleteOverlay::SetClaimButtonShown(bool shown) {
+    if (claimBtn) claimBtn->gameObject()->SetActive(shown);
+}
+
+void LevelCompleteOverlay::AddCoins(const Engine::Vector3&, int amount, CoinCounter::Coinsplosion) {
+    totalAmount += amount;
+}
+
+void LevelCompleteOverlay::CountLevelCoins(const Engine::Vector3& position, int amount) {
+    StartRoutine(CountLevelCoinsCo(position, amount));
+}
+
+Engine::Routine LevelCompleteOverlay::CountLevelCoinsCo(Engine::Vector3 position, int amount) {
+    AddCoins(position, amount, CoinCounter::Coinsplosion::Wide);
+    co_await Engine::WaitSeconds(CountSeconds);
+    ShowClaimBtns(false);
+}
+
+void LevelCompleteOverlay::ShowClaimBtns(bool) { StartRoutine(ShowClaimBtnsCo()); }
+
+Engine::Routine LevelCompleteOverlay::ShowClaimBtnsCo() {
+    co_await Engine::WaitSeconds(ClaimButtonDelay);
+    SetClaimButtonShown(true);
+}
+
+void LevelCompleteOverlay::OnClaimClicked() { StartRoutine(ClaimCo(totalAmount)); }
+
+int LevelCompleteOverlay::ClaimAmount(int level, int money, int amount) {
+    const long long missing = static_cast<long long>(TopUpMoney) - money;
+    return level == TopUpLevel && missing > amount ? static_cast<int>(missing) : amount;
+}
+
+Engine::Routine LevelCompleteOverlay::ClaimCo(int amount) {
+    SetClaimButtonShown(false);
+    if (SaveGameManager* save = SaveGameManager::Instance())
+        save->AddMoney(ClaimAmount(save->Level(), save->Money(), amount));
+    co_await Engine::WaitSeconds(ClaimSeconds);
+    Hide();
+}
+
+} // namespace Zarel

@@ -10,7 +10,6 @@
 #include "framework/ZarelButton.h"
 #include "level/Level.h"
 #include "level/LevelMode.h"
-#include "level/PendingIngamePanel.h"
 #include "platform/app/GameWindow.h"
 #include "platform/app/Window.h"
 #include "platform/camera/Camera.h"
@@ -21,6 +20,7 @@
 #include "platform/ui/UiRect.h"
 #include "support/EngineTest.h"
 #include "support/TempFolder.h"
+#include "ui/IngamePanel.h"
 #include "ui/BuildSubPanel.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "level/LevelMode.h"
 
 #include "bonus/NineSlotMachine.h"
+#include "box/Box.h"
 #include "build/ItemBuildArea.h"
 #include "data/ItemDB.h"
 #include "data/Variables.h"
@@ -15,7 +16,6 @@
 #include "level/BoxQueue.h"
 #include "level/Level.h"
 #include "level/OrderData.h"
-#include "level/PendingIngamePanel.h"
 #include "monetisation/ZarelAnalytics.h"
 #include "platform/assets/ObjectTree.h"
 #include "platform/camera/Camera.h"
@@ -25,6 +25,7 @@
 #include "presentation/CameraSystem.h"
 #include "save/SaveGameManager.h"
 #include "ui/BuildSubPanel.h"
+#include "ui/IngamePanel.h"
 #include "ui/OrderOverlay.h"
 #include "ui/PuzzleSubPanel.h"
 #include "ui/RateOverlay.h"
@@ -127,7 +128,7 @@ Engine::Routine LevelMode::ShowOpenOrOrderCo(bool onStartUp) {
     co_await answering;
     Box* next = level ? level->PeekBoxQueue() : nullptr;
     if (build) build->ShowOpen(Engine::Action::Bind(this, &LevelMode::OnOpenClicked),
-                               next ? PendingBoxSide::GetWorldBounds(*next) : Engine::Bounds());
+                               next ? next->GetWorldBounds() : Engine::Bounds());
 }
 
 bool LevelMode::ShouldShowRating() const {

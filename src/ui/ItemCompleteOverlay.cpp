@@ -2,6 +2,7 @@
 #include "ui/ItemCompleteOverlay.h"
 
 #include "build/Item.h"
+#include "data/EconomyManager.h"
 #include "data/ItemDB.h"
 #include "framework/UiManager.h"
 #include "level/LevelMode.h"
@@ -45,8 +46,11 @@ void ItemCompleteOverlay::OnCollectClicked() {
     if (LevelMode* mode = LevelMode::Current()) mode->CollectItem(itemInstance.Get());
 }
 
+// The duplicate's coins are paid at once; their flight to the counter joins the
+// overlay with its own issue.
 void ItemCompleteOverlay::OnSellItem() {
     SetActive(sellHat, false);
+    if (itemInstance) SaveGameManager::Instance()->AddMoney(EconomyManager::ItemDuplicateSellValue(itemInstance->Id()));
     if (LevelMode* mode = LevelMode::Current()) mode->SellItem(itemInstance.Get());
 }
 

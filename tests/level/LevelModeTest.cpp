@@ -15,6 +15,12 @@
 #include "presentation/CameraSystem.h"
 #include "support/CaseName.h"
 #include "support/LevelScene.h"
+#include "bonus/NineSlotMachine.h"
+#include "bonus/NineSlotOverlay.h"
+#include "level/AutoplayBot.h"
+#include "ui/LevelCompleteOverlay.h"
+#include "ui/OrderOverlay.h"
+#include "ui/OrderButton.h"
 #include "ui/RateOverlay.h"
 
 namespace {
@@ -236,6 +242,67 @@ TEST_F(LevelModeTest, OpeningResetsTheTapCountersAndReportsTheLevelStart) {
     ASSERT_FALSE(sdk.analytics.Events().empty());
     EXPECT_EQ(sdk.analytics.Events().front().kind, Engine::AnalyticsEventKind::LevelStarted);
     EXPECT_THAT(DesignEvents(), ElementsAre("Box:Mailer:Start"));
+}
+
+TEST_F(LevelModeTest, WithFullTokensTheNineSlotMachineIsOfferedAfterThePartAndTheQueueWaits) {
+    Zarel::SaveData110 record;
+    record.tokens = Zarel::SaveGameManager::TokensMax;
+    record.reviewed = true;
+    WriteSave(8, {"Mailer", "TapeBox"}, record);
+    StartGame();
+    Zarel::AutoplayBot player(runtime, true);
+    Zarel::AutoplayLevel played;
+    ASSERT_TRUE(player.PlayLevel(played));
+    auto* claim = Ui().GetOverlay<Zarel::LevelCompleteOverlay>();
+    for (int frame = 0; frame < 300 && !Shows(claim->ClaimBtn()); ++frame) Step();
+    TapButton(claim->ClaimBtn());
+    for (int frame = 0; frame < 600 && !Shows(Build()->NineSlotBtn()); ++frame) Step();
+    ASSERT_TRUE(Shows(Build()->NineSlotBtn()));
+    EXPECT_FALSE(Shows(Build()->OpenBtn()));
+    EXPECT_FALSE(TheLevel().IsBoxReadyInQueue()) << "the next box has not slid forward";
+    EXPECT_TRUE(TheLevel().NineSlotMachine()->gameObject()->ActiveSelf());
+
+    TapButton(Build()->NineSlotBtn());
+    EXPECT_TRUE(CameraShows("NineSlotCam"));
+    EXPECT_EQ(Save().Tokens(), 0) << "the machine takes the tokens";
+    auto* machine = Ui().GetOverlay<Zarel::NineSlotOverlay>();
+    ASSERT_NE(machine, nullptr);
+    TapButton(machine->ExitBtn());
+    for (int frame = 0; frame < 600 && !Shows(Build()->OpenBtn()); ++frame) Step();
+    EXPECT_TRUE(Shows(Build()->OpenBtn())) << "back to the next box";
+    EXPECT_FALSE(TheLevel().NineSlotMachine()->gameObject()->ActiveSelf());
+}
+
+TEST_F(LevelModeTest, WhenOrdersOpenAutomaticallyOnlyStartUpOffersTheOrderButton) {
+    sdk.remoteVariables.SetOverride("I_ORDER_SETUP", 2);
+    WriteSave(5, {});
+    StartGame();
+    EXPECT_TRUE(Shows(Build()->OrderBtn())) << "at start-up the player asks for the order screen";
+    Build()->Hide();
+    Mode().ShowOpenOrOrder(false);
+    StepSeconds(0.3f);
+    EXPECT_TRUE(Ui().IsOverlayActive<Zarel::OrderOverlay>()) << "after a level it comes by itself";
+    EXPECT_FALSE(Shows(Build()->OrderBtn()));
+}
+
+TEST_F(LevelModeTest, AnOrderTakenOnTheOrderScreenFillsTheQueueAndOffersItsFirstBox) {
+    WriteSave(4, {});
+    StartGame();
+    sdk.analytics.ClearEvents();
+    TapButton(Build()->OrderBtn());
+    StepSeconds(0.3f);
+    auto* orders = Ui().GetOverlay<Zarel::OrderOverlay>();
+    ASSERT_TRUE(orders && Ui().IsOverlayActive<Zarel::OrderOverlay>());
+    ASSERT_FALSE(orders->Buttons().empty());
+    TapButton(orders->Buttons().front()->PriceButton());
+    EXPECT_FALSE(Ui().IsOverlayActive<Zarel::OrderOverlay>());
+    EXPECT_TRUE(CameraShows("ContainerCam"));
+    EXPECT_THAT(Save().GetBacklog(), SizeIs(Zarel::LevelMode::PuzzlesPerOrder));
+    EXPECT_EQ(Save().OrderCount(), 2);
+    for (int frame = 0; frame < 600 && !Shows(Build()->OpenBtn()); ++frame) Step();
+    EXPECT_TRUE(Shows(Build()->OpenBtn()));
+    EXPECT_EQ(TheLevel().BoxQueue()->Count(), 3);
+    EXPECT_THAT(DesignEvents(), ElementsAre("OrderOverlay:Open:Level_3", "OrderOverlay:Buy:Level_3:Free pack"));
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "support/CaseName.h"
 #include "support/LevelScene.h"
 #include "ui/ChallengeOverlay.h"
+#include "ui/ItemCompleteOverlay.h"
 #include "ui/LevelCompleteOverlay.h"
 #include "ui/TutorialTapOverlay.h"
 
@@ -194,6 +195,45 @@ TEST_F(LevelTest, AnOpenedBoxsPartIsSavedAsFreeThenPlacedInTheBuildAreaOnceTheCo
     ASSERT_TRUE(Zarel::ItemDB::Game()->TryGetItemFromPartId(part, item));
     EXPECT_EQ(slot->itemId, item->Id().Id());
     EXPECT_TRUE(slot->parts.contains(item->GetPartIndex(part)));
+}
+
+TEST_F(LevelTest, AnItemCompletedByThePartIsPresentedAndCollectedIntoTheHouse) {
+    auto* db = assets.Get<Zarel::ItemDB>("data/catalogue/ItemDB");
+    db->Init();
+    const std::vector<std::string> parts = db->GetPartsList(Zarel::ItemId("Sofa"));
+    ASSERT_GE(parts.size(), 2u);
+    std::vector<int> found;
+    for (int i = 0; i + 1 < static_cast<int>(parts.size()); ++i) found.push_back(i);
+    Zarel::SaveData110 record;
+    record.level = 4;
+    record.orderCount = 1;
+    record.reviewed = true; // no rating prompt on level 5
+    record.buildSlots = {Zarel::SlotData(Zarel::ItemId("Sofa"), found)};
+    record.backlog = {{Zarel::BoxId("Mailer"), parts.back()}, {Zarel::BoxId("TapeBox"), parts.front()}};
+    ASSERT_TRUE(Zarel::SaveGameFile(folder.Path()).Write(record));
+    StartGame();
+    OpenNextBox();
+    box_ = TheLevel().CurrentBox();
+    SolveAndBurst();
+    auto* claim = Ui().GetOverlay<Zarel::LevelCompleteOverlay>();
+    for (int frame = 0; frame < 300 && !(claim && Shows(claim->ClaimBtn())); ++frame) Step();
+    TapButton(claim->ClaimBtn());
+
+    auto* done = Ui().GetOverlay<Zarel::ItemCompleteOverlay>();
+    for (int frame = 0; frame < 600 && !(done && Shows(done->CollectBtn())); ++frame) {
+        Step();
+        done = Ui().GetOverlay<Zarel::ItemCompleteOverlay>();
+    }
+    ASSERT_TRUE(done && Shows(done->CollectBtn())) << "the house lacks the item, so it is kept";
+    EXPECT_FALSE(Shows(done->SellBtn()));
+    EXPECT_NE(State().Value(), GameState::PartPlaced) << "the item's presentation holds the loop";
+    TapButton(done->CollectBtn());
+    for (int frame = 0; frame < 600 && !Shows(Build()->OpenBtn()); ++frame) Step();
+    EXPECT_TRUE(Shows(Build()->OpenBtn())) << "the loop goes on to the next box";
+    EXPECT_THAT(Save().GetOwnedItems(), ::testing::Contains(Zarel::ItemId("Sofa")));
+    std::optional<Zarel::SlotData> slot;
+    ASSERT_TRUE(Save().TryGetSlotData(0, slot) && slot);
+    EXPECT_EQ(slot->itemId, "");
 }
 
 TEST_F(LevelTest, TheBuildAreaShowsFromTheSecondLevelOn) {

@@ -207,9 +207,14 @@ def write_group(group, folder="data/roomgroups"):
     })
 
 
+# Boxes of common contents stay plain cardboard; the rarer ones take their rarity's colour.
+PLAIN_CARDBOARD = "#dc9e63"
+
+
 def write_rarities():
     for asset, (title, tag, text, badge) in RARITIES.items():
-        look = Group(asset, title, {"tape": tag, "sticker": tag, "walls": [tag, badge, text], "box": tag,
+        box = PLAIN_CARDBOARD if asset == "Common" else tag
+        look = Group(asset, title, {"tape": tag, "sticker": tag, "walls": [tag, badge, text], "box": box,
                                     "boxExtra": badge, "container": tag})
         write_group(look, "data/roomgroups/rarity")
         write(f"data/rarities/{asset}", {

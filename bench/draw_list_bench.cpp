@@ -1,34 +1,43 @@
 #include <benchmark/benchmark.h>
 
+#include "box/Box.h"
+#include "level/Level.h"
+#include "level/LevelMode.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/ObjectTree.h"
 #include "platform/camera/Camera.h"
 #include "platform/graphics/DrawList.h"
 #include "platform/input/InputSink.h"
 #include "platform/log/Log.h"
+#include "platform/scene/Application.h"
 #include "platform/scene/Runtime.h"
+#include "platform/sdk/Sdk.h"
 #include "platform/ui/UiDrawList.h"
 
 namespace {
 
-// The demo scene as the window shows it, with `extraBoxes` more copies of its box
-// spread over the floor (a busier level).
-struct DemoFrame {
+// The game's first screen as the window shows it, with `extraBoxes` more copies of the
+// next box spread over the floor (a busier level).
+struct GameFrame {
+    Engine::Sdk sdk;
+    Engine::Sdk::Scope sdkScope{sdk};
     Engine::Runtime runtime;
     Engine::AssetDatabase assets{Engine::AssetDatabase::DefaultRoot()};
 
-    explicit DemoFrame(int extraBoxes) {
+    explicit GameFrame(int extraBoxes) {
         Engine::Log::SetQuiet(true);
+        Engine::Application::Reset();
         runtime.SetAssets(&assets);
-        runtime.Scenes().LoadScene("Demo");
-        Engine::Transform* box = runtime.ActiveScene().Roots().front()->transform()->Find("Box");
-        for (int i = 0; i < extraBoxes; ++i) {
-            Engine::GameObject* copy = Engine::Instantiate(*box->gameObject(), box->Parent());
-            copy->transform()->SetLocalPosition({static_cast<float>(i % 5 - 2) * 1.6f, 0, 1.5f + static_cast<float>(i / 5) * 1.4f});
+        runtime.Scenes().LoadScene("Main");
+        runtime.Step(1.0f / 60.0f);
+        const Zarel::Box* next = Zarel::LevelMode::Current()->Level()->PeekBoxQueue();
+        for (int i = 0; next && i < extraBoxes; ++i) {
+            Engine::GameObject* copy = Engine::Instantiate(*next->gameObject());
+            copy->transform()->SetPosition({static_cast<float>(i % 5 - 2) * 1.6f, 0, 5 + static_cast<float>(i / 5) * 1.4f});
         }
         runtime.Step(1.0f / 60.0f);
     }
-    ~DemoFrame() {
+    ~GameFrame() {
         Engine::SetInputSink(nullptr);
         Engine::Log::SetQuiet(false);
     }
@@ -37,7 +46,7 @@ struct DemoFrame {
 // The CPU side of drawing one frame of the world: gathering the renderers, culling
 // against the camera, sorting and batching; the counters give the draw calls it needs.
 void BM_BuildDrawList(benchmark::State& state) {
-    DemoFrame frame(static_cast<int>(state.range(0)));
+    GameFrame frame(static_cast<int>(state.range(0)));
     const Engine::Camera& camera = *Engine::Camera::Main();
     Engine::DrawList list;
     for (auto _ : state) {
@@ -53,7 +62,7 @@ BENCHMARK(BM_BuildDrawList)->Arg(0)->Arg(20)->Unit(benchmark::kMicrosecond);
 
 // The interface of the same frame: layout, hit-test order and the shape and text list.
 void BM_BuildInterfaceList(benchmark::State& state) {
-    DemoFrame frame(0);
+    GameFrame frame(0);
     Engine::UiDrawList list;
     for (auto _ : state) {
         list.Build();

@@ -1,5 +1,8 @@
 #include <chrono>
+#include <filesystem>
 #include <optional>
+
+#include <unistd.h>
 
 #include <benchmark/benchmark.h>
 
@@ -7,10 +10,11 @@
 #include "box/BoxPart.h"
 #include "box/BoxSolver.h"
 #include "framework/UiManager.h"
+#include "framework/GameSession.h"
+#include "level/AutoplayBot.h"
 #include "level/GameStateValue.h"
 #include "level/Level.h"
 #include "level/LevelMode.h"
-#include "level/PendingIngamePanel.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
@@ -19,6 +23,7 @@
 #include "platform/sdk/Sdk.h"
 #include "platform/touch/TouchSimulator.h"
 #include "platform/ui/UiRect.h"
+#include "ui/IngamePanel.h"
 #include "ui/BuildSubPanel.h"
 
 namespace {
@@ -105,5 +110,41 @@ void BM_FrameWhileOpeningBox(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FrameWhileOpeningBox)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// How many levels a second the bot plays with --fast, from a fresh save: each
+// iteration is one whole level (open, every tap, the foam, the claim, the screens
+// between), as `boxwright --headless --autoplay N --fast` plays it.
+void BM_AutoplayLevel(benchmark::State& state) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("boxwright-bench-autoplay-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    Engine::Log::SetQuiet(true);
+    Engine::Application::Reset();
+    Engine::LaunchOptions options;
+    options.headless = options.fast = true;
+    options.seed = 1;
+    options.saveDir = folder.string();
+    {
+        Zarel::GameSession session(options);
+        Zarel::AutoplayBot bot(session.Runtime(), true);
+        if (!session.Begin() || !bot.WaitForGame()) state.SkipWithError("the game did not start");
+        double simulated = 0;
+        for (auto _ : state) {
+            Zarel::AutoplayLevel report;
+            const auto start = std::chrono::steady_clock::now();
+            if (!bot.PlayLevel(report)) {
+                state.SkipWithError(bot.Failure().c_str());
+                break;
+            }
+            state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            simulated += report.seconds;
+        }
+        state.SetItemsProcessed(state.iterations());
+        state.counters["simulatedSecondsPerLevel"] = benchmark::Counter(simulated, benchmark::Counter::kAvgIterations);
+    }
+    Engine::Log::SetQuiet(false);
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_AutoplayLevel)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -5,7 +5,6 @@
 #include "framework/GameSession.h"
 #include "platform/app/Window.h"
 #include "platform/headless/LaunchOptions.h"
-#include "presentation/demo/DemoController.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -16,8 +15,7 @@ int main(int argc, char** argv) {
     }
     if (parsed.options.headless) return Zarel::RunHeadless(parsed.options);
     Zarel::GameSession session(parsed.options);
-    // The demo box keeps the window lively until the level draws its own boxes.
-    if (!Zarel::Demo::LoadDemoAlongside(session.Runtime()) || !session.Begin()) return 1;
+    if (!session.Begin()) return 1;
     const int status = Engine::RunWindowed(parsed.options);
     session.End();
     return status;

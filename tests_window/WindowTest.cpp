@@ -1,32 +1,40 @@
 #include <SDL.h>
 
+#include <optional>
 #include <set>
 
+#include "box/Box.h"
+#include "box/BoxPart.h"
+#include "box/BoxSideBase.h"
+#include "box/BoxSolver.h"
+#include "framework/ZarelButton.h"
+#include "level/Level.h"
+#include "level/LevelMode.h"
 #include "platform/app/GameWindow.h"
 #include "platform/app/Window.h"
 #include "platform/camera/Camera.h"
+#include "platform/graphics/MeshRenderer.h"
 #include "platform/image/Png.h"
 #include "platform/scene/Application.h"
+#include "platform/touch/TouchSimulator.h"
 #include "platform/ui/UiRect.h"
-#include "presentation/demo/DemoController.h"
 #include "support/EngineTest.h"
 #include "support/TempFolder.h"
+#include "ui/IngamePanel.h"
+#include "ui/BuildSubPanel.h"
 
 namespace {
 
 using Engine::Image;
 using Engine::Vector3;
-using Zarel::Demo::DemoController;
-using Zarel::Demo::DemoFlap;
 
-// The demo scene in a real window, stepped at exactly 1/60 s.
+// The game scene in a real window, stepped at exactly 1/60 s, from a fresh game.
 class WindowTest : public Test::EngineTest {
 protected:
     WindowTest() : window(FastOptions()) {
         Engine::Application::Reset();
-        runtime.Scenes().LoadScene("Demo");
+        runtime.Scenes().LoadScene("Main");
     }
-    ~WindowTest() override { Engine::SetInputSink(nullptr); }
 
     static Engine::LaunchOptions FastOptions() {
         Engine::LaunchOptions options;
@@ -38,19 +46,21 @@ protected:
         for (int i = 0; i < count; ++i) ASSERT_TRUE(window.RunFrame());
     }
 
-    DemoController* Controller() { return runtime.FindObjectsOfType<DemoController>().front(); }
-    DemoFlap* Flap(const std::string& name) {
-        for (DemoFlap* f : Controller()->Flaps())
-            if (f->gameObject()->Name() == name) return f;
-        return nullptr;
+    Zarel::Level& TheLevel() { return *Zarel::LevelMode::Current()->Level(); }
+    Zarel::Base::ZarelButton* OpenButton() {
+        return Zarel::LevelMode::Current()->IngamePanel()->GetSubPanel<Zarel::BuildSubPanel>()->OpenBtn();
     }
 
-    // A world point in the window's own (top-left) coordinates, as SDL reports the mouse.
-    SDL_Point WindowPointOf(const Vector3& world) {
-        const Vector3 screen = Engine::Camera::Main()->WorldToScreenPoint(world);
+    // A screen point (pixels from the bottom-left) in the window's own top-left points,
+    // as SDL reports the mouse.
+    SDL_Point WindowPointOf(const Engine::Vector2& screen) {
         const Engine::WindowMetrics& m = window.Metrics();
         return {static_cast<int>(screen.x * m.points.x / m.pixels.x),
                 static_cast<int>(m.points.y - screen.y * m.points.y / m.pixels.y)};
+    }
+    SDL_Point WindowPointOf(const Vector3& world) {
+        const Vector3 screen = Engine::Camera::Main()->WorldToScreenPoint(world);
+        return WindowPointOf(Engine::Vector2(screen.x, screen.y));
     }
 
     void Click(SDL_Point at) {
@@ -67,10 +77,22 @@ protected:
         }
     }
 
-    static const std::uint8_t* At(const Image& image, float fx, float fy) {
-        return image.Pixel(static_cast<int>(fx * static_cast<float>(image.width - 1)),
-                           static_cast<int>(fy * static_cast<float>(image.height - 1)));
+    void ClickOpen() {
+        Zarel::Base::ZarelButton* open = OpenButton();
+        ASSERT_TRUE(open && open->gameObject()->ActiveInHierarchy());
+        Click(WindowPointOf(open->GetComponent<Engine::UiRect>()->ScreenRect().Center()));
+        for (int frame = 0; frame < 120 && !TheLevel().IsBoxPlayable(); ++frame) Frames(1);
+        ASSERT_TRUE(TheLevel().IsBoxPlayable());
+        Frames(60); // the puzzle camera arrives
     }
+
+    const std::uint8_t* PixelAt(const Image& image, SDL_Point point) {
+        const Engine::WindowMetrics& m = window.Metrics();
+        return image.Pixel(static_cast<int>(static_cast<float>(point.x) * static_cast<float>(image.width) / m.points.x),
+                           static_cast<int>(static_cast<float>(point.y) * static_cast<float>(image.height) / m.points.y));
+    }
+
+    static bool IsCardboard(const std::uint8_t* rgb) { return rgb[0] > rgb[1] && rgb[1] > rgb[2] && rgb[0] - rgb[2] > 60; }
 
     Engine::GameWindow window;
 };
@@ -78,7 +100,7 @@ protected:
 #define OPEN_OR_SKIP()                                                                             \
     if (!window.Open()) GTEST_SKIP() << "no display for the window"
 
-TEST_F(WindowTest, TheStartScreenShowsTheCardboardBoxAgainstTheSky) {
+TEST_F(WindowTest, TheStartScreenShowsTheNextBoxInTheMiddleAndTheOpenButton) {
     OPEN_OR_SKIP();
     Frames(10);
     Testing::TempFolder folder;
@@ -91,48 +113,56 @@ TEST_F(WindowTest, TheStartScreenShowsTheCardboardBoxAgainstTheSky) {
         colours.insert(static_cast<std::uint32_t>(shot->rgba[i]) << 16 | shot->rgba[i + 1] << 8 | shot->rgba[i + 2]);
     EXPECT_GT(colours.size(), 500u) << "a lit, shaded scene, not a blank or single-colour frame";
 
-    // The middle of the box's front wall is warm cardboard; the sky above the scene is blue.
-    const Vector3 front = Vector3(0, 0.35f, -0.45f);
-    const SDL_Point p = WindowPointOf(front);
-    const std::uint8_t* box = shot->Pixel(p.x * shot->width / static_cast<int>(window.Metrics().points.x),
-                                          p.y * shot->height / static_cast<int>(window.Metrics().points.y));
-    EXPECT_GT(box[0], box[1]);
-    EXPECT_GT(box[1], box[2]);
-    EXPECT_GT(box[0] - box[2], 60) << "orange-brown";
-    const std::uint8_t* sky = At(*shot, 0.05f, 0.02f);
-    EXPECT_GT(sky[2], sky[0] + 30) << "blue";
+    // The front wall of the first box in the queue is warm cardboard, in the middle of
+    // the screen; the open button below it is green.
+    Zarel::Box* next = TheLevel().PeekBoxQueue();
+    ASSERT_NE(next, nullptr);
+    Engine::BoundsBuilder all;
+    for (const auto* r : next->GetComponentsInChildren<Engine::MeshRenderer>()) all.Add(r->WorldBounds());
+    const Engine::Bounds bounds = all.Result();
+    const SDL_Point front = WindowPointOf(Vector3(bounds.center.x, bounds.center.y * 0.6f, bounds.Min().z));
+    EXPECT_NEAR(front.x, window.Metrics().points.x / 2, window.Metrics().points.x * 0.1f);
+    EXPECT_TRUE(IsCardboard(PixelAt(*shot, front)));
+    // Beside the label, inside the pill.
+    const Engine::Rect pill = OpenButton()->GetComponent<Engine::UiRect>()->ScreenRect();
+    const std::uint8_t* button = PixelAt(*shot, WindowPointOf(Engine::Vector2(pill.x + pill.width * 0.12f, pill.Center().y)));
+    EXPECT_GT(button[1], button[0] + 40) << "green";
     EXPECT_GT(window.Stats().visibleRenderers, 10u);
     EXPECT_GT(window.Stats().interfaceDrawCalls, 0u);
+}
+
+TEST_F(WindowTest, TheOpenButtonIsClickedThroughTheInterfaceAndBringsTheBoxToTheMiddle) {
+    OPEN_OR_SKIP();
+    Frames(2);
+    ClickOpen();
+    Zarel::Box* box = TheLevel().CurrentBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_NEAR(glm::length(box->transform()->Position()), 0, 1e-3f);
+    const SDL_Point centre = WindowPointOf(box->transform()->Position());
+    EXPECT_NEAR(centre.x, window.Metrics().points.x / 2, window.Metrics().points.x * 0.05f);
+    EXPECT_FALSE(OpenButton()->gameObject()->ActiveInHierarchy());
 }
 
 TEST_F(WindowTest, AMouseClickOnAFlapFoldsItOpen) {
     OPEN_OR_SKIP();
     Frames(2);
-    DemoFlap* front = Flap("FrontFlap");
-    ASSERT_NE(front, nullptr);
+    ClickOpen();
+    Zarel::Box* box = TheLevel().CurrentBox();
+    ASSERT_NE(box, nullptr);
+    Engine::TouchSimulator unused(runtime);
+    const std::optional<Zarel::SolverTap> tap = Zarel::BoxSolver(*box, unused).NextTap();
+    ASSERT_TRUE(tap.has_value()) << "a flap the player can fold";
+    auto* flap = dynamic_cast<Zarel::BoxSideBase*>(tap->part);
+    ASSERT_NE(flap, nullptr);
     const Image before = window.Capture();
-    Click(WindowPointOf(front->Mesh()->WorldBounds().center));
-    EXPECT_TRUE(front->IsFolding() || front->IsOpen());
-    Frames(30);
-    EXPECT_TRUE(front->IsOpen());
-    EXPECT_FALSE(Flap("LeftFlap")->IsOpen());
+    Click(WindowPointOf(tap->point));
+    EXPECT_TRUE(flap->IsFolded()) << flap->gameObject()->Name();
+    Frames(40);
     const Image after = window.Capture();
     std::size_t changed = 0;
     for (std::size_t i = 0; i < after.rgba.size(); i += 4)
         if (std::abs(after.rgba[i] - before.rgba[i]) > 24) ++changed;
     EXPECT_GT(changed, after.rgba.size() / 4 / 50) << "the open flap shows on screen";
-}
-
-TEST_F(WindowTest, TheOpenButtonIsClickedThroughTheInterface) {
-    OPEN_OR_SKIP();
-    Frames(2);
-    const auto* button = Controller()->transform()->Find("Interface/OpenButton");
-    ASSERT_NE(button, nullptr);
-    const Engine::Vector2 centre = button->gameObject()->GetComponent<Engine::UiRect>()->ScreenRect().Center();
-    const Engine::WindowMetrics& m = window.Metrics();
-    Click({static_cast<int>(centre.x * m.points.x / m.pixels.x), static_cast<int>(m.points.y - centre.y * m.points.y / m.pixels.y)});
-    Frames(45);
-    for (const DemoFlap* f : Controller()->Flaps()) EXPECT_TRUE(f->IsOpen()) << f->gameObject()->Name();
 }
 
 TEST_F(WindowTest, TheFrameLimitEndsTheRunAndTellsTheGameItQuits) {

@@ -40,6 +40,47 @@ std::optional<SlotData> SavedSlot(int index) {
 }
 } // namespace
 
+// The area first shows either at start-up (from the second level on) or when the first
+// box frees its part; in the second case the pending part is that box's own, which
+// the level is about to place, so only the first case repairs.
+void ItemBuildArea::Start() {
+    state = State::Normal;
+    const Level* level = GetComponentInParent<Level>();
+    if (level && level->CurrentBox()) return;
+    MoveCompleteItemsToOwned();
+    PlacePendingFreePart();
+}
+
+void ItemBuildArea::MoveCompleteItemsToOwned() {
+    SaveGameManager* save = SaveGameManager::Instance();
+    for (int i = 0; i < save->BuildSlotsOpen(); ++i) {
+        const std::optional<SlotData> data = SavedSlot(i);
+        if (!data || !IsComplete(*data)) continue;
+        save->AddItem(data->GetItemId());
+        save->SaveSlot(i, SlotData());
+    }
+}
+
+void ItemBuildArea::PlacePendingFreePart() {
+    SaveGameManager* save = SaveGameManager::Instance();
+    ItemDB* db = ItemDB::Game();
+    ItemPart* part = nullptr;
+    if (!save->GetFreePart().empty() && db && db->TryGetItemPart(save->GetFreePart(), part))
+        if (Item* fab = BuildableItemOf(*part)) {
+            const int partIndex = fab->GetPartIndex(part->Id());
+            if (const int slot = SlotForPart(fab->Id(), partIndex); slot >= 0) RecordPart(slot, *fab, partIndex);
+        }
+    save->ClearFreePart();
+}
+
+bool ItemBuildArea::RecordPart(int slot, const Item& fab, int partIndex) {
+    SlotData data = SavedSlot(slot).value_or(SlotData());
+    if (data.itemId.empty()) data = SlotData(fab.Id(), {});
+    data.parts.insert(partIndex);
+    SaveGameManager::Instance()->SaveSlot(slot, data);
+    return IsComplete(data);
+}
+
 void ItemBuildArea::PlacePart(ItemPart* part, float delay) {
     if (!part || !BuildableItemOf(*part)) {
         SaveGameManager::Instance()->ClearFreePart();
@@ -65,16 +106,12 @@ Engine::Routine ItemBuildArea::PlacePartCo(Engine::Ref<ItemPart> part, float del
         OnSellClicked();
         co_return;
     }
-    SlotData data = SavedSlot(slot).value_or(SlotData());
-    if (data.itemId.empty()) data = SlotData(fab->Id(), {});
-    data.parts.insert(partIndex);
-    SaveGameManager* save = SaveGameManager::Instance();
-    save->SaveSlot(slot, data);
-    save->ClearFreePart();
+    const bool complete = RecordPart(slot, *fab, partIndex);
+    SaveGameManager::Instance()->ClearFreePart();
     Engine::Runtime::Current().Destroy(part->gameObject());
     currentPart = nullptr;
     state = State::Normal;
-    if (IsComplete(data) && GetComponentInParent<Level>()) PresentCompletedItem(*fab);
+    if (complete && GetComponentInParent<Level>()) PresentCompletedItem(*fab);
     else ReportPlaced();
 }
 

@@ -48,7 +48,16 @@ public:
     State CurrentState() const { return state; }
     ItemPart* CurrentPart() const { return currentPart.Get(); }
 
+protected:
+    // Repairs what a run that stopped early left behind: complete items still in their
+    // slots join the owned items, and a freed part that was never placed is placed.
+    void Start() override;
+
 private:
+    void MoveCompleteItemsToOwned();
+    void PlacePendingFreePart();
+    // The part is recorded in the slot; true when the slot's item is now complete.
+    static bool RecordPart(int slot, const Item& fab, int partIndex);
     Engine::Routine PlacePartCo(Engine::Ref<ItemPart> part, float delay);
     // The open slot that builds the part's item and still lacks the part, else the
     // first empty open slot; -1 when the area is full.

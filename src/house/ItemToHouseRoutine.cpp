@@ -31,10 +31,12 @@ Engine::Routine ItemToHouseBtnRoutine::ExecuteCo(ItemToHouseBtnData data) {
     if (!data.item) co_return;
     ItemToHouseRoutine::MoveToOwnedItems(*data.item, data.level.Get());
     Engine::Transform* t = data.item->transform();
-    co_await Engine::WaitTween(Engine::Tweens::Sequence()
-                                   .Append(Engine::Tweens::Scale(t, 0.1f, 0.5f))
-                                   .Join(Engine::Tweens::Move(t, Engine::Vector3(0), 0.5f))
-                                   .SetEase(Engine::Ease::InCubic));
+    // Awaitables holding state are named: g++ 12 destroys a temporary one twice.
+    const Engine::WaitTween flight(Engine::Tweens::Sequence()
+                                       .Append(Engine::Tweens::Scale(t, 0.1f, 0.5f))
+                                       .Join(Engine::Tweens::Move(t, Engine::Vector3(0), 0.5f))
+                                       .SetEase(Engine::Ease::InCubic));
+    co_await flight;
     if (data.item) Engine::Runtime::Current().Destroy(data.item->gameObject());
     Base::UiManager::Instance()->HideOverlay<ItemCompleteOverlay>();
     co_await Engine::WaitSeconds(0.2f);

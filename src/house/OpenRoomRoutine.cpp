@@ -11,9 +11,14 @@ ENGINE_REGISTER_COMPONENT(OpenRoomRoutine)
 Engine::Routine OpenRoomRoutine::ExecuteCo(OpenRoomData data) {
     LevelMode* mode = LevelMode::Current();
     if (!mode) co_return;
-    co_await Engine::WaitTween(mode->TweenToHouse(false, false, data.room));
+    // Awaitables holding state are named: g++ 12 destroys a temporary one twice.
+    const Engine::WaitTween arriving(mode->TweenToHouse(false, false, data.room));
+    co_await arriving;
     co_await Engine::WaitSeconds(0.3f);
-    if (House* house = mode->House()) co_await house->OpenRoomCo(data.room);
+    if (House* house = mode->House()) {
+        Engine::Routine opening = house->OpenRoomCo(data.room);
+        co_await opening;
+    }
     co_await Engine::WaitSeconds(0.6f);
     mode->ReturnFromHouse();
 }

@@ -10,7 +10,6 @@
 #include "framework/ZarelButton.h"
 #include "level/Level.h"
 #include "level/LevelMode.h"
-#include "level/PendingIngamePanel.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/CameraBrain.h"
@@ -21,7 +20,9 @@
 #include "save/SaveGameManager.h"
 #include "ui/BuildSubPanel.h"
 #include "ui/ChallengeOverlay.h"
+#include "ui/IngamePanel.h"
 #include "ui/ItemCompleteOverlay.h"
+#include "ui/LevelCompleteOverlay.h"
 #include "ui/OrderButton.h"
 #include "ui/OrderOverlay.h"
 #include "ui/RateOverlay.h"
@@ -106,7 +107,7 @@ bool AutoplayBot::PlayLevel(AutoplayLevel& report) {
         }
         const LevelMode* mode = LevelMode::Current();
         if (mode && mode->Level() && mode->Level()->CurrentBox())
-            report.boxId = PendingBoxSide::Id(*mode->Level()->CurrentBox()).Id();
+            report.boxId = mode->Level()->CurrentBox()->Id().Id();
         if (!Act()) Step();
     }
     // The counters stay as they were until the next box is opened.
@@ -137,7 +138,8 @@ bool AutoplayBot::AnswerOverlays() {
     }
     if (auto* nineSlot = ActiveOverlay<NineSlotOverlay>()) return TapButton(nineSlot->ExitBtn());
     if (auto* challenges = ActiveOverlay<ChallengeOverlay>()) return TapButton(challenges->CloseBtn());
-    return TapButton(PendingBoxSide::LevelCompleteClaimButton());
+    if (auto* claim = ActiveOverlay<LevelCompleteOverlay>()) return TapButton(claim->ClaimBtn());
+    return false;
 }
 
 bool AutoplayBot::TapFlowButton() {
@@ -183,8 +185,10 @@ bool AutoplayBot::TapPart(Box& box) {
     return true;
 }
 
+// A player taps the foam until it bursts, and no more.
 bool AutoplayBot::TapStyrofoam(Box& box) {
-    const std::optional<Engine::Vector3> point = PendingBoxSide::StyrofoamPoint(box);
+    if (box.StyroTapCount() >= Box::StyroTapsToComplete) return false;
+    const std::optional<Engine::Vector3> point = BoxSolver::VisibleFoamPoint(box);
     if (!point) return false;
     fingers.TapAt(*point);
     Pace();

@@ -3,13 +3,17 @@
 #include <algorithm>
 
 #include "box/Box.h"
+#include "data/BoxDB.h"
+#include "data/Variables.h"
+#include "framework/Main.h"
 #include "framework/UiManager.h"
 #include "level/BoxQueueSlot.h"
-#include "level/PendingIngamePanel.h"
 #include "platform/assets/ObjectTree.h"
+#include "platform/log/Log.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
+#include "ui/IngamePanel.h"
 #include "platform/tween/TransformTweens.h"
 
 namespace Zarel {
@@ -37,12 +41,14 @@ float BoxQueue::OnFraction() const {
 }
 
 void BoxQueue::Add(const std::vector<PuzzleDefinition>& puzzles) {
+    BoxDB* boxDB = Main::HasInstance() && Main::Instance()->Variables() ? Main::Instance()->Variables()->boxDB.Get() : nullptr;
+    if (!boxDB) Engine::Log::Error("BoxQueue: no box catalogue; the puzzles are not queued");
     for (const PuzzleDefinition& puzzle : puzzles) {
-        Box* fab = PendingBoxSide::GetBoxFab(puzzle.box);
+        Box* fab = boxDB ? boxDB->GetBoxFab(puzzle.box) : nullptr;
         if (!fab) continue;
         Box* box = Engine::Instantiate(*fab, transform());
         if (!box) continue;
-        PendingBoxSide::SetItemPart(*box, puzzle.partId);
+        box->SetItemPart(puzzle.partId);
         AddBox(box, false);
     }
     SetQueuePositions();

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "framework/Prs.h"
-#include "level/PendingBoxSide.h"
+#include "data/PuzzleDefinition.h"
 #include "platform/math/Math.h"
 #include "platform/reflect/TypeInfo.h"
 #include "platform/scene/Component.h"

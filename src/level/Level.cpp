@@ -6,6 +6,8 @@
 #include "bonus/NineSlotMachine.h"
 #include "box/Box.h"
 #include "box/BoxPart.h"
+#include "box/FreePartBounce.h"
+#include "box/SpecialPartFreeBomb.h"
 #include "build/Item.h"
 #include "build/ItemBuildArea.h"
 #include "build/ItemPart.h"
@@ -16,7 +18,6 @@
 #include "framework/UiManager.h"
 #include "level/BoxQueue.h"
 #include "level/LevelMode.h"
-#include "level/PendingIngamePanel.h"
 #include "platform/assets/ObjectTree.h"
 #include "platform/audio/Audio.h"
 #include "platform/graphics/MeshRenderer.h"
@@ -32,7 +33,9 @@
 #include "presentation/SwipeDragQuaternion.h"
 #include "save/SaveGameManager.h"
 #include "ui/ChallengeOverlay.h"
+#include "ui/IngamePanel.h"
 #include "ui/ItemCompleteOverlay.h"
+#include "ui/LevelCompleteOverlay.h"
 #include "ui/PuzzleSubPanel.h"
 #include "ui/TutorialTapOverlay.h"
 
@@ -53,6 +56,7 @@ void Level::Awake() {
     drag = GetComponent<SwipeDragQuaternion>();
     select = GetComponent<Engine::SelectableByFinger>();
     if (select) select->SetEnabled(false);
+    freePartBounce = GetComponentInChildren<Zarel::FreePartBounce>(true);
     Engine::GameObject* hat = Engine::GameObject::Create("RemovedParts", transform());
     hat->transform()->SetPositionAndRotation(transform()->Position(), transform()->Rotation());
     removedPartsHat = hat->transform();
@@ -78,7 +82,7 @@ void Level::OnDisable() {
 }
 
 void Level::Start() {
-    PendingBoxSide::PauseFreePartBounce(*this);
+    if (freePartBounce) freePartBounce->Pause();
     const Variables* variables = Main::HasInstance() ? Main::Instance()->Variables() : nullptr;
     const EnvironmentData* environment = variables ? variables->GetCurrentEnvironment() : nullptr;
     if (floorHighlight && environment)
@@ -102,7 +106,7 @@ void Level::CleanUp() {
     if (box) Engine::Runtime::Current().Destroy(box->gameObject());
     box = nullptr;
     playable = false;
-    PendingBoxSide::PauseFreePartBounce(*this);
+    if (freePartBounce) freePartBounce->Pause();
 }
 
 void Level::DestroyRemovedParts() {
@@ -128,14 +132,14 @@ float Level::GetBoxProgress(int folds, int styroTaps) const {
 void Level::OnFoldOutStarted() {
     if (!gameState || gameState->Value() != GameState::Ingame || !box) return;
     ++foldsMade;
-    PendingBoxSide::HideRarityTag(*box);
+    box->HideRarityTag();
     if (boxProgress) boxProgress->SetValue(GetBoxProgress(foldsMade, 0));
     if (!box->IsSolved()) return;
     if (boxProgress) boxProgress->SetValue(GetBoxProgress(INT_MAX, 0));
     SetGameState(GameState::Solved);
     if (SaveGameManager::Instance()->Level() <= TapTutorialLastLevel)
         Base::UiManager::Instance()->ShowOverlay<TutorialTapOverlay>();
-    PendingBoxSide::SetSolved(*box);
+    box->SetSolved();
 }
 
 void Level::OnMoveInitiated() {
@@ -153,7 +157,7 @@ void Level::SetBoxAsCurrentPuzzle(Box* nextBox, bool isTimeChallenge) {
     if (!nextBox) return;
     Engine::Transform* t = nextBox->transform();
     t->SetParent(transform(), true);
-    Track("Box:" + PendingBoxSide::Id(*nextBox).Id() + ":Start");
+    Track("Box:" + nextBox->Id().Id() + ":Start");
     foldsMade = 0;
     if (boxProgress) boxProgress->SetValue(0);
     Engine::Ref<Box> arriving = nextBox;
@@ -184,7 +188,16 @@ void Level::OnBoxArrived(bool isTimeChallenge) {
 }
 
 void Level::ListenToBox(bool listen) {
-    if (box) PendingBoxSide::ListenToBox(*box, *this, listen);
+    if (!box) return;
+    const Engine::Action freed = Engine::Action::Bind(this, &Level::OnPartFreed);
+    const auto progress = Engine::Delegate<int>::Bind(this, &Level::OnStyroProgress);
+    if (listen) {
+        box->onPartFreed.AddListener(freed);
+        box->onStyroProgress.AddListener(progress);
+    } else {
+        box->onPartFreed.RemoveListener(freed);
+        box->onStyroProgress.RemoveListener(progress);
+    }
 }
 
 void Level::SetControlsEnabled(bool on) {
@@ -195,12 +208,12 @@ void Level::SetControlsEnabled(bool on) {
 void Level::OnPartFreed() {
     if (!box) return;
     playable = false;
-    Track("Box:" + PendingBoxSide::Id(*box).Id() + ":Complete");
+    Track("Box:" + box->Id().Id() + ":Complete");
     ListenToBox(false);
     DestroyRemovedParts();
     SetControlsEnabled(false);
-    ItemPart* content = PendingBoxSide::GetItemPart(*box);
-    if (!PendingBoxSide::IsBomb(content)) {
+    ItemPart* content = box->GetItemPart();
+    if (!content || !content->GetComponent<SpecialPartFreeBomb>()) {
         StartRoutine(PartFreedCo());
         return;
     }
@@ -211,15 +224,20 @@ void Level::OnPartFreed() {
 }
 
 Engine::Routine Level::PartFreedCo() {
-    Engine::Ref<ItemPart> content = box ? PendingBoxSide::GetItemPart(*box) : nullptr;
+    Engine::Ref<ItemPart> content = box ? box->GetItemPart() : nullptr;
     SaveGameManager* save = SaveGameManager::Instance();
-    if (box) save->PuzzleSolved(ArchetypeId(PendingBoxSide::ArchetypeIdText(*box)));
+    if (box) save->PuzzleSolved(box->GetArchetypeId());
     save->SetFreePart(content ? content->Id() : std::string());
     save->DequeueFromBacklog();
     SetGameState(GameState::PartFree);
-    co_await Engine::WaitWhile([] { return PendingBoxSide::LevelCompleteOverlayActive(); });
+    // Awaitables holding state are named: g++ 12 destroys a temporary one twice.
+    const Engine::WaitWhile claiming([] { return Base::UiManager::Instance()->IsOverlayActive<LevelCompleteOverlay>(); });
+    co_await claiming;
     if (IngamePanel* panel = CurrentIngamePanel()) panel->SetAsMain(save->Level() - 1, true);
-    if (buildArea) co_await Engine::WaitTween(buildArea->TweenOn());
+    if (buildArea) {
+        const Engine::WaitTween showing(buildArea->TweenOn());
+        co_await showing;
+    }
     if (buildArea) buildArea->PlacePart(content.Get(), 0);
 }
 
@@ -248,7 +266,8 @@ Engine::Routine Level::ItemCompletedCo(Engine::Ref<Item> item) {
     co_await Engine::WaitTween(pop);
     co_await Engine::WaitSeconds(0.3f);
     if (!item) co_return;
-    co_await Engine::WaitTween(PresentItemSequence(*item));
+    const Engine::WaitTween presenting(PresentItemSequence(*item));
+    co_await presenting;
     co_await Engine::WaitSeconds(0.1f);
     if (!item) co_return;
     auto* overlay = Base::UiManager::Instance()->ShowOverlay<ItemCompleteOverlay>();
@@ -289,10 +308,12 @@ void Level::StartChallenge(const ChallengeData& data) {
         Engine::Instantiate(*data.box->gameObject(), Engine::Vector3(0), Engine::IdentityRotation(), transform());
     Box* challengeBox = copy ? copy->GetComponent<Box>() : nullptr;
     if (!challengeBox) return;
+    // A challenge's box need not be in the catalogue, which names the boxes it lists.
+    if (challengeBox->Id().IsEmpty()) challengeBox->InitWithId();
     ItemDB* db = ItemDB::Game();
     if (db && db->ItemBombFab()) {
         const std::vector<std::string> parts = db->ItemBombFab()->GetPartIds();
-        if (!parts.empty()) PendingBoxSide::SetItemPart(*challengeBox, parts.front());
+        if (!parts.empty()) challengeBox->SetItemPart(parts.front());
     }
     if (IngamePanel* panel = CurrentIngamePanel()) panel->SetAsSolvingBox(true);
     SetBoxAsCurrentPuzzle(challengeBox, true);

@@ -6,7 +6,7 @@
 #include "box/BoxPartEvent.h"
 #include "framework/Values.h"
 #include "level/GameStateValue.h"
-#include "level/PendingBoxSide.h"
+#include "data/PuzzleDefinition.h"
 #include "platform/math/Math.h"
 #include "platform/reflect/TypeInfo.h"
 #include "platform/routine/Routine.h"
@@ -25,6 +25,7 @@ namespace Zarel {
 class Box;
 class BoxPart;
 class BoxQueue;
+class FreePartBounce;
 class Item;
 class ItemBuildArea;
 class LevelMode;
@@ -90,6 +91,7 @@ public:
     void OnStyroProgress(int taps);
 
     Zarel::NineSlotMachine* NineSlotMachine() const { return nineSlotMachine.Get(); }
+    Zarel::FreePartBounce* FreePartBounce() const { return freePartBounce.Get(); }
     ItemBuildArea* BuildArea() const { return buildArea.Get(); }
     Zarel::BoxQueue* BoxQueue() const { return boxQueue.Get(); }
     Box* CurrentBox() const { return box.Get(); }
@@ -132,6 +134,7 @@ private:
     Engine::Ref<Zarel::BoxQueue> boxQueue;
     Engine::Ref<Box> box;
     Engine::Ref<Engine::Transform> removedPartsHat;
+    Engine::Ref<Zarel::FreePartBounce> freePartBounce;
     Engine::Ref<SwipeDragQuaternion> drag;
     Engine::Ref<Engine::SelectableByFinger> select;
     Engine::Ref<LevelMode> levelMode;

@@ -1,6 +1,7 @@
 #include "level/LevelMode.h"
 
 #include "bonus/NineSlotMachine.h"
+#include "box/Box.h"
 #include "build/ItemBuildArea.h"
 #include "data/ItemDB.h"
 #include "data/Variables.h"
@@ -15,7 +16,6 @@
 #include "level/BoxQueue.h"
 #include "level/Level.h"
 #include "level/OrderData.h"
-#include "level/PendingIngamePanel.h"
 #include "monetisation/ZarelAnalytics.h"
 #include "platform/assets/ObjectTree.h"
 #include "platform/camera/Camera.h"
@@ -25,6 +25,7 @@
 #include "presentation/CameraSystem.h"
 #include "save/SaveGameManager.h"
 #include "ui/BuildSubPanel.h"
+#include "ui/IngamePanel.h"
 #include "ui/OrderOverlay.h"
 #include "ui/PuzzleSubPanel.h"
 #include "ui/RateOverlay.h"
@@ -122,10 +123,12 @@ Engine::Routine LevelMode::ShowOpenOrOrderCo(bool onStartUp) {
         co_return;
     }
     if (!onStartUp && ShouldShowRating()) Ui().ShowOverlay<RateOverlay>();
-    co_await Engine::WaitWhile([] { return Ui().IsOverlayActive<RateOverlay>(); });
+    // Awaitables holding state are named: g++ 12 destroys a temporary one twice.
+    const Engine::WaitWhile answering([] { return Ui().IsOverlayActive<RateOverlay>(); });
+    co_await answering;
     Box* next = level ? level->PeekBoxQueue() : nullptr;
     if (build) build->ShowOpen(Engine::Action::Bind(this, &LevelMode::OnOpenClicked),
-                               next ? PendingBoxSide::GetWorldBounds(*next) : Engine::Bounds());
+                               next ? next->GetWorldBounds() : Engine::Bounds());
 }
 
 bool LevelMode::ShouldShowRating() const {
@@ -150,7 +153,8 @@ Engine::Routine LevelMode::OnOpenClickedCo() {
     level->CleanUp();
     if (containerCamLookAt) containerCamLookAt->SetValue({});
     if (!level->IsBoxQueueEmpty() && !level->IsBoxReadyInQueue()) {
-        co_await Engine::WaitTween(level->BoxQueue()->TweenContent());
+        const Engine::WaitTween sliding(level->BoxQueue()->TweenContent());
+        co_await sliding;
         co_await Engine::WaitSeconds(0.2f);
     }
     if (gameState) gameState->SetValue(GameState::Ingame);
@@ -239,7 +243,8 @@ Engine::Routine LevelMode::ContinueToNextLevelCo() {
         if (build) build->ShowNineSlot(Engine::Action::Bind(this, &LevelMode::OnNineSlotClicked));
         co_return;
     }
-    co_await Engine::WaitTween(level->TweenToBuild());
+    const Engine::WaitTween arranging(level->TweenToBuild());
+    co_await arranging;
     StartRoutine(ShowOpenOrOrderCo(false));
 }
 

@@ -18,7 +18,6 @@
 #include "level/BoxQueue.h"
 #include "level/Level.h"
 #include "level/LevelMode.h"
-#include "level/PendingIngamePanel.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/Screen.h"
 #include "platform/camera/VirtualCamera.h"
@@ -30,6 +29,7 @@
 #include "save/SaveGameManager.h"
 #include "ui/BuildSubPanel.h"
 #include "ui/ChallengeOverlay.h"
+#include "ui/IngamePanel.h"
 #include "ui/ItemCompleteOverlay.h"
 
 namespace Zarel {
@@ -44,7 +44,8 @@ void LevelMode::GoToHouse() { StartRoutine(GoToHouseCo()); }
 
 Engine::Routine LevelMode::GoToHouseCo() {
     const bool nothingNew = Save().NewItemsCount() == 0;
-    co_await Engine::WaitTween(TweenToHouse(nothingNew, nothingNew, RoomId()));
+    const Engine::WaitTween arriving(TweenToHouse(nothingNew, nothingNew, RoomId()));
+    co_await arriving;
 }
 
 Engine::SequenceHandle LevelMode::TweenToHouse(bool, bool, const RoomId&) {
@@ -165,7 +166,7 @@ void LevelMode::OnChallengeUiClosed() {
 
 void LevelMode::GoToIngameCam(Box* box) {
     if (!box) return;
-    const Engine::Bounds bounds = PendingBoxSide::GetDesignBounds(*box);
+    const Engine::Bounds bounds = box->GetDesignBounds();
     const auto flatLength = [](const Engine::Vector3& p) { return glm::length(Engine::Vector2(p.x, p.z)); };
     const float extent = std::max(flatLength(bounds.Min()), flatLength(bounds.Max()));
     const float height = bounds.Size().y;

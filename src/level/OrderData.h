@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "level/PendingBoxSide.h"
+#include "data/PuzzleDefinition.h"
 #include "platform/assets/Asset.h"
 #include "platform/reflect/TypeInfo.h"
 #include "platform/scene/GameObject.h"

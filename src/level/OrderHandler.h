@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "level/PendingBoxSide.h"
+#include "data/PuzzleDefinition.h"
 #include "platform/assets/Asset.h"
 #include "platform/scene/Ref.h"
 

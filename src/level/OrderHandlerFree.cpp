@@ -6,6 +6,7 @@
 #include "data/ItemDB.h"
 #include "data/PuzzleGenerator.h"
 #include "level/OrderData.h"
+#include "platform/log/Log.h"
 #include "platform/random/Random.h"
 #include "platform/reflect/Reflect.h"
 #include "save/SaveGameManager.h"
@@ -17,7 +18,10 @@ std::vector<PuzzleDefinition> OrderHandlerFree::Create(const OrderData& order, i
     SaveGameManager* save = SaveGameManager::Instance();
     Engine::SystemRandom random(save->Level() + SeedOffset);
     const int k = save->GetOrderTypeCount(order.id);
-    const std::vector<std::string> starts = PendingBoxSide::StartPartsCommon();
+    std::vector<std::string> starts;
+    if (puzzleGenerator)
+        for (const Engine::Ref<ItemPart>& part : puzzleGenerator->StartPartsCommon())
+            if (part) starts.push_back(part->Id());
     const int startCount = static_cast<int>(starts.size());
     std::vector<std::string> parts;
     if (3 * k >= startCount) {
@@ -25,7 +29,11 @@ std::vector<PuzzleDefinition> OrderHandlerFree::Create(const OrderData& order, i
     } else {
         for (int i = 0; i < count; ++i) parts.push_back(starts[(3 * k + i) % startCount]);
     }
-    return PendingBoxSide::GetPuzzleDefinitions(parts, random);
+    if (!puzzleGenerator) {
+        Engine::Log::Error("Order " + order.id + ": no puzzle generator to box its parts");
+        return {};
+    }
+    return puzzleGenerator->GetPuzzleDefinitions(parts, random);
 }
 
 std::vector<std::string> OrderHandlerFree::PopulateWithRandom(Engine::SystemRandom& random, int count) const {

@@ -1,10 +1,10 @@
+#include "ui/IngamePanel.h"
 #include "ui/ItemCompleteOverlay.h"
 
 #include "build/Item.h"
 #include "data/ItemDB.h"
 #include "framework/UiManager.h"
 #include "level/LevelMode.h"
-#include "level/PendingIngamePanel.h"
 #include "platform/reflect/Reflect.h"
 #include "save/SaveGameManager.h"
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "framework/ZarelButton.h"
-#include "level/PendingBoxSide.h"
+#include "data/PuzzleDefinition.h"
 #include "platform/reflect/TypeInfo.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "framework/BasePanel.h"
-#include "level/PendingBoxSide.h"
+#include "data/PuzzleDefinition.h"
 #include "platform/event/Event.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"

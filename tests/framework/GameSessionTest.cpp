@@ -51,10 +51,13 @@ TEST_F(HeadlessRun, FirstRunWritesAFreshSaveWhenItQuits) {
 TEST_F(HeadlessRun, KeepsTheProgressOfAnEarlierRun) {
     ASSERT_TRUE(SaveGameFile(folder.Path()).Write(Testing::FullSave()));
     EXPECT_EQ(Run(), 0);
-    // Start-up opens the rooms of the levels already passed; nothing else changes.
+    // Start-up opens the rooms of the levels already passed and drops a pending freed
+    // part that no item owns; nothing else changes.
     SaveData110 saved = SaveGameFile(folder.Path()).Load();
     EXPECT_THAT(saved.openRooms, IsSupersetOf(Testing::FullSave().openRooms));
+    EXPECT_EQ(saved.freePart, "");
     saved.openRooms = Testing::FullSave().openRooms;
+    saved.freePart = Testing::FullSave().freePart;
     EXPECT_EQ(saved, Testing::FullSave());
     EXPECT_THAT(log.Errors(), IsEmpty());
 }

@@ -1,12 +1,21 @@
 #include "level/Level.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "bonus/ChallengeData.h"
 #include "box/BoxSolver.h"
+#include "build/Item.h"
+#include "build/ItemPart.h"
+#include "data/BoxDB.h"
+#include "data/ItemDB.h"
+#include "framework/Main.h"
 #include "build/ItemBuildArea.h"
 #include "framework/Values.h"
 #include "support/CaseName.h"
 #include "support/LevelScene.h"
+#include "ui/ChallengeOverlay.h"
+#include "ui/LevelCompleteOverlay.h"
 #include "ui/TutorialTapOverlay.h"
 
 namespace {
@@ -31,6 +40,17 @@ protected:
         ASSERT_TRUE(tap.has_value());
         ASSERT_TRUE(fingers.TapAt(tap->point));
         solver.WaitUntilSettled();
+    }
+
+    // Opens the box completely and taps the foam until it bursts, as a player would.
+    void SolveAndBurst() {
+        while (!box_->IsSolved()) FoldOnce();
+        for (int tap = 0; tap < Zarel::Box::StyroTapsToComplete; ++tap) {
+            const auto foam = Zarel::BoxSolver::VisibleFoamPoint(*box_);
+            ASSERT_TRUE(foam.has_value());
+            ASSERT_TRUE(fingers.TapAt(*foam));
+            StepSeconds(0.2f);
+        }
     }
 
     float Progress() { return assets.Get<Zarel::Base::FloatValue>("data/values/boxProgress")->Value(); }
@@ -59,7 +79,14 @@ TEST_F(LevelTest, AFivePartBoxIsTwoSeventhsDoneAfterTwoFoldsFourSeventhsWhenSolv
     EXPECT_EQ(TheLevel().FoldsMade(), 4);
     EXPECT_EQ(State().Value(), GameState::Solved);
     EXPECT_FLOAT_EQ(Progress(), 4.0f / 7.0f);
-    TheLevel().OnStyroProgress(3);
+    const auto foam = Zarel::BoxSolver::VisibleFoamPoint(*box_);
+    ASSERT_TRUE(foam.has_value());
+    ASSERT_TRUE(fingers.TapAt(*foam));
+    EXPECT_FLOAT_EQ(Progress(), 5.0f / 7.0f);
+    for (int tap = 1; tap < Zarel::Box::StyroTapsToComplete; ++tap) {
+        StepSeconds(0.2f);
+        ASSERT_TRUE(fingers.TapAt(*foam));
+    }
     EXPECT_FLOAT_EQ(Progress(), 1.0f);
     EXPECT_TRUE(assets.Get<Zarel::Base::BoolValue>("data/values/boxCompleted")->Value());
 }
@@ -112,6 +139,62 @@ TEST_P(TapTutorialTest, ASolvedBoxTeachesTheFoamTapOnTheFirstThreeLevelsOnly) {
 INSTANTIATE_TEST_SUITE_P(Levels, TapTutorialTest,
                          ::testing::Values(TutorialCase{"Level3", 3, true}, TutorialCase{"Level4", 4, false}),
                          Testing::CaseName());
+
+TEST_F(LevelTest, AChallengeBoxsBombOpensTheChallengesInsteadOfTheBuildAreaAndLeavesTheProgressAlone) {
+    WriteSave(6, {"Mailer"});
+    StartGame();
+    Zarel::ChallengeData challenge;
+    challenge.seconds = 60;
+    challenge.box = Zarel::Main::Instance()->Variables()->boxDB->GetBoxFab(Zarel::BoxId("ShippingPlain"));
+    Mode().GoToChallenge(challenge);
+    for (int frame = 0; frame < 300 && !TheLevel().IsBoxPlayable(); ++frame) Step();
+    StepSeconds(1);
+    box_ = TheLevel().CurrentBox();
+    ASSERT_NE(box_, nullptr);
+    ASSERT_EQ(box_->GetItemPart()->Id(), Zarel::ItemDB::Game()->ItemBombFab()->GetPartIds().front());
+    SolveAndBurst();
+    for (int frame = 0; frame < 300 && !Ui().IsOverlayActive<Zarel::ChallengeOverlay>(); ++frame) Step();
+    ASSERT_TRUE(Ui().IsOverlayActive<Zarel::ChallengeOverlay>());
+    EXPECT_EQ(Save().Level(), 6);
+    EXPECT_EQ(Save().GetFreePart(), "");
+    ASSERT_THAT(Save().GetBacklog(), ::testing::SizeIs(1));
+    EXPECT_EQ(Save().GetBacklog().front().box, "Mailer");
+    EXPECT_FALSE(TheLevel().BuildArea()->gameObject()->ActiveSelf());
+    EXPECT_FALSE(TheLevel().BoxQueue()->IsOn());
+
+    // Closing the challenges returns to the loop, with the waiting box on offer.
+    TapButton(Ui().GetOverlay<Zarel::ChallengeOverlay>()->CloseBtn());
+    StepSeconds(1);
+    EXPECT_TRUE(TheLevel().BoxQueue()->IsOn());
+    EXPECT_TRUE(Shows(Build()->OpenBtn()));
+}
+
+TEST_F(LevelTest, AnOpenedBoxsPartIsSavedAsFreeThenPlacedInTheBuildAreaOnceTheCoinsAreClaimed) {
+    OpenOne(4);
+    const std::string part = box_->GetItemPart()->Id();
+    SolveAndBurst();
+    for (int frame = 0; frame < 600 && State().Value() != GameState::PartFree; ++frame) Step();
+    EXPECT_EQ(State().Value(), GameState::PartFree);
+    EXPECT_EQ(Save().GetFreePart(), part) << "kept until it is placed";
+    EXPECT_EQ(Save().Level(), 5);
+    EXPECT_THAT(Save().GetBacklog(), ::testing::IsEmpty());
+
+    // The level waits for the coins to be claimed, then the part goes to the build area.
+    auto* claim = Ui().GetOverlay<Zarel::LevelCompleteOverlay>();
+    ASSERT_NE(claim, nullptr);
+    for (int frame = 0; frame < 300 && !Shows(claim->ClaimBtn()); ++frame) Step();
+    EXPECT_NE(State().Value(), GameState::PartPlaced);
+    TapButton(claim->ClaimBtn());
+    for (int frame = 0; frame < 300 && State().Value() != GameState::PartPlaced; ++frame) Step();
+    EXPECT_EQ(State().Value(), GameState::PartPlaced);
+    EXPECT_EQ(Save().GetFreePart(), "");
+    std::optional<Zarel::SlotData> slot;
+    ASSERT_TRUE(Save().TryGetSlotData(0, slot) && slot);
+    Zarel::Item* item = nullptr;
+    ASSERT_TRUE(Zarel::ItemDB::Game()->TryGetItemFromPartId(part, item));
+    EXPECT_EQ(slot->itemId, item->Id().Id());
+    EXPECT_TRUE(slot->parts.contains(item->GetPartIndex(part)));
+}
 
 TEST_F(LevelTest, TheBuildAreaShowsFromTheSecondLevelOn) {
     WriteSave(1, {"ShippingPlain"});

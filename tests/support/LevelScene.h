@@ -10,7 +10,6 @@
 #include "level/GameStateValue.h"
 #include "level/Level.h"
 #include "level/LevelMode.h"
-#include "level/PendingIngamePanel.h"
 #include "platform/random/Random.h"
 #include "platform/scene/Application.h"
 #include "platform/sdk/Sdk.h"
@@ -20,6 +19,7 @@
 #include "save/SaveGameManager.h"
 #include "support/EngineTest.h"
 #include "support/TempFolder.h"
+#include "ui/IngamePanel.h"
 #include "ui/BuildSubPanel.h"
 
 namespace Test {

@@ -87,7 +87,7 @@ def ingame_panel():
     ], active=False)
     gradient = {"name": "TopGradient", "components": [
         rect((0.5, 1), (0, 0), (540, 240), pivot=(0.5, 1)),
-        {"type": "UiImage", "color": [0.25, 0.45, 0.7, 0.35], "gradient": 0.6, "raycastTarget": False}]}
+        {"type": "UiImage", "color": [0.5, 0.72, 0.95, 0.55], "gradient": 0.2, "raycastTarget": False}]}
     gradient["components"][0]["anchorMin"] = [0, 1]
     gradient["components"][0]["anchorMax"] = [1, 1]
     gradient["components"][0]["sizeDelta"] = [0, 240]

@@ -9,9 +9,13 @@ namespace Engine {
 
 // The interface sees every finger first: buttons press and click, and a finger that
 // starts over the interface is marked so that world controls can ignore it.
-TouchSystem::TouchSystem(Runtime& owner) : runtime(&owner), interfaceTest([](const Vector2& p) { return UiHitTest(p); }) {}
+TouchSystem::TouchSystem(Runtime& owner) : runtime(&owner), interfaceTest([](const Vector2& p) { return UiHitTest(p); }) {
+    SetInputSink(this);
+}
 
-TouchSystem::~TouchSystem() = default;
+TouchSystem::~TouchSystem() {
+    if (GetInputSink() == this) SetInputSink(nullptr);
+}
 
 TouchSystem& TouchSystem::Current() { return Runtime::Current().GetSystem<TouchSystem>(); }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/event/Event.h"
+#include "platform/input/InputSink.h"
 #include "platform/touch/Finger.h"
 #include "platform/touch/FingerSelector.h"
 #include "platform/scene/Runtime.h"
@@ -18,7 +19,8 @@ namespace Engine {
 // (every frame a finger is held, the down frame included), and the ups and taps
 // (each before the selector lets go). A released finger stays listed until the
 // frame after its release, so that whoever hears of the release can still find it.
-class TouchSystem final : public EngineSystem {
+// The newest touch system is the window's input sink, so the window's fingers reach it.
+class TouchSystem final : public EngineSystem, public InputSink {
 public:
     using InterfaceTest = std::function<bool(const Vector2& screen)>;
 
@@ -31,6 +33,10 @@ public:
     void InjectDown(int fingerId, const Vector2& screen);
     void InjectMove(int fingerId, const Vector2& screen);
     void InjectUp(int fingerId, const Vector2& screen);
+
+    void FingerDown(int fingerId, const Vector2& screen) override { InjectDown(fingerId, screen); }
+    void FingerMove(int fingerId, const Vector2& screen) override { InjectMove(fingerId, screen); }
+    void FingerUp(int fingerId, const Vector2& screen) override { InjectUp(fingerId, screen); }
 
     // Held fingers and those released this frame, in the order they went down.
     const std::vector<Finger*>& Fingers() const { return fingers; }

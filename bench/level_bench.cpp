@@ -109,7 +109,8 @@ void BM_FrameWhileOpeningBox(benchmark::State& state) {
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
 }
-BENCHMARK(BM_FrameWhileOpeningBox)->UseManualTime()->Unit(benchmark::kMicrosecond);
+// The taps between frames cost far more than the frames; a fixed count keeps the run short.
+BENCHMARK(BM_FrameWhileOpeningBox)->UseManualTime()->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
 // How many levels a second the bot plays with --fast, from a fresh save: each
 // iteration is one whole level (open, every tap, the foam, the claim, the screens

@@ -92,8 +92,6 @@ protected:
                            static_cast<int>(static_cast<float>(point.y) * static_cast<float>(image.height) / m.points.y));
     }
 
-    static bool IsCardboard(const std::uint8_t* rgb) { return rgb[0] > rgb[1] && rgb[1] > rgb[2] && rgb[0] - rgb[2] > 60; }
-
     Engine::GameWindow window;
 };
 
@@ -113,8 +111,8 @@ TEST_F(WindowTest, TheStartScreenShowsTheNextBoxInTheMiddleAndTheOpenButton) {
         colours.insert(static_cast<std::uint32_t>(shot->rgba[i]) << 16 | shot->rgba[i + 1] << 8 | shot->rgba[i + 2]);
     EXPECT_GT(colours.size(), 500u) << "a lit, shaded scene, not a blank or single-colour frame";
 
-    // The front wall of the first box in the queue is warm cardboard, in the middle of
-    // the screen; the open button below it is green.
+    // The front wall of the first box in the queue stands in the middle of the screen,
+    // in the shade against the bright floor before it; the open button below is green.
     Zarel::Box* next = TheLevel().PeekBoxQueue();
     ASSERT_NE(next, nullptr);
     Engine::BoundsBuilder all;
@@ -122,7 +120,9 @@ TEST_F(WindowTest, TheStartScreenShowsTheNextBoxInTheMiddleAndTheOpenButton) {
     const Engine::Bounds bounds = all.Result();
     const SDL_Point front = WindowPointOf(Vector3(bounds.center.x, bounds.center.y * 0.6f, bounds.Min().z));
     EXPECT_NEAR(front.x, window.Metrics().points.x / 2, window.Metrics().points.x * 0.1f);
-    EXPECT_TRUE(IsCardboard(PixelAt(*shot, front)));
+    const std::uint8_t* wall = PixelAt(*shot, front);
+    const std::uint8_t* floor = PixelAt(*shot, WindowPointOf(Vector3(bounds.center.x, 0, bounds.Min().z - 0.5f)));
+    EXPECT_GT(floor[0] + floor[1] + floor[2], wall[0] + wall[1] + wall[2] + 60);
     // Beside the label, inside the pill.
     const Engine::Rect pill = OpenButton()->GetComponent<Engine::UiRect>()->ScreenRect();
     const std::uint8_t* button = PixelAt(*shot, WindowPointOf(Engine::Vector2(pill.x + pill.width * 0.12f, pill.Center().y)));

@@ -86,11 +86,11 @@ def ingame_panel():
         button("NineSlotBtn", "Play the machine", ORANGE, size=(380, 100), active=False),
     ], active=False)
     gradient = {"name": "TopGradient", "components": [
-        rect((0.5, 1), (0, 0), (540, 240), pivot=(0.5, 1)),
-        {"type": "UiImage", "color": [0.5, 0.72, 0.95, 0.55], "gradient": 0.2, "raycastTarget": False}]}
+        rect((0.5, 1), (0, 0), (540, 170), pivot=(0.5, 1)),
+        {"type": "UiImage", "color": [0.8, 0.9, 0.99, 1], "gradient": 0.25, "raycastTarget": False}]}
     gradient["components"][0]["anchorMin"] = [0, 1]
     gradient["components"][0]["anchorMax"] = [1, 1]
-    gradient["components"][0]["sizeDelta"] = [0, 240]
+    gradient["components"][0]["sizeDelta"] = [0, 170]
     level = text("LevelNumber", "Level 1", 40, anchor=(0.5, 1), pos=(0, -60), size=(300, 64))
     return panel("IngamePanel", [{"type": "IngamePanel", "levelNumber": "#LevelNumber:UiText",
                                   "topGradient": "#TopGradient:UiImage"}],

@@ -14,6 +14,10 @@ Edit the tables below and run `tools/gen_house.py`; the JSON it writes is commit
 import json
 import math
 import pathlib
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+from templatenode import template_node  # noqa: E402
 
 ASSETS = pathlib.Path(__file__).resolve().parent.parent / "assets"
 ROOM_PITCH = 8.0  # rooms lie along the house's x axis, this far apart
@@ -76,21 +80,7 @@ def write(path, content):
 
 
 def node(name, p=None, r=None, components=None, children=None, active=None):
-    out = {"name": name}
-    if active is not None:
-        out["active"] = active
-    pose = {}
-    if p is not None and any(abs(v) > 1e-9 for v in p):
-        pose["p"] = rounded(p)
-    if r is not None and any(abs(v) > 1e-9 for v in r):
-        pose["r"] = rounded(r)
-    if pose:
-        out["transform"] = pose
-    if components:
-        out["components"] = components
-    if children:
-        out["children"] = children
-    return out
+    return template_node(name, rounded, p=p, r=r, active=active, components=components, children=children)
 
 
 # ---------------------------------------------------------------------------------
@@ -207,9 +197,14 @@ def write_group(group, folder="data/roomgroups"):
     })
 
 
+# Boxes of common contents stay plain cardboard; the rarer ones take their rarity's colour.
+PLAIN_CARDBOARD = "#dc9e63"
+
+
 def write_rarities():
     for asset, (title, tag, text, badge) in RARITIES.items():
-        look = Group(asset, title, {"tape": tag, "sticker": tag, "walls": [tag, badge, text], "box": tag,
+        box = PLAIN_CARDBOARD if asset == "Common" else tag
+        look = Group(asset, title, {"tape": tag, "sticker": tag, "walls": [tag, badge, text], "box": box,
                                     "boxExtra": badge, "container": tag})
         write_group(look, "data/roomgroups/rarity")
         write(f"data/rarities/{asset}", {

@@ -19,6 +19,9 @@ import math
 import pathlib
 import sys
 
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent))
+from templatenode import template_node  # noqa: E402
+
 import archetypes
 import catalogue
 import fillers
@@ -62,21 +65,7 @@ def vec(v):
 
 
 def node(name, p=None, r=None, layer=None, components=None, children=None):
-    out = {"name": name}
-    if layer is not None:
-        out["layer"] = layer
-    pose = {}
-    if p is not None and any(abs(x) > 1e-9 for x in p):
-        pose["p"] = vec(p)
-    if r is not None and any(abs(x) > 1e-9 for x in r):
-        pose["r"] = vec(r)
-    if pose:
-        out["transform"] = pose
-    if components:
-        out["components"] = components
-    if children:
-        out["children"] = children
-    return out
+    return template_node(name, vec, p=p, r=r, layer=layer, components=components, children=children)
 
 
 def board(size, material=CARDBOARD):

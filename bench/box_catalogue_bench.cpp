@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "box/Box.h"
-#include "data/BoxDB.h"
-#include "data/PuzzleGenerator.h"
+#include "box/BoxDB.h"
+#include "box/PuzzleGenerator.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/ObjectTree.h"
 #include "platform/log/Log.h"

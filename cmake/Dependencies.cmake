@@ -6,12 +6,16 @@ find_package(SDL2 REQUIRED)
 find_package(SDL2_ttf QUIET)
 find_package(OpenGL REQUIRED)
 
-add_library(boxwright_deps INTERFACE)
-target_link_libraries(boxwright_deps INTERFACE nlohmann_json::nlohmann_json glm::glm)
-# Bullet's headers are third-party: keep their warnings out of ours.
-target_include_directories(boxwright_deps SYSTEM INTERFACE ${BULLET_INCLUDE_DIRS})
-target_link_libraries(boxwright_deps INTERFACE ${BULLET_LIBRARIES})
-target_compile_definitions(boxwright_deps INTERFACE GLM_FORCE_XYZW_ONLY GLM_ENABLE_EXPERIMENTAL)
+# What every layer's headers may use.
+add_library(boxwright_engine_deps INTERFACE)
+target_link_libraries(boxwright_engine_deps INTERFACE nlohmann_json::nlohmann_json glm::glm)
+target_compile_definitions(boxwright_engine_deps INTERFACE GLM_FORCE_XYZW_ONLY GLM_ENABLE_EXPERIMENTAL)
+
+# Bullet serves the engine's physics only; its headers are on no other include path.
+# They are third-party: keep their warnings out of ours.
+add_library(boxwright_physics_deps INTERFACE)
+target_include_directories(boxwright_physics_deps SYSTEM INTERFACE ${BULLET_INCLUDE_DIRS})
+target_link_libraries(boxwright_physics_deps INTERFACE ${BULLET_LIBRARIES})
 
 add_library(boxwright_window_deps INTERFACE)
 target_link_libraries(boxwright_window_deps INTERFACE SDL2::SDL2 OpenGL::GL)

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/GameSession.h"
+#include "session/GameSession.h"
 #include "platform/app/Window.h"
 #include "platform/headless/LaunchOptions.h"
 

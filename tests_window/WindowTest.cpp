@@ -7,7 +7,7 @@
 #include "box/BoxPart.h"
 #include "box/BoxSideBase.h"
 #include "box/BoxSolver.h"
-#include "framework/ZarelButton.h"
+#include "ui/ZarelButton.h"
 #include "level/Level.h"
 #include "level/LevelMode.h"
 #include "platform/app/GameWindow.h"

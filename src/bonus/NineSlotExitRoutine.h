@@ -7,10 +7,10 @@
 namespace Zarel {
 
 class House;
-class Level;
+class NineSlotMachine;
 
 struct NineSlotExitData {
-    Engine::Ref<Zarel::Level> level;
+    Engine::Ref<Zarel::NineSlotMachine> machine;
     Engine::Ref<Zarel::House> house;
 };
 

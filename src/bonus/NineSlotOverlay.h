@@ -2,7 +2,7 @@
 
 #include "framework/BasePanel.h"
 #include "framework/Values.h"
-#include "framework/ZarelButton.h"
+#include "ui/ZarelButton.h"
 #include "platform/reflect/TypeInfo.h"
 #include "platform/scene/Ref.h"
 

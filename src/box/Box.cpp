@@ -5,21 +5,20 @@
 #include "box/BoxPart.h"
 #include "box/BoxSideBottom.h"
 #include "box/FreePartBounce.h"
-#include "box/LevelLinks.h"
 #include "box/SpecialPartFree.h"
 #include "box/SpecialPartFreeWrench.h"
 #include "box/Styrofoam.h"
-#include "build/Item.h"
-#include "build/ItemPart.h"
-#include "build/NoBuildItem.h"
-#include "data/ItemDB.h"
+#include "items/Item.h"
+#include "items/ItemPart.h"
+#include "items/NoBuildItem.h"
+#include "catalogue/ItemDB.h"
 #include "data/ItemRarity.h"
 #include "data/Variables.h"
 #include "data/ZarelConfig.h"
 #include "framework/Layers.h"
-#include "framework/Main.h"
 #include "framework/MiscMath.h"
-#include "level/Level.h"
+#include "flow/LevelLink.h"
+#include "framework/SimpleLensrigShakeManager.h"
 #include "platform/assets/ObjectTree.h"
 #include "platform/audio/Audio.h"
 #include "platform/camera/Camera.h"
@@ -53,7 +52,7 @@ Engine::Vector3 ShortAngles(const Engine::Quaternion& rotation) {
 void Feedback(const char* sound, Engine::HapticPreset haptic, const char* shake) {
     Engine::Audio::Play(sound);
     Engine::Haptics::Play(haptic);
-    LevelLinks::Shake(shake);
+    if (Base::SimpleLensrigShakeManager::HasInstance()) Base::SimpleLensrigShakeManager::Instance()->Shake(shake);
 }
 
 Engine::Quaternion RotationOf(const Engine::Matrix4& placement) {
@@ -75,7 +74,8 @@ float FreedPartScale(const Engine::Vector3& size) {
 }
 
 FreePartBounce* LevelBounce(const Engine::Component& box) {
-    const Level* level = box.GetComponentInParent<Level>();
+    const LevelLink* link = LevelLink::Current();
+    const Engine::GameObject* level = link ? link->LevelObjectOf(box) : nullptr;
     return level ? level->GetComponentInChildren<FreePartBounce>(true) : nullptr;
 }
 
@@ -181,27 +181,27 @@ Engine::Bounds Box::GetDesignBounds() const {
 // Before the flaps are open a tap on the foam is a mistake, though it spends no move.
 void Box::OnStyroTapped(Engine::Vector3 screenPosition) {
     if (!solved) {
-        LevelLinks::RegisterTap(false);
+        if (LevelLink* link = LevelLink::Current()) link->RegisterTap(false);
         Feedback("StyroFail", Engine::HapticPreset::LightImpact, "StyroFailure");
         styro->Blink();
         return;
     }
     PlayStyroTapEffect(screenPosition);
-    LevelLinks::RegisterTap(true);
+    if (LevelLink* link = LevelLink::Current()) link->RegisterTap(true);
     onStyroProgress.Invoke(++styroTapCount);
     if (styroTapCount < StyroTapsToComplete) {
         Feedback("StyroPress", Engine::HapticPreset::LightImpact, "StyroBop");
         styro->Bop(styroTapCount);
     } else if (styroTapCount == StyroTapsToComplete) {
         Feedback("StyroExplode", Engine::HapticPreset::HeavyImpact, "StyroExplode");
-        LevelLinks::HideTapTutorial();
+        if (LevelLink* link = LevelLink::Current()) link->HideTapTutorial();
         BoxComplete();
     }
 }
 
 void Box::PlayStyroTapEffect(const Engine::Vector3& screenPosition) {
     const Engine::Camera* camera = Engine::Camera::Main();
-    const Variables* variables = Main::HasInstance() ? Main::Instance()->Variables() : nullptr;
+    const Variables* variables = Variables::Game();
     const Engine::GameObject* tapFx = variables ? variables->styrofoam.tapFx.Get() : nullptr;
     if (!camera || !tapFx) return;
     Engine::RaycastHit hit;
@@ -244,8 +244,10 @@ Engine::Routine Box::FreePartCo() {
         part->transform()->SetParent(transform()->Parent(), true);
         part->gameObject()->SetActive(true);
     }
-    LevelLinks::AddToken();
-    LevelLinks::CountOpenedBoxCoins(styro->GetCenter());
+    if (LevelLink* link = LevelLink::Current()) {
+        link->AddToken();
+        link->CountOpenedBoxCoins(styro->GetCenter());
+    }
     co_await Engine::WaitSeconds(FreeDelaySeconds);
     if (!part) {
         Engine::Log::Error("No part found in box " + gameObject()->Name());
@@ -256,7 +258,9 @@ Engine::Routine Box::FreePartCo() {
     co_await Engine::WaitTween(flySequence);
     FreePartBounce* bounce = LevelBounce(*this);
     if (part) {
-        part->ShowRarityTag();
+        ItemRarity* rarity = nullptr;
+        if (const ItemDB* catalogue = ItemDB::Game()) catalogue->TryGetRarity(*part, rarity);
+        part->ShowRarityTag(rarity);
         if (bounce) {
             part->transform()->SetParent(bounce->transform(), true);
             bounce->Restart();
@@ -276,7 +280,7 @@ void Box::FlyOut(ItemPart& part) {
         targetRotation = Engine::QuatFromEuler(FreedPartTilt) * RotationOf(item->GetLocalPartPlacement(part.Id()));
     Engine::Vector3 targetPosition = transform()->Position();
     targetPosition.y = FreedPartHeight;
-    LevelLinks::BlendLevelCamera("StandardCam");
+    if (LevelLink* link = LevelLink::Current()) link->BlendCamera("StandardCam");
     if (FreePartBounce* bounce = LevelBounce(*this)) {
         bounce->Pause();
         bounce->transform()->SetPosition(targetPosition);
@@ -352,7 +356,7 @@ void Box::Fail(const Engine::Vector3& tapPosition, const Engine::Vector3& normal
     const Engine::Vector3 axis = Engine::QuatFromEuler({0, -90, 0}) * ShakeNormal(tapPosition, normal);
     const Engine::Quaternion tilt = Engine::AngleAxis(ShakeAngle, axis);
     Engine::Haptics::Play(Variables::HapticFail);
-    LevelLinks::Shake("StyroFailure");
+    if (Base::SimpleLensrigShakeManager::HasInstance()) Base::SimpleLensrigShakeManager::Instance()->Shake("StyroFailure");
     Engine::Audio::Play("StyroFail");
     Engine::Transform* t = transform();
     const Engine::Quaternion level = Engine::QuatFromEuler({0, t->EulerAngles().y, 0});

@@ -4,8 +4,7 @@
 #include "data/ItemGroupDefinition.h"
 #include "data/ZarelConfig.h"
 #include "framework/Layers.h"
-#include "framework/Main.h"
-#include "level/LevelMode.h"
+#include "flow/LevelLink.h"
 #include "platform/feedback/FeedbackPlayer.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/log/Log.h"
@@ -52,9 +51,7 @@ void BoxPart::HandleTapRay(const Engine::Ray& ray) {
         Engine::Physics::Raycast(ray, hit, TapRayLength, Base::LayerMaskExtensions::Mask(Base::Layers::BoxPartTouch));
     const bool success = OnTap(hitSomething ? hit.point : Engine::Vector3(0), hitSomething ? hit.collider : nullptr);
     if (onMove) onMove->SetValue(true);
-    if (!Main::HasInstance() || !Main::Instance()->GameController()) return;
-    LevelMode* mode = nullptr;
-    if (Main::Instance()->GameController()->TryGetCurrentGameMode(mode)) mode->RegisterTap(success);
+    if (LevelLink* link = LevelLink::Current()) link->RegisterTap(success);
 }
 
 void BoxPart::RaiseFoldStarted() {
@@ -67,8 +64,8 @@ void BoxPart::DoBoxFail(const Engine::Vector3& tapPosition, const Engine::Vector
 }
 
 void BoxPart::PlayWrongFeedback(Engine::FeedbackPlayer* feedback) {
-    if (!feedback || !Main::HasInstance() || !Main::Instance()->Config()) return;
-    if (Main::Instance()->Config()->wrongBlink) feedback->PlayFeedbacks();
+    const ZarelConfig* config = ZarelConfig::Game();
+    if (feedback && config && config->wrongBlink) feedback->PlayFeedbacks();
 }
 
 void BoxPart::SetMaterials(Engine::MeshRenderer* renderer, ItemGroupDefinition* group) {

@@ -8,7 +8,6 @@
 #include "box/IgnorePartsBehaviour.h"
 #include "data/Variables.h"
 #include "framework/Layers.h"
-#include "framework/Main.h"
 #include "platform/feedback/FeedbackPlayer.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/log/Log.h"
@@ -36,7 +35,7 @@ void BoxSideBase::Awake() {
     if (!mesh || !collider)
         Engine::Log::Error("BoxSideBase " + gameObject()->Name() + ": needs a mesh whose object carries a BoxCollider");
     if (Engine::Transform* up = transform()->Parent()) parent = up->gameObject()->GetComponentInParent<BoxSideBase>();
-    if (Main::HasInstance()) variables = Main::Instance()->Variables();
+    variables = Variables::Game();
     if (!variables) Engine::Log::Error("BoxSideBase " + gameObject()->Name() + ": no Variables; default fold curves are used");
 }
 

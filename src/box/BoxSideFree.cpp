@@ -5,7 +5,7 @@
 #include "box/Box.h"
 #include "framework/Layers.h"
 #include "framework/TransformExtensions.h"
-#include "level/Level.h"
+#include "flow/LevelLink.h"
 #include "platform/audio/Audio.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/log/Log.h"
@@ -57,8 +57,8 @@ bool BoxSideFree::TryFold(const Engine::Vector3& tapPosition) {
     }
     state = State::Folded;
     Engine::Audio::Play("Free");
-    if (Level* level = GetComponentInParent<Level>()) level->SetAsRemovedPart(this);
-    else Engine::Log::Error("BoxSideFree " + gameObject()->Name() + ": no Level to hand the insert to");
+    LevelLink* link = LevelLink::Current();
+    if (!link || !link->SetAsRemovedPart(*this)) Engine::Log::Error("BoxSideFree " + gameObject()->Name() + ": no Level to hand the insert to");
     Base::TransformExtensions::SetLayerRecursive(*transform(), Base::Layers::BoxSideOff);
     Throw();
     return true;

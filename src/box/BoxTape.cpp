@@ -6,7 +6,7 @@
 #include "framework/Layers.h"
 #include "framework/BoxColliderExtensions.h"
 #include "framework/PhysicsHelper.h"
-#include "level/Level.h"
+#include "flow/LevelLink.h"
 #include "platform/audio/Audio.h"
 #include "platform/feedback/FeedbackPlayer.h"
 #include "platform/haptics/Haptics.h"
@@ -104,7 +104,7 @@ void BoxTape::Peel() {
                .InsertCallback(GlueLetGo * seconds, [this] { LetGo(); })
                .AppendInterval(seconds)
                .AppendCallback([this] {
-                   if (Level* level = GetComponentInParent<Level>()) level->SetAsRemovedPart(this);
+                   if (LevelLink* link = LevelLink::Current()) link->SetAsRemovedPart(*this);
                })
                .Append(Engine::Tweens::Move(transform(), away, FlySeconds).SetEase(Engine::Ease::OutSine))
                .SetLink(Life())

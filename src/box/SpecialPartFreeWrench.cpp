@@ -1,6 +1,6 @@
 #include "box/SpecialPartFreeWrench.h"
 
-#include "box/LevelLinks.h"
+#include "flow/LevelLink.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/scene/GameObject.h"
 
@@ -8,9 +8,10 @@ namespace Zarel {
 ENGINE_REGISTER_COMPONENT(SpecialPartFreeWrench)
 
 Engine::Routine SpecialPartFreeWrench::ExecuteCo() {
-    LevelLinks::CountOpenedBoxCoins(transform()->Position());
+    LevelLink* link = LevelLink::Current();
+    if (link) link->CountOpenedBoxCoins(transform()->Position());
     transform()->SetLocalScale(Engine::Vector3(1));
-    LevelLinks::BlendLevelCamera("StandardCam");
+    if (link) link->BlendCamera("StandardCam");
     SetDone();
     co_return;
 }

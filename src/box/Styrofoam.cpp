@@ -1,7 +1,7 @@
 #include "box/Styrofoam.h"
 
-#include "data/Archetype.h"
-#include "data/ItemDB.h"
+#include "catalogue/Archetype.h"
+#include "catalogue/ItemDB.h"
 #include "platform/feedback/FeedbackPlayer.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/log/Log.h"

@@ -1,7 +1,6 @@
 #include "data/EconomyManager.h"
 
 #include "data/DVR.h"
-#include "data/ItemDB.h"
 #include "data/ZarelConfig.h"
 #include "platform/log/Log.h"
 #include "platform/reflect/Reflect.h"

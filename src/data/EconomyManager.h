@@ -3,12 +3,17 @@
 #include "data/ItemGroupDefinition.h"
 #include "framework/Ids.h"
 #include "platform/assets/Asset.h"
+#include "platform/reflect/RefTarget.h"
 #include "platform/reflect/TypeInfo.h"
 #include "platform/scene/Ref.h"
 
 namespace Zarel {
-
 class ItemDB;
+} // namespace Zarel
+// The item catalogue stands above the economy; its source supplies the reference cast.
+ENGINE_DECLARED_REF_TARGET(Zarel::ItemDB)
+
+namespace Zarel {
 class ZarelConfig;
 
 // Prices and rewards in coins. Every answer is a fixed number or one remote value, so

@@ -2,16 +2,26 @@
 
 #include <vector>
 
-#include "data/BoxDB.h"
 #include "data/EconomyManager.h"
 #include "data/EnvironmentData.h"
-#include "data/ItemDB.h"
-#include "data/PuzzleGenerator.h"
 #include "data/ZarelConfig.h"
+#include "framework/GameService.h"
 #include "platform/curve/AnimationCurve.h"
 #include "platform/haptics/Haptics.h"
+#include "platform/reflect/RefTarget.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
+
+// The catalogues stand above the tuning that names them; their own sources supply
+// the reference casts.
+namespace Zarel {
+class BoxDB;
+class ItemDB;
+class PuzzleGenerator;
+} // namespace Zarel
+ENGINE_DECLARED_REF_TARGET(Zarel::BoxDB)
+ENGINE_DECLARED_REF_TARGET(Zarel::ItemDB)
+ENGINE_DECLARED_REF_TARGET(Zarel::PuzzleGenerator)
 
 namespace Zarel {
 
@@ -81,8 +91,9 @@ struct HouseVars {
     }
 };
 
-// The game's tuning values and main catalogues, reached as Main::Instance()->Variables().
-class Variables : public Engine::Asset {
+// The game's tuning values and main catalogues, reached as Variables::Game() once the
+// start-up has installed them.
+class Variables : public Engine::Asset, public Base::GameService<Variables> {
     ENGINE_TYPE(Variables)
 public:
     template <class V> void Reflect(V& v) {

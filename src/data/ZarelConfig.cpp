@@ -1,7 +1,6 @@
 #include "data/ZarelConfig.h"
 
 #include "data/DVR.h"
-#include "framework/Main.h"
 #include "platform/reflect/Reflect.h"
 
 namespace Zarel {
@@ -23,8 +22,6 @@ ZarelConfig::ZarelConfig()
       autoCollectItem(Constant(false)), orderSetup(&DVR::ORDER_SETUP), autoOrderScreen(Constant(false)),
       tokenInterval(Constant(2)), tokenFirst(Constant(3)), nineSlot(Constant(true)), autobuild(Constant(true)),
       challenges(Constant(true)), levelsPerIs(Constant(0)) {}
-
-ZarelConfig* ZarelConfig::Game() { return Main::HasInstance() ? Main::Instance()->Config() : nullptr; }
 
 ZarelConfigInt ZarelConfig::rvCooldown() const { return ZarelConfigInt(&DVR::RV_COOLDOWN); }
 

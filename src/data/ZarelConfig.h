@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/GameService.h"
+
 #include "data/ZarelConfigVar.h"
 #include "platform/assets/Asset.h"
 #include "platform/reflect/TypeInfo.h"
@@ -9,14 +11,11 @@ namespace Zarel {
 // Every feature switch and pacing number of the game. Read each at the moment of
 // use: remote ones follow the publisher's configuration, the rest are constants of
 // this build with the same shape.
-class ZarelConfig : public Engine::Asset {
+class ZarelConfig : public Engine::Asset, public Base::GameService<ZarelConfig> {
     ENGINE_TYPE(ZarelConfig)
 public:
     ZarelConfig();
     template <class V> void Reflect(V&) {}
-
-    // The configuration of the running game (Main's); none before start-up.
-    static ZarelConfig* Game();
 
     ZarelConfigInt firstIs;
     ZarelConfigInt isInterval;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "build/Item.h"
+#include "items/Item.h"
 #include "framework/MiscMath.h"
 #include "house/Room.h"
-#include "level/LevelMode.h"
+#include "flow/LevelLink.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
@@ -77,7 +77,7 @@ Engine::Routine House::OpenRoomCo(RoomId roomId) {
 Engine::Routine House::PlaceItemCo(Engine::Ref<Item> item) {
     if (item) Engine::Runtime::Current().Destroy(item->gameObject());
     co_await Engine::WaitSeconds(0.3f);
-    if (LevelMode* mode = LevelMode::Current()) mode->ReturnFromHouse();
+    if (LevelLink* link = LevelLink::Current()) link->ReturnFromHouse();
 }
 
 Engine::TweenHandle House::TweenOn() {

@@ -1,6 +1,6 @@
 #include "house/Room.h"
 
-#include "build/Item.h"
+#include "items/Item.h"
 #include "data/ItemGroupDefinition.h"
 #include "platform/reflect/Reflect.h"
 

@@ -3,9 +3,8 @@
 #include <algorithm>
 
 #include "box/Box.h"
-#include "data/BoxDB.h"
+#include "box/BoxDB.h"
 #include "data/Variables.h"
-#include "framework/Main.h"
 #include "framework/UiManager.h"
 #include "level/BoxQueueSlot.h"
 #include "platform/assets/ObjectTree.h"
@@ -41,7 +40,7 @@ float BoxQueue::OnFraction() const {
 }
 
 void BoxQueue::Add(const std::vector<PuzzleDefinition>& puzzles) {
-    BoxDB* boxDB = Main::HasInstance() && Main::Instance()->Variables() ? Main::Instance()->Variables()->boxDB.Get() : nullptr;
+    BoxDB* boxDB = BoxDB::Game();
     if (!boxDB) Engine::Log::Error("BoxQueue: no box catalogue; the puzzles are not queued");
     for (const PuzzleDefinition& puzzle : puzzles) {
         Box* fab = boxDB ? boxDB->GetBoxFab(puzzle.box) : nullptr;

@@ -8,13 +8,14 @@
 #include "box/BoxPart.h"
 #include "box/FreePartBounce.h"
 #include "box/SpecialPartFreeBomb.h"
-#include "build/Item.h"
-#include "build/ItemBuildArea.h"
-#include "build/ItemPart.h"
-#include "data/ItemDB.h"
+#include "items/Item.h"
+#include "building/ItemBuildArea.h"
+#include "items/ItemPart.h"
+#include "catalogue/ItemDB.h"
 #include "framework/ColorExtensions.h"
 #include "framework/Layers.h"
-#include "framework/Main.h"
+#include "data/Variables.h"
+#include "data/ZarelConfig.h"
 #include "framework/UiManager.h"
 #include "level/BoxQueue.h"
 #include "level/LevelMode.h"
@@ -83,7 +84,7 @@ void Level::OnDisable() {
 
 void Level::Start() {
     if (freePartBounce) freePartBounce->Pause();
-    const Variables* variables = Main::HasInstance() ? Main::Instance()->Variables() : nullptr;
+    const Variables* variables = Variables::Game();
     const EnvironmentData* environment = variables ? variables->GetCurrentEnvironment() : nullptr;
     if (floorHighlight && environment)
         if (Engine::Material* material = floorHighlight->Material())
@@ -114,8 +115,8 @@ void Level::DestroyRemovedParts() {
     for (Engine::Transform* child : removedPartsHat->Children()) Engine::Runtime::Current().Destroy(child->gameObject());
 }
 
-void Level::SetAsRemovedPart(BoxPart* boxPart) {
-    if (boxPart && removedPartsHat) boxPart->transform()->SetParent(removedPartsHat.Get(), true);
+void Level::SetAsRemovedPart(Engine::Component& part) {
+    if (removedPartsHat) part.transform()->SetParent(removedPartsHat.Get(), true);
 }
 
 void Level::SetGameState(Zarel::GameState state) {
@@ -294,7 +295,7 @@ Engine::SequenceHandle Level::PresentItemSequence(Item& item) {
 }
 
 void Level::SpawnItemFullFx(const Engine::Vector3& position) {
-    const Variables* variables = Main::HasInstance() ? Main::Instance()->Variables() : nullptr;
+    const Variables* variables = Variables::Game();
     if (variables && variables->level.itemFullFx)
         Engine::Instantiate(*variables->level.itemFullFx, position, Engine::IdentityRotation(), transform());
 }
@@ -353,7 +354,7 @@ Engine::SequenceHandle Level::TweenToPackOrder() {
 
 Engine::SequenceHandle Level::TweenToBuild() {
     Engine::SequenceHandle sequence = Engine::Tweens::Sequence();
-    const ZarelConfig* config = Main::Instance()->Config();
+    const ZarelConfig* config = ZarelConfig::Game();
     const bool showAutomatically = config && config->ShowOrderAutomatically();
     if (buildArea && !buildArea->IsOn() && (!SaveGameManager::Instance()->BacklogIsEmpty() || !showAutomatically))
         sequence.Insert(0, buildArea->TweenOn());

@@ -5,7 +5,7 @@
 
 #include "box/BoxPartEvent.h"
 #include "framework/Values.h"
-#include "level/GameStateValue.h"
+#include "flow/GameStateValue.h"
 #include "data/PuzzleDefinition.h"
 #include "platform/math/Math.h"
 #include "platform/reflect/TypeInfo.h"
@@ -67,7 +67,7 @@ public:
     void CleanUp();
     void OnFoldOutStarted();
     void OnMoveInitiated();
-    void SetAsRemovedPart(BoxPart* boxPart);
+    void SetAsRemovedPart(Engine::Component& part);
     void ItemCompleted(Item* item);
     void StartChallenge(const ChallengeData& data);
 

@@ -2,20 +2,20 @@
 
 #include "bonus/NineSlotMachine.h"
 #include "box/Box.h"
-#include "build/ItemBuildArea.h"
-#include "data/ItemDB.h"
+#include "building/ItemBuildArea.h"
+#include "catalogue/ItemDB.h"
 #include "data/Variables.h"
 #include "data/ZarelConfig.h"
 #include "framework/ColorExtensions.h"
-#include "framework/Main.h"
 #include "framework/UiManager.h"
 #include "framework/ZarelRoutineRunner.h"
 #include "house/House.h"
-#include "house/OpenRoomRoutine.h"
+#include "level/OpenRoomRoutine.h"
 #include "level/BoxPackEnterRoutine.h"
 #include "level/BoxQueue.h"
 #include "level/Level.h"
-#include "level/OrderData.h"
+#include "orders/OrderData.h"
+#include "monetisation/ZarelAds.h"
 #include "monetisation/ZarelAnalytics.h"
 #include "platform/assets/ObjectTree.h"
 #include "platform/camera/Camera.h"
@@ -38,15 +38,12 @@ SaveGameManager& Save() { return *SaveGameManager::Instance(); }
 Base::UiManager& Ui() { return *Base::UiManager::Instance(); }
 } // namespace
 
-LevelMode* LevelMode::Current() {
-    LevelMode* mode = nullptr;
-    if (Main::HasInstance() && Main::Instance()->GameController())
-        Main::Instance()->GameController()->TryGetCurrentGameMode(mode);
-    return mode;
-}
+// The mode installs itself as the level link while it is current.
+LevelMode* LevelMode::Current() { return dynamic_cast<LevelMode*>(LevelLink::Current()); }
 
 void LevelMode::OnEnter() {
     GameMode::OnEnter();
+    LevelLink::Install(this, *this);
     if (containerCamLookAt) containerCamLookAt->SetValue({});
     interstitialAllowed = false;
     SubscribeToValues();
@@ -73,7 +70,13 @@ void LevelMode::SubscribeToValues() {
     if (nineSlotExit) nineSlotExit->AddListener(Engine::Delegate<bool>::Bind(this, &LevelMode::OnNineSlotExitValue));
 }
 
+void LevelMode::OnExit() {
+    LevelLink::Uninstall(this);
+    GameMode::OnExit();
+}
+
 void LevelMode::OnDestroy() {
+    LevelLink::Uninstall(this);
     if (!subscribed) return;
     if (gameState) gameState->RemoveListener(Engine::Delegate<GameState>::Bind(this, &LevelMode::OnGameStateValue));
     if (nineSlotExit) nineSlotExit->RemoveListener(Engine::Delegate<bool>::Bind(this, &LevelMode::OnNineSlotExitValue));
@@ -140,7 +143,7 @@ void LevelMode::OnOpenClicked() {
     ingamePanel = Ui().GetCurrentPanelAs<Zarel::IngamePanel>();
     if (ingamePanel) ingamePanel->HideSubPanel<BuildSubPanel>();
     const int saved = Save().Level();
-    Zarel::ZarelAds* ads = Main::Instance()->ZarelAds();
+    Zarel::ZarelAds* ads = Zarel::ZarelAds::Game();
     if (ads && config && config->ShowIsBeforeLevel() && saved > config->firstIs && interstitialAllowed) {
         ads->ShowInterstitial(saved, "LvlStart", [this] { StartRoutine(OnOpenClickedCo()); });
         return;

@@ -3,7 +3,8 @@
 #include "framework/GameMode.h"
 #include "framework/Ids.h"
 #include "framework/Values.h"
-#include "level/GameStateValue.h"
+#include "flow/GameStateValue.h"
+#include "flow/LevelLink.h"
 #include "platform/curve/Color.h"
 #include "platform/math/Math.h"
 #include "platform/reflect/TypeInfo.h"
@@ -35,7 +36,7 @@ struct ChallengeData;
 // continues to the next level with the room-opening, nine-slot and rating stops it
 // decides. The short trips away from the puzzle (house, nine-slot machine, time
 // challenges, camera framing) end by handing back to ContinueToNextLevel.
-class LevelMode : public Base::GameMode {
+class LevelMode : public Base::GameMode, public LevelLink {
     ENGINE_TYPE(LevelMode)
 public:
     // The rating prompt comes before the open button on these levels.
@@ -64,6 +65,7 @@ public:
     static LevelMode* Current();
 
     void OnEnter() override;
+    void OnExit() override;
     void ShowOpenOrOrder(bool onStartUp);
     void OnOpenClicked();
     void OnOrderClicked();
@@ -71,22 +73,32 @@ public:
     void OnGameStateChanged(GameState state);
     void ContinueToNextLevel();
     // Every tap on a box part or its filler: whether it did something.
-    void RegisterTap(bool success);
+    void RegisterTap(bool success) override;
     void OnRipStarted(const Base::PositionAndRotation&) {}
 
     // Side trips.
     void GoToHouse();
-    void ReturnFromHouse();
+    void ReturnFromHouse() override;
     Engine::SequenceHandle TweenToHouse(bool showUiOnComplete, bool allowScroll, const RoomId& focusOnRoom);
-    void CollectItem(Item* item);
-    void SellItem(Item* item);
+    void CollectItem(Item* item) override;
+    void SellItem(Item* item) override;
     void OnNineSlotClicked();
     void OnNineSlotExit();
     void GoToChallenge(const ChallengeData& challengeData);
-    void OnChallengeUiOn();
-    void OnChallengeUiClosed();
+    void OnChallengeUiOn() override;
+    void OnChallengeUiClosed() override;
     void ChallengeBoxFailed();
     void GoToIngameCam(Box* box);
+
+    // What the box, the build area and the screens ask of the loop (LevelModeLinks.cpp).
+    void BlendCamera(const std::string& cameraName) override;
+    void CountOpenedBoxCoins(const Engine::Vector3& worldPosition) override;
+    void HideTapTutorial() override;
+    void AddToken() override;
+    Engine::GameObject* LevelObjectOf(const Engine::Component& child) const override;
+    bool SetAsRemovedPart(Engine::Component& part) override;
+    bool HasCurrentBox() const override;
+    void ItemCompleted(Item* item) override;
 
     Zarel::CameraSystem* CameraSystem() const { return camSystem.Get(); }
     Zarel::House* House() const { return house.Get(); }

@@ -6,15 +6,15 @@
 #include "bonus/NineSlotExitRoutine.h"
 #include "bonus/NineSlotMachine.h"
 #include "box/Box.h"
-#include "build/Item.h"
-#include "build/ItemBuildArea.h"
+#include "items/Item.h"
+#include "building/ItemBuildArea.h"
 #include "data/Variables.h"
 #include "data/ZarelConfig.h"
 #include "framework/MiscMath.h"
 #include "framework/UiManager.h"
 #include "framework/ZarelRoutineRunner.h"
 #include "house/House.h"
-#include "house/ItemToHouseRoutine.h"
+#include "level/ItemToHouseRoutine.h"
 #include "level/BoxQueue.h"
 #include "level/Level.h"
 #include "level/LevelMode.h"
@@ -130,7 +130,7 @@ void LevelMode::OnNineSlotExitValue(bool leaving) {
 }
 
 void LevelMode::OnNineSlotExit() {
-    Base::ZarelRoutineRunner::Instance()->StartRoutine<NineSlotExitRoutine>(NineSlotExitData{level, house},
+    Base::ZarelRoutineRunner::Instance()->StartRoutine<NineSlotExitRoutine>(NineSlotExitData{level ? level->NineSlotMachine() : nullptr, house},
                                                                             [this] { ContinueToNextLevel(); });
 }
 

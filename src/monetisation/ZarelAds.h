@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "framework/GameService.h"
+
 namespace Zarel {
 
 // The game's view of advertising: interstitial pacing and the no-ads switch.
-class ZarelAds {
+class ZarelAds : public Base::GameService<ZarelAds> {
 public:
     enum class Pacing { None, ByLevels, ByTime };
 

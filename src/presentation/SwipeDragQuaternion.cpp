@@ -1,6 +1,6 @@
 #include "presentation/SwipeDragQuaternion.h"
 
-#include "framework/Main.h"
+#include "data/Variables.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/touch/Finger.h"
 #include "platform/touch/FingerGesture.h"
@@ -11,8 +11,8 @@ ENGINE_REGISTER_COMPONENT(SwipeDragQuaternion)
 void SwipeDragQuaternion::Awake() {
     value = Engine::IdentityRotation();
     // The desktop build plays as the device does.
-    if (Main::HasInstance() && Main::Instance()->Variables()) {
-        const GameplayVars& vars = Main::Instance()->Variables()->gameplay;
+    if (const Variables* variables = Variables::Game()) {
+        const GameplayVars& vars = variables->gameplay;
         sensitivity = vars.deviceRotateSensitivity;
         deadZone = vars.deadZone;
     }

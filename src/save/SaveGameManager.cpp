@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "data/DVR.h"
-#include "framework/Main.h"
+#include "data/ZarelConfig.h"
 #include "monetisation/ZarelAnalyticsNubo.h"
 #include "platform/log/Log.h"
 #include "platform/reflect/Reflect.h"
@@ -17,8 +17,7 @@ ENGINE_REGISTER_COMPONENT(SaveGameManager)
 namespace {
 
 bool ItemsGoToHouse() {
-    const Main* main = Main::Instance();
-    if (const ZarelConfig* config = main ? main->Config() : nullptr) return config->itemToHouse;
+    if (const ZarelConfig* config = ZarelConfig::Game()) return config->itemToHouse;
     Engine::Log::Error("SaveGameManager: no configuration to read itemToHouse from; using the remote value");
     return DVR::ITEM_TO_HOUSE();
 }

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "framework/BasePanel.h"
-#include "framework/ZarelButton.h"
+#include "ui/ZarelButton.h"
 #include "platform/graphics/Bounds.h"
 #include "platform/reflect/TypeInfo.h"
 #include "platform/scene/Ref.h"

@@ -1,7 +1,7 @@
 #include "ui/ChallengeOverlay.h"
 
 #include "framework/UiManager.h"
-#include "level/LevelMode.h"
+#include "flow/LevelLink.h"
 #include "platform/reflect/Reflect.h"
 
 namespace Zarel {
@@ -13,12 +13,12 @@ void ChallengeOverlay::Awake() {
 
 void ChallengeOverlay::Show() {
     BasePanel::Show();
-    if (LevelMode* mode = LevelMode::Current()) mode->OnChallengeUiOn();
+    if (LevelLink* link = LevelLink::Current()) link->OnChallengeUiOn();
 }
 
 void ChallengeOverlay::OnCloseClicked() {
     Base::UiManager::Instance()->HideOverlay(this);
-    if (LevelMode* mode = LevelMode::Current()) mode->OnChallengeUiClosed();
+    if (LevelLink* link = LevelLink::Current()) link->OnChallengeUiClosed();
 }
 
 } // namespace Zarel

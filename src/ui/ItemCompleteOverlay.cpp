@@ -1,11 +1,11 @@
 #include "ui/IngamePanel.h"
 #include "ui/ItemCompleteOverlay.h"
 
-#include "build/Item.h"
+#include "items/Item.h"
 #include "data/EconomyManager.h"
-#include "data/ItemDB.h"
+#include "catalogue/ItemDB.h"
 #include "framework/UiManager.h"
-#include "level/LevelMode.h"
+#include "flow/LevelLink.h"
 #include "platform/reflect/Reflect.h"
 #include "save/SaveGameManager.h"
 
@@ -43,7 +43,7 @@ void ItemCompleteOverlay::ShowAction() {
 
 void ItemCompleteOverlay::OnCollectClicked() {
     SetActive(collectHat, false);
-    if (LevelMode* mode = LevelMode::Current()) mode->CollectItem(itemInstance.Get());
+    if (LevelLink* link = LevelLink::Current()) link->CollectItem(itemInstance.Get());
 }
 
 // The duplicate's coins are paid at once; their flight to the counter joins the
@@ -51,7 +51,7 @@ void ItemCompleteOverlay::OnCollectClicked() {
 void ItemCompleteOverlay::OnSellItem() {
     SetActive(sellHat, false);
     if (itemInstance) SaveGameManager::Instance()->AddMoney(EconomyManager::ItemDuplicateSellValue(itemInstance->Id()));
-    if (LevelMode* mode = LevelMode::Current()) mode->SellItem(itemInstance.Get());
+    if (LevelLink* link = LevelLink::Current()) link->SellItem(itemInstance.Get());
 }
 
 } // namespace Zarel

@@ -1,6 +1,6 @@
 #include "ui/OrderButton.h"
 
-#include "level/OrderData.h"
+#include "orders/OrderData.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/ui/UiText.h"
 #include "save/SaveGameManager.h"

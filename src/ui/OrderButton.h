@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "framework/ZarelButton.h"
+#include "ui/ZarelButton.h"
 #include "data/PuzzleDefinition.h"
 #include "platform/reflect/TypeInfo.h"
 #include "platform/scene/Component.h"

@@ -1,6 +1,6 @@
 #include "ui/OrderOverlay.h"
 
-#include "level/OrderManager.h"
+#include "orders/OrderManager.h"
 #include "platform/reflect/Reflect.h"
 #include "ui/OrderButton.h"
 

@@ -1,6 +1,6 @@
 #include "ui/OrderOverlayBase.h"
 
-#include "level/OrderData.h"
+#include "orders/OrderData.h"
 #include "monetisation/ZarelAnalytics.h"
 #include "save/SaveGameManager.h"
 

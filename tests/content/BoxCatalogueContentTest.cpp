@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "box/Box.h"
-#include "build/ItemPart.h"
-#include "data/BoxDB.h"
-#include "data/PuzzleGenerator.h"
-#include "data/ItemDB.h"
+#include "items/ItemPart.h"
+#include "box/BoxDB.h"
+#include "box/PuzzleGenerator.h"
+#include "catalogue/ItemDB.h"
 #include "support/EngineTest.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "box/BoxSideBottom.h"
 #include "box/Peanut.h"
 #include "box/Styrofoam.h"
-#include "data/Archetype.h"
+#include "catalogue/Archetype.h"
 #include "support/BoxScene.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include <functional>
 #include <set>
 
-#include "build/Item.h"
-#include "build/ItemPart.h"
-#include "build/NoBuildItem.h"
-#include "data/ItemCatalogueCheck.h"
+#include "items/Item.h"
+#include "items/ItemPart.h"
+#include "items/NoBuildItem.h"
+#include "catalogue/ItemCatalogueCheck.h"
 #include "data/ItemGroupDefinition.h"
 #include "data/ItemRarity.h"
 #include "house/House.h"

@@ -1,5 +1,5 @@
 #include "framework/UiManager.h"
-#include "framework/ZarelButton.h"
+#include "ui/ZarelButton.h"
 #include "platform/audio/Audio.h"
 #include "platform/reflect/Reflect.h"
 #include "support/EngineTest.h"

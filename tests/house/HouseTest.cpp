@@ -1,6 +1,6 @@
 #include "house/House.h"
 
-#include "build/Item.h"
+#include "items/Item.h"
 #include "house/Room.h"
 #include "support/ItemCatalogueFixture.h"
 

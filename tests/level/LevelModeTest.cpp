@@ -3,13 +3,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "data/ItemDB.h"
-#include "framework/Main.h"
+#include "catalogue/ItemDB.h"
+#include "startup/Main.h"
 #include "framework/ZarelRoutineRunner.h"
 #include "house/House.h"
-#include "house/OpenRoomRoutine.h"
+#include "level/OpenRoomRoutine.h"
 #include "house/Room.h"
-#include "level/OrderData.h"
+#include "orders/OrderData.h"
 #include "monetisation/ZarelAds.h"
 #include "platform/camera/CameraBrain.h"
 #include "presentation/CameraSystem.h"
@@ -17,7 +17,7 @@
 #include "support/LevelScene.h"
 #include "bonus/NineSlotMachine.h"
 #include "bonus/NineSlotOverlay.h"
-#include "level/AutoplayBot.h"
+#include "bot/AutoplayBot.h"
 #include "ui/LevelCompleteOverlay.h"
 #include "ui/OrderOverlay.h"
 #include "ui/OrderButton.h"

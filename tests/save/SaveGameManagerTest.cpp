@@ -198,7 +198,7 @@ TEST_F(SaveGameManagerTest, MissingValueAndConfigurationAreReportedNotFatal) {
     save.AddItem(ItemId("Chair"));
     EXPECT_EQ(save.Money(), 5);
     EXPECT_THAT(save.GetNewItems(), IsEmpty()) << "without the configuration the remote default sends items home";
-    EXPECT_THAT(log.Errors(), SizeIs(3)) << "no Main to ask, then no configuration to read";
+    EXPECT_THAT(log.Errors(), SizeIs(2)) << "no configuration installed to read itemToHouse from";
 }
 
 TEST_F(SaveGameManagerTest, WithoutADataFolderProgressStaysInMemory) {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "box/Box.h"
-#include "data/BoxDB.h"
+#include "box/BoxDB.h"
 #include "platform/random/Random.h"
 #include "platform/sdk/Sdk.h"
 #include "save/SaveGameManager.h"

@@ -9,7 +9,7 @@
 #include "box/BoxSide.h"
 #include "box/BoxSolver.h"
 #include "data/Variables.h"
-#include "framework/Main.h"
+#include "startup/Main.h"
 #include "level/Level.h"
 #include "framework/UiManager.h"
 #include "level/BoxQueue.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "build/Item.h"
-#include "data/ItemDB.h"
+#include "items/Item.h"
+#include "catalogue/ItemDB.h"
 #include "data/ItemGroupDefinition.h"
 #include "data/ItemRarity.h"
 #include "save/SaveGameModel.h"

@@ -5,9 +5,9 @@
 
 #include "box/Box.h"
 #include "framework/UiManager.h"
-#include "framework/ZarelButton.h"
+#include "ui/ZarelButton.h"
 #include "level/BoxQueue.h"
-#include "level/GameStateValue.h"
+#include "flow/GameStateValue.h"
 #include "level/Level.h"
 #include "level/LevelMode.h"
 #include "platform/random/Random.h"

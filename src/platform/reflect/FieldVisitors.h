@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/reflect/RefTarget.h"
 #include "platform/reflect/TypeInfo.h"
 #include "platform/scene/Ref.h"
 
@@ -48,9 +49,7 @@ public:
 private:
     template <class F> void Remap(F& field) {
         if constexpr (IsRef<F>::value) {
-            auto it = map.find(field.Unchecked());
-            if (it != map.end() && field.Get())
-                field = dynamic_cast<typename std::remove_pointer_t<decltype(field.Unchecked())>*>(it->second);
+            detail::RemapRef(field, map);
         } else if constexpr (IsVector<F>::value) {
             for (auto& element : field) Remap(element);
         } else if constexpr (IsStringMap<F>::value) {

@@ -9,6 +9,7 @@
 #include "platform/curve/Color.h"
 #include "platform/math/Math.h"
 #include "platform/reflect/FieldVisitors.h"
+#include "platform/reflect/RefTarget.h"
 #include "platform/scene/GameObject.h"
 
 namespace Engine {
@@ -35,20 +36,6 @@ template <class E> struct EnumNames {
 template <class F> void ReadField(const Json& node, F& field, LoadContext& ctx, const std::string& name);
 
 namespace detail {
-// What a reference path names, seen as the type a field wants: a path to an object
-// also serves fields of its transform or of one of its components, and a path to a
-// component serves a field of its object.
-template <class T> T* CastTarget(Object* o) {
-    if (!o) return nullptr;
-    if (auto* direct = dynamic_cast<T*>(o)) return direct;
-    GameObject* go = dynamic_cast<GameObject*>(o);
-    if (!go)
-        if (auto* c = dynamic_cast<Component*>(o)) go = c->gameObject();
-    if (!go) return nullptr;
-    if constexpr (std::is_same_v<T, GameObject>) return go;
-    else if constexpr (std::is_base_of_v<Component, T>) return go->GetComponent<T>();
-    else return nullptr;
-}
 bool ReadVec(const Json& node, float* out, int count);
 bool ReadQuat(const Json& node, Quaternion& out);
 bool ReadColor(const Json& node, Color& out);
@@ -99,13 +86,10 @@ void ReadField(const Json& node, F& field, LoadContext& ctx, const std::string& 
         } else if (!node.is_string()) {
             ctx.Error(name, "expected a reference path");
         } else {
-            using Target = std::remove_pointer_t<decltype(field.Unchecked())>;
             F* slot = &field;
             const std::string path = node.get<std::string>();
             ctx.Resolve(path, [slot, path, name, &ctx](Object* o) {
-                auto* typed = detail::CastTarget<Target>(o);
-                if (o && !typed) ctx.Error(name, "reference " + path + " has the wrong type");
-                *slot = typed;
+                if (!detail::AssignRef(*slot, o)) ctx.Error(name, "reference " + path + " has the wrong type");
             });
         }
     } else if constexpr (IsVector<F>::value) {

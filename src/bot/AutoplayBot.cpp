@@ -1,0 +1,237 @@
+#include "bot/AutoplayBot.h"
+
+#include <thread>
+
+#include "bonus/NineSlotOverlay.h"
+#include "box/Box.h"
+#include "box/BoxSolver.h"
+#include "startup/Main.h"
+#include "framework/UiManager.h"
+#include "ui/ZarelButton.h"
+#include "level/Level.h"
+#include "level/LevelMode.h"
+#include "platform/assets/AssetDatabase.h"
+#include "platform/camera/Camera.h"
+#include "platform/camera/CameraBrain.h"
+#include "platform/camera/Screen.h"
+#include "platform/scene/Application.h"
+#include "platform/scene/Runtime.h"
+#include "platform/ui/UiRect.h"
+#include "save/SaveGameManager.h"
+#include "ui/BuildSubPanel.h"
+#include "ui/ChallengeOverlay.h"
+#include "ui/IngamePanel.h"
+#include "ui/ItemCompleteOverlay.h"
+#include "ui/LevelCompleteOverlay.h"
+#include "ui/OrderButton.h"
+#include "ui/OrderOverlay.h"
+#include "ui/RateOverlay.h"
+
+namespace Zarel {
+
+namespace {
+constexpr float FrameSeconds = 1.0f / 60.0f;
+constexpr double StartUpLimitSeconds = 30;
+// A still camera moves less than this between two frames.
+constexpr float CameraStill = 1e-4f;
+// A drag this long past the dead zone turns the box about a quarter.
+constexpr float TurnDragPixels = 100;
+constexpr int TurnDragFrames = 10;
+
+const char* StateName(GameState state) {
+    switch (state) {
+    case GameState::Start: return "Start";
+    case GameState::Ingame: return "Ingame";
+    case GameState::Solved: return "Solved";
+    case GameState::PartFree: return "PartFree";
+    case GameState::PartPlaced: return "PartPlaced";
+    case GameState::GameOver: return "GameOver";
+    }
+    return "?";
+}
+
+GameStateValue* SharedGameState() {
+    Engine::AssetDatabase* assets = Engine::Runtime::Current().Assets();
+    return assets ? assets->Get<GameStateValue>("data/values/gameState") : nullptr;
+}
+
+template <class T> T* ActiveOverlay() {
+    Base::UiManager* ui = Base::UiManager::Instance();
+    return ui && ui->IsOverlayActive<T>() ? ui->GetOverlay<T>() : nullptr;
+}
+} // namespace
+
+AutoplayBot::AutoplayBot(Engine::Runtime& owner, bool runFast)
+    : runtime(owner), fingers(owner, FrameSeconds), fast(runFast), started(std::chrono::steady_clock::now()),
+      firstFrame(owner.GetTime().FrameCount()) {}
+
+double AutoplayBot::SimulatedSeconds() const {
+    return static_cast<double>(runtime.GetTime().FrameCount() - firstFrame) * FrameSeconds;
+}
+
+void AutoplayBot::Step(int frames) {
+    fingers.Step(frames);
+    Pace();
+}
+
+// Without --fast the bot plays in real time, as a player's device would.
+void AutoplayBot::Pace() {
+    if (fast) return;
+    const auto due = started + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                   std::chrono::duration<double>(SimulatedSeconds()));
+    std::this_thread::sleep_until(due);
+}
+
+bool AutoplayBot::WaitForGame() {
+    while (SimulatedSeconds() < StartUpLimitSeconds && !Engine::Application::QuitRequested()) {
+        if (LevelMode::Current() && SaveGameManager::HasInstance() && Base::UiManager::HasInstance()) return true;
+        Step();
+    }
+    failure = "the level loop did not start within " + std::to_string(static_cast<int>(StartUpLimitSeconds)) + " s";
+    return false;
+}
+
+bool AutoplayBot::PlayLevel(AutoplayLevel& report) {
+    SaveGameManager* save = SaveGameManager::Instance();
+    report = AutoplayLevel{};
+    report.level = save->Level();
+    const double start = SimulatedSeconds();
+    turnsWithoutTap = 0;
+    while (save->Level() == report.level) {
+        if (SimulatedSeconds() - start > LevelLimitSeconds || Engine::Application::QuitRequested()) {
+            const GameStateValue* state = SharedGameState();
+            failure = "level " + std::to_string(report.level) + " did not finish within " +
+                      std::to_string(static_cast<int>(LevelLimitSeconds)) + " s (game state " +
+                      (state ? StateName(state->Value()) : "unknown") + ")";
+            return false;
+        }
+        const LevelMode* mode = LevelMode::Current();
+        if (mode && mode->Level() && mode->Level()->CurrentBox())
+            report.boxId = mode->Level()->CurrentBox()->Id().Id();
+        if (!Act()) Step();
+    }
+    // The counters stay as they were until the next box is opened.
+    if (const LevelMode* mode = LevelMode::Current()) {
+        report.correctTaps = mode->TapCounterSuccess();
+        report.wrongTaps = mode->TapCounterFail();
+    }
+    if (const auto* moves = runtime.Assets()->Get<Base::IntValue>("data/values/movesLeft")) report.movesLeft = moves->Value();
+    report.seconds = SimulatedSeconds() - start;
+    return true;
+}
+
+bool AutoplayBot::Act() {
+    if (AnswerOverlays() || TapFlowButton()) return true;
+    LevelMode* mode = LevelMode::Current();
+    return mode && mode->Level() && PlayBox(*mode->Level());
+}
+
+// Every screen that waits for the player gets the answer a player would give: not now
+// to the rating, keep or sell a completed item, the first order on offer.
+bool AutoplayBot::AnswerOverlays() {
+    if (auto* rate = ActiveOverlay<RateOverlay>()) return TapButton(rate->LaterBtn());
+    if (auto* item = ActiveOverlay<ItemCompleteOverlay>()) return TapButton(item->CollectBtn()) || TapButton(item->SellBtn());
+    if (auto* orders = ActiveOverlay<OrderOverlay>()) {
+        for (OrderButton* button : orders->Buttons())
+            if (button->gameObject()->ActiveInHierarchy() && TapButton(button->PriceButton())) return true;
+        return false;
+    }
+    if (auto* nineSlot = ActiveOverlay<NineSlotOverlay>()) return TapButton(nineSlot->ExitBtn());
+    if (auto* challenges = ActiveOverlay<ChallengeOverlay>()) return TapButton(challenges->CloseBtn());
+    if (auto* claim = ActiveOverlay<LevelCompleteOverlay>()) return TapButton(claim->ClaimBtn());
+    return false;
+}
+
+bool AutoplayBot::TapFlowButton() {
+    IngamePanel* panel = nullptr;
+    if (!Base::UiManager::Instance()->TryGetCurrentPanel(panel)) return false;
+    BuildSubPanel* build = panel->GetSubPanel<BuildSubPanel>();
+    if (!build || !build->gameObject()->ActiveInHierarchy()) return false;
+    return TapButton(build->OpenBtn()) || TapButton(build->OrderBtn()) || TapButton(build->NineSlotBtn());
+}
+
+bool AutoplayBot::TapButton(Base::ZarelButton* button) {
+    if (!button || !button->gameObject()->ActiveInHierarchy() || !button->interactable()) return false;
+    const auto* rect = button->GetComponent<Engine::UiRect>();
+    if (!rect) return false;
+    fingers.Tap(rect->ScreenRect().Center());
+    Pace();
+    return true;
+}
+
+bool AutoplayBot::PlayBox(Level& level) {
+    Box* box = level.CurrentBox();
+    const GameStateValue* state = SharedGameState();
+    if (!box || !level.IsBoxPlayable() || !state || !CameraSettled()) return false;
+    if (state->Value() == GameState::Ingame && !box->IsSolved()) return TapPart(*box);
+    if (state->Value() == GameState::Solved) return TapStyrofoam(*box);
+    return false;
+}
+
+bool AutoplayBot::TapPart(Box& box) {
+    BoxSolver solver(box, fingers);
+    if (const std::optional<SolverTap> tap = solver.NextTap()) {
+        turnsWithoutTap = 0;
+        fingers.TapAt(tap->point);
+        solver.WaitUntilSettled();
+        Pace();
+        return true;
+    }
+    // Nothing useful faces the camera: turn the box a little, as a player would,
+    // and after a full round just wait (the bound of the level ends a stuck game).
+    if (turnsWithoutTap >= TurnsBeforeWaiting) return false;
+    ++turnsWithoutTap;
+    DragToTurn();
+    return true;
+}
+
+// A player taps the foam until it bursts, and no more.
+bool AutoplayBot::TapStyrofoam(Box& box) {
+    if (box.StyroTapCount() >= Box::StyroTapsToComplete) return false;
+    const std::optional<Engine::Vector3> point = BoxSolver::VisibleFoamPoint(box);
+    if (!point) return false;
+    fingers.TapAt(*point);
+    Pace();
+    return true;
+}
+
+// A sideways drag low on the screen, below the box, so that it starts on no part.
+void AutoplayBot::DragToTurn() {
+    const Engine::Vector2 from(static_cast<float>(Engine::Screen::Width()) * 0.3f,
+                               static_cast<float>(Engine::Screen::Height()) * 0.12f);
+    fingers.Drag(from, from + Engine::Vector2(TurnDragPixels, 0), TurnDragFrames);
+    // Let the camera and the box come to rest before looking again.
+    Step(2);
+}
+
+bool AutoplayBot::CameraSettled() {
+    const Engine::Camera* camera = Engine::Camera::Main();
+    if (!camera) return false;
+    const auto* brain = camera->GetComponent<Engine::CameraBrain>();
+    const Engine::Vector3 position = camera->transform()->Position();
+    const bool still = lastCameraPosition && glm::distance(*lastCameraPosition, position) < CameraStill;
+    lastCameraPosition = position;
+    return still && (!brain || !brain->IsBlending());
+}
+
+int AutoplayBot::Run(Engine::Runtime& runtime, int levels, bool fast, std::FILE* out) {
+    AutoplayBot bot(runtime, fast);
+    if (!bot.WaitForGame()) {
+        std::fprintf(stderr, "autoplay: %s\n", bot.Failure().c_str());
+        return 1;
+    }
+    for (int played = 0; played < levels; ++played) {
+        AutoplayLevel report;
+        if (!bot.PlayLevel(report)) {
+            std::fprintf(stderr, "autoplay: %s\n", bot.Failure().c_str());
+            return 1;
+        }
+        std::fprintf(out, "level %d: box %s, taps %d correct %d wrong, %d moves left, %.1f s\n", report.level,
+                     report.boxId.c_str(), report.correctTaps, report.wrongTaps, report.movesLeft, report.seconds);
+    }
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - bot.started).count();
+    std::fprintf(out, "autoplay: %d levels, %.1f simulated s, %.2f s wall\n", levels, bot.SimulatedSeconds(), wall);
+    return 0;
+}
+
+} // namespace Zarel

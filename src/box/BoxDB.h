@@ -1,0 +1,94 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "box/SingleBoxDB.h"
+#include "framework/Ids.h"
+#include "framework/InsertionOrderedMap.h"
+#include "platform/assets/Asset.h"
+#include "platform/reflect/TypeInfo.h"
+#include "platform/scene/Ref.h"
+
+namespace Engine {
+class SystemRandom;
+}
+
+namespace Zarel {
+
+class Box;
+class ItemPart;
+
+// The box catalogue: every box template by size class, which box carries a part (the
+// next box of the part's archetype as the player progresses, a random one of them
+// afterwards) and which levels play a single special box.
+//
+// Some draws use the caller's seeded generator and some the engine's shared source;
+// both orders are part of the game, so every draw below happens exactly where it does.
+class BoxDB : public Engine::Asset {
+    ENGINE_TYPE(BoxDB)
+public:
+    using BoxList = std::vector<Engine::Ref<Box>>;
+
+    template <class V> void Reflect(V& v) {
+        v("smallBoxes", smallBoxes);
+        v("mediumBoxes", mediumBoxes);
+        v("bigBoxes", bigBoxes);
+        v("longBoxes", longBoxes);
+        v("flatBoxes", flatBoxes);
+        v("excludeFromRandom", excludeFromRandom);
+        v("singleBoxDB", singleBoxDB);
+    }
+
+    // The catalogue of the running game (the tuning asset's); none before start-up.
+    static BoxDB* Game();
+
+    // Indexes the templates: ids from their names, archetypes and their parts.
+    void Init();
+    bool IsInitialised() const { return initialised; }
+
+    Box* GetBoxFab(const ItemPart& part, int archTypOffset, Engine::SystemRandom& random);
+    // One draw of the shared source first, always: a random reusable box, the answer
+    // for an unknown archetype. Then the box at (offset + puzzles solved in this
+    // archetype), or, past the end, a seeded pick among the archetype's boxes that are
+    // not excluded from random.
+    Box* GetBoxFab(const ArchetypeId& archetypeId, int archTypOffset, Engine::SystemRandom& random);
+    // Single boxes included; an unknown id is logged and answered with a random reusable box.
+    Box* GetBoxFab(const BoxId& boxId);
+
+    bool IsInArcheType(const std::string& partId) const { return partToArchetype.Contains(partId); }
+    // A part without archetype gets a random one (one draw of the shared source).
+    ArchetypeId GetArchetypeId(const std::string& partId) const;
+
+    bool UseSingleBox(int levelNr) const { return singleBoxDB.UseSingleBox(levelNr); }
+    bool TryGetSingleBox(int levelNr, Box*& box) const { return singleBoxDB.TryGetBoxFab(levelNr, box); }
+
+    const BoxList& ReuseBoxes() const { return reuseBoxes; }
+    const BoxList& AllBoxes() const { return allBoxes; }
+    const BoxList& ExcludeFromRandom() const { return excludeFromRandom; }
+    const SingleBoxDB& SingleBoxes() const { return singleBoxDB; }
+    const Base::InsertionOrderedMap<ArchetypeId, BoxList>& ArchetypeToBoxes() const { return archetypeToBoxes; }
+
+private:
+    void IndexReusableBox(Box& box);
+    void CheckSingleBoxes() const;
+    bool IsExcludedFromRandom(const Box* box) const;
+    Box* RandomReusableBox() const;
+    std::string Source() const;
+
+    BoxList smallBoxes;
+    BoxList mediumBoxes;
+    BoxList bigBoxes;
+    BoxList longBoxes;
+    BoxList flatBoxes;
+    BoxList excludeFromRandom;
+    SingleBoxDB singleBoxDB;
+
+    BoxList reuseBoxes;
+    BoxList allBoxes;
+    Base::InsertionOrderedMap<ArchetypeId, BoxList> archetypeToBoxes;
+    Base::InsertionOrderedMap<std::string, ArchetypeId> partToArchetype;
+    bool initialised = false;
+};
+
+} // namespace Zarel

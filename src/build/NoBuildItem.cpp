@@ -1,7 +1,0 @@
-#include "build/NoBuildItem.h"
-
-#include "platform/reflect/Reflect.h"
-
-namespace Zarel {
-ENGINE_REGISTER_COMPONENT(NoBuildItem)
-} // namespace Zarel

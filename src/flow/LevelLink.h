@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+
+#include "platform/math/Math.h"
+
+namespace Engine {
+class Component;
+class GameObject;
+class Object;
+} // namespace Engine
+
+namespace Zarel {
+
+class Item;
+
+// What the game below the level loop asks of it. The box, the build area, the house,
+// the bonus modes and the screens never include the level: the level mode hands this
+// down while it is the current game mode. Outside the loop (a box on its own, a screen
+// in a test) there is none, and every caller goes without.
+class LevelLink {
+public:
+    // The link of the running level mode, or null.
+    static LevelLink* Current();
+    // `link` serves while `owner` lives and until it is uninstalled.
+    static void Install(LevelLink* link, const Engine::Object& owner);
+    // Removes `link` if it is the installed one.
+    static void Uninstall(const LevelLink* link);
+
+    // A tap on a box part, counted for the level's click events.
+    virtual void RegisterTap(bool correct) = 0;
+    // Blends the level's cameras to the named view.
+    virtual void BlendCamera(const std::string& cameraName) = 0;
+    // Shows the level-complete overlay and counts the coins of a box opened there.
+    virtual void CountOpenedBoxCoins(const Engine::Vector3& worldPosition) = 0;
+    virtual void HideTapTutorial() = 0;
+    virtual void AddToken() = 0;
+
+    // The object of the level that holds `child` in its hierarchy, or null.
+    virtual Engine::GameObject* LevelObjectOf(const Engine::Component& child) const = 0;
+    // Moves a torn-off part of the level's box under the level's removed-parts holder;
+    // false when the part is not under the level.
+    virtual bool SetAsRemovedPart(Engine::Component& part) = 0;
+    // Whether a box is being played, so that nothing else may take the build area.
+    virtual bool HasCurrentBox() const = 0;
+    // The build area completed an item: the level presents it.
+    virtual void ItemCompleted(Item* item) = 0;
+
+    virtual void ReturnFromHouse() = 0;
+    virtual void CollectItem(Item* item) = 0;
+    virtual void SellItem(Item* item) = 0;
+    virtual void OnChallengeUiOn() = 0;
+    virtual void OnChallengeUiClosed() = 0;
+
+protected:
+    LevelLink() = default;
+    ~LevelLink() = default;
+    LevelLink(const LevelLink&) = default;
+    LevelLink& operator=(const LevelLink&) = default;
+};
+
+} // namespace Zarel

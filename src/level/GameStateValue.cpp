@@ -1,9 +1,0 @@
-#include "level/GameStateValue.h"
-
-#include "platform/event/BoundEvent.h"
-#include "platform/reflect/Reflect.h"
-
-namespace Zarel {
-ENGINE_REGISTER_ASSET(GameStateValue)
-ENGINE_REGISTER_COMPONENT(GameStateValueListener)
-} // namespace Zarel

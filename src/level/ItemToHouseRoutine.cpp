@@ -1,0 +1,45 @@
+#include "level/ItemToHouseRoutine.h"
+
+#include "items/Item.h"
+#include "building/ItemBuildArea.h"
+#include "framework/UiManager.h"
+#include "level/Level.h"
+#include "platform/reflect/Reflect.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Runtime.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/tween/WaitTween.h"
+#include "save/SaveGameManager.h"
+#include "ui/ItemCompleteOverlay.h"
+
+namespace Zarel {
+ENGINE_REGISTER_COMPONENT(ItemToHouseRoutine)
+ENGINE_REGISTER_COMPONENT(ItemToHouseBtnRoutine)
+
+void ItemToHouseRoutine::MoveToOwnedItems(Item& item, Level* level) {
+    if (level && level->BuildArea()) level->BuildArea()->RemoveFullItem(item.Id());
+    SaveGameManager::Instance()->AddItem(item.Id());
+}
+
+Engine::Routine ItemToHouseRoutine::ExecuteCo(ItemToHouseData data) {
+    Base::UiManager::Instance()->HideOverlay<ItemCompleteOverlay>();
+    if (data.item) MoveToOwnedItems(*data.item, data.level.Get());
+    co_await Engine::NextFrame();
+}
+
+Engine::Routine ItemToHouseBtnRoutine::ExecuteCo(ItemToHouseBtnData data) {
+    if (!data.item) co_return;
+    ItemToHouseRoutine::MoveToOwnedItems(*data.item, data.level.Get());
+    Engine::Transform* t = data.item->transform();
+    // Awaitables holding state are named: g++ 12 destroys a temporary one twice.
+    const Engine::WaitTween flight(Engine::Tweens::Sequence()
+                                       .Append(Engine::Tweens::Scale(t, 0.1f, 0.5f))
+                                       .Join(Engine::Tweens::Move(t, Engine::Vector3(0), 0.5f))
+                                       .SetEase(Engine::Ease::InCubic));
+    co_await flight;
+    if (data.item) Engine::Runtime::Current().Destroy(data.item->gameObject());
+    Base::UiManager::Instance()->HideOverlay<ItemCompleteOverlay>();
+    co_await Engine::WaitSeconds(0.2f);
+}
+
+} // namespace Zarel

@@ -1,0 +1,63 @@
+// The level mode's side of the level link: what the box, the build area, the house and
+// the screens ask of the loop without including it.
+#include "level/LevelMode.h"
+
+#include "data/EconomyManager.h"
+#include "data/Variables.h"
+#include "framework/UiManager.h"
+#include "level/Level.h"
+#include "platform/log/Log.h"
+#include "presentation/CameraSystem.h"
+#include "ui/IngamePanel.h"
+#include "ui/LevelCompleteOverlay.h"
+#include "ui/TutorialTapOverlay.h"
+
+namespace Zarel {
+
+namespace {
+Base::UiManager* Interface() { return Base::UiManager::HasInstance() ? Base::UiManager::Instance() : nullptr; }
+} // namespace
+
+// The level mode's camera system is the one among its children.
+void LevelMode::BlendCamera(const std::string& cameraName) {
+    if (Zarel::CameraSystem* cameras = GetComponentInChildren<Zarel::CameraSystem>(true)) cameras->BlendTo(cameraName);
+}
+
+void LevelMode::CountOpenedBoxCoins(const Engine::Vector3& worldPosition) {
+    Base::UiManager* ui = Interface();
+    LevelCompleteOverlay* overlay = ui ? ui->ShowOverlay<LevelCompleteOverlay>() : nullptr;
+    if (!overlay) return;
+    const Variables* tuning = Variables::Game();
+    const EconomyManager* economy = tuning ? tuning->economy.Get() : nullptr;
+    if (!economy) Engine::Log::Error("No economy in the tuning; an opened box counts no coins");
+    overlay->CountLevelCoins(worldPosition, economy ? economy->CoinsForBoxOpened(0) : 0);
+}
+
+void LevelMode::HideTapTutorial() {
+    if (Base::UiManager* ui = Interface()) ui->HideOverlay<TutorialTapOverlay>();
+}
+
+void LevelMode::AddToken() {
+    Base::UiManager* ui = Interface();
+    if (Zarel::IngamePanel* panel = ui ? ui->GetCurrentPanelAs<Zarel::IngamePanel>() : nullptr) panel->AddToken();
+}
+
+// Parts of a box, the build area and the freed part's bounce all live under the level.
+Engine::GameObject* LevelMode::LevelObjectOf(const Engine::Component& child) const {
+    const Zarel::Level* owner = child.GetComponentInParent<Zarel::Level>();
+    return owner ? owner->gameObject() : nullptr;
+}
+
+bool LevelMode::SetAsRemovedPart(Engine::Component& part) {
+    Zarel::Level* owner = part.GetComponentInParent<Zarel::Level>();
+    if (owner) owner->SetAsRemovedPart(part);
+    return owner != nullptr;
+}
+
+bool LevelMode::HasCurrentBox() const { return level && level->CurrentBox(); }
+
+void LevelMode::ItemCompleted(Item* item) {
+    if (level) level->ItemCompleted(item);
+}
+
+} // namespace Zarel

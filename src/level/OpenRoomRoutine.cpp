@@ -1,0 +1,26 @@
+#include "level/OpenRoomRoutine.h"
+
+#include "house/House.h"
+#include "level/LevelMode.h"
+#include "platform/reflect/Reflect.h"
+#include "platform/tween/WaitTween.h"
+
+namespace Zarel {
+ENGINE_REGISTER_COMPONENT(OpenRoomRoutine)
+
+Engine::Routine OpenRoomRoutine::ExecuteCo(OpenRoomData data) {
+    LevelMode* mode = LevelMode::Current();
+    if (!mode) co_return;
+    // Awaitables holding state are named: g++ 12 destroys a temporary one twice.
+    const Engine::WaitTween arriving(mode->TweenToHouse(false, false, data.room));
+    co_await arriving;
+    co_await Engine::WaitSeconds(0.3f);
+    if (House* house = mode->House()) {
+        Engine::Routine opening = house->OpenRoomCo(data.room);
+        co_await opening;
+    }
+    co_await Engine::WaitSeconds(0.6f);
+    mode->ReturnFromHouse();
+}
+
+} // namespace Zarel

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "orders/OrderHandler.h"
+#include "platform/reflect/TypeInfo.h"
+
+namespace Engine {
+class SystemRandom;
+}
+
+namespace Zarel {
+
+// The free order: the authored start parts in turn, then parts of common items.
+class OrderHandlerFree : public OrderHandler {
+    ENGINE_TYPE(OrderHandlerFree)
+public:
+    template <class V> void Reflect(V& v) { OrderHandler::Reflect(v); }
+
+    std::vector<PuzzleDefinition> Create(const OrderData& order, int count) override;
+
+private:
+    // Parts of common items of the open rooms, continuing what the build slots hold.
+    // The choices of the build model join it with the build area's own issue.
+    std::vector<std::string> PopulateWithRandom(Engine::SystemRandom& random, int count) const;
+};
+
+} // namespace Zarel

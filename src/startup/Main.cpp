@@ -1,0 +1,61 @@
+#include "startup/Main.h"
+
+#include "box/BoxDB.h"
+#include "box/PuzzleGenerator.h"
+#include "catalogue/ItemDB.h"
+#include "level/LevelMode.h"
+#include "platform/log/Log.h"
+#include "platform/reflect/Reflect.h"
+#include "platform/scene/Runtime.h"
+#include "platform/sdk/Sdk.h"
+
+namespace Zarel {
+
+ENGINE_REGISTER_COMPONENT(Main)
+
+namespace {
+void Step(const char* what) { Engine::Log::Info(std::string("start-up: ") + what); }
+} // namespace
+
+void Main::OnAwake() {
+    Engine::Runtime::Current().GetTime().SetTargetFrameRate(60);
+    gameController = GetComponent<Base::GameModeController>();
+    ads = std::make_shared<ZarelAdsNubo>();
+    Zarel::Variables::Install(variables.Get(), *this);
+    ZarelConfig::Install(config.Get(), *this);
+    Zarel::ZarelAds::Install(ads.get(), *this);
+    Step("services wired");
+}
+
+void Main::Start() {
+    if (!variables) Engine::Log::Error("Main: no Variables asset is set; start-up cannot go on");
+    if (sfxs) sfxs->Register();
+    Step("sound group registered");
+    if (variables && variables->boxDB) variables->boxDB->Init();
+    Step("box catalogue initialised");
+    if (variables && variables->itemDB) variables->itemDB->Init();
+    Step("item catalogue initialised");
+    if (variables && variables->puzzleGenerator) variables->puzzleGenerator->TestValidity();
+    Step("puzzle generator checked");
+    ConfigureInterstitialPacing();
+    Step("advert pacing configured");
+    const Engine::Store& store = Engine::Sdk::Current().store;
+    if (store.IsInitialized() && store.IsDefaultNoAdsAlreadyPurchased()) ads->SetShowsNonRewardAds(false);
+    Step("no-ads purchase checked");
+    if (gameController) gameController->GoTo<LevelMode>();
+    else Engine::Log::Error("Main: no GameModeController on Main's object");
+    Step("level mode entered");
+}
+
+void Main::ConfigureInterstitialPacing() {
+    if (!config) {
+        Engine::Log::Error("Main: no ZarelConfig asset is set; interstitials stay unpaced");
+        return;
+    }
+    const int levelsPerIs = config->levelsPerIs;
+    if (levelsPerIs > 0) ads->UseLevelBasedISInterval(levelsPerIs, levelsPerIs + 1);
+    else ads->UseTimeBasedISInterval(static_cast<float>(config->isInterval.Value()),
+                                     static_cast<float>(config->rvCooldown().Value()));
+}
+
+} // namespace Zarel

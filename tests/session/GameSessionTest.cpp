@@ -1,0 +1,66 @@
+#include "session/GameSession.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/log/Log.h"
+#include "save/SaveGameFile.h"
+#include "support/SampleSave.h"
+#include "support/TempFolder.h"
+
+namespace Zarel {
+namespace {
+
+using ::testing::IsEmpty;
+using ::testing::IsSupersetOf;
+using ::testing::SizeIs;
+
+// `boxwright --headless --fast --frames 120 --save-dir DIR`, in process.
+class HeadlessRun : public ::testing::Test {
+protected:
+    int Run() {
+        Engine::LaunchOptions options;
+        options.headless = true;
+        options.fast = true;
+        options.frames = 120;
+        options.seed = 7;
+        options.saveDir = folder.Path().string();
+        return RunHeadless(options);
+    }
+
+    Testing::TempFolder folder;
+    Engine::LogCapture log;
+};
+
+TEST_F(HeadlessRun, FirstRunWritesAFreshSaveWhenItQuits) {
+    EXPECT_EQ(Run(), 0);
+    ASSERT_TRUE(folder.Exists(SaveGameFile::FileName));
+    // A fresh game, with the free order of the first level waiting to be opened.
+    SaveData110 saved = SaveGameFile(folder.Path()).Load();
+    EXPECT_THAT(saved.backlog, SizeIs(3));
+    EXPECT_EQ(saved.orderCount, 1);
+    EXPECT_THAT(saved.openRooms, SizeIs(1));
+    saved.backlog.clear();
+    saved.orderCount = 0;
+    saved.orderTypeCount.clear();
+    saved.openRooms.clear();
+    EXPECT_EQ(saved, SaveData110{});
+    EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+TEST_F(HeadlessRun, KeepsTheProgressOfAnEarlierRun) {
+    ASSERT_TRUE(SaveGameFile(folder.Path()).Write(Testing::FullSave()));
+    EXPECT_EQ(Run(), 0);
+    // Start-up opens the rooms of the levels already passed and drops a pending freed
+    // part that no item owns; nothing else changes.
+    SaveData110 saved = SaveGameFile(folder.Path()).Load();
+    EXPECT_THAT(saved.openRooms, IsSupersetOf(Testing::FullSave().openRooms));
+    EXPECT_EQ(saved.freePart, "");
+    saved.openRooms = Testing::FullSave().openRooms;
+    saved.freePart = Testing::FullSave().freePart;
+    EXPECT_EQ(saved, Testing::FullSave());
+    EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+} // namespace
+} // namespace Zarel

@@ -1,0 +1,64 @@
+#include "startup/Main.h"
+#include "level/LevelMode.h"
+#include "platform/sdk/Sdk.h"
+#include "support/EngineTest.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+class StartupTest : public Test::EngineTest {
+protected:
+    Testing::TempFolder folder;
+    Engine::Sdk sdk{folder.Path()};
+    Engine::Sdk::Scope scope{sdk};
+};
+
+TEST_F(StartupTest, LoadingSceneOpensMainWhichRunsItsStepsAndEntersTheLevelMode) {
+    sdk.Initialize();
+    ASSERT_TRUE(runtime.Scenes().LoadScene("Loading"));
+    Step(10);
+    const std::vector<std::string> expected{"start-up: loading scene Main",     "start-up: services wired",
+                                            "start-up: sound group registered", "start-up: box catalogue initialised",
+                                            "start-up: item catalogue initialised",
+                                            "start-up: puzzle generator checked",
+                                            "start-up: advert pacing configured",
+                                            "start-up: no-ads purchase checked", "level mode: entered",
+                                            "start-up: level mode entered"};
+    EXPECT_EQ(log.Messages(Engine::LogLevel::Info), expected);
+    EXPECT_TRUE(log.Errors().empty());
+    Zarel::Main* main = Zarel::Main::Instance();
+    ASSERT_NE(main, nullptr);
+    Zarel::LevelMode* mode = nullptr;
+    EXPECT_TRUE(main->GameController()->TryGetCurrentGameMode(mode));
+    EXPECT_TRUE(sdk.store.IsInitialized()) << "the loading scene initialises the store";
+}
+
+TEST_F(StartupTest, WithoutTheSdkTheGameSceneWaitsTwentySeconds) {
+    ASSERT_TRUE(runtime.Scenes().LoadScene("Loading"));
+    StepSeconds(19.5f);
+    EXPECT_FALSE(Zarel::Main::HasInstance());
+    StepSeconds(1.0f);
+    EXPECT_TRUE(Zarel::Main::HasInstance());
+}
+
+TEST_F(StartupTest, PacingFollowsTheConfiguration) {
+    sdk.Initialize();
+    ASSERT_TRUE(runtime.Scenes().LoadScene("Loading"));
+    Step(10);
+    const Zarel::ZarelAds* ads = Zarel::Main::Instance()->ZarelAds();
+    EXPECT_EQ(ads->GetPacing(), Zarel::ZarelAds::Pacing::ByTime);
+    EXPECT_FLOAT_EQ(ads->Interval(), 45);
+    EXPECT_FLOAT_EQ(ads->CooldownFromRV(), 70);
+    EXPECT_TRUE(ads->ShowsNonRewardAds());
+}
+
+TEST_F(StartupTest, OwnedNoAdsSwitchesNonRewardedAdvertsOff) {
+    sdk.Initialize();
+    sdk.store.Initialize();
+    sdk.store.Purchase(Engine::Store::DefaultNoAdsProduct);
+    ASSERT_TRUE(runtime.Scenes().LoadScene("Loading"));
+    Step(10);
+    EXPECT_FALSE(Zarel::Main::Instance()->ZarelAds()->ShowsNonRewardAds());
+}
+
+} // namespace

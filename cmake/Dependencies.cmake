@@ -5,9 +5,10 @@ find_package(Bullet REQUIRED)
 find_package(SDL2 REQUIRED)
 find_package(SDL2_ttf QUIET)
 find_package(OpenGL REQUIRED)
+find_package(PNG REQUIRED)
 
 add_library(boxwright_deps INTERFACE)
-target_link_libraries(boxwright_deps INTERFACE nlohmann_json::nlohmann_json glm::glm)
+target_link_libraries(boxwright_deps INTERFACE nlohmann_json::nlohmann_json glm::glm PNG::PNG)
 # Bullet's headers are third-party: keep their warnings out of ours.
 target_include_directories(boxwright_deps SYSTEM INTERFACE ${BULLET_INCLUDE_DIRS})
 target_link_libraries(boxwright_deps INTERFACE ${BULLET_LIBRARIES})

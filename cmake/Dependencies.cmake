@@ -5,6 +5,7 @@ find_package(Bullet REQUIRED)
 find_package(SDL2 REQUIRED)
 find_package(SDL2_ttf QUIET)
 find_package(OpenGL REQUIRED)
+find_package(PNG REQUIRED)
 
 # What every layer's headers may use.
 add_library(boxwright_engine_deps INTERFACE)
@@ -16,6 +17,10 @@ target_compile_definitions(boxwright_engine_deps INTERFACE GLM_FORCE_XYZW_ONLY G
 add_library(boxwright_physics_deps INTERFACE)
 target_include_directories(boxwright_physics_deps SYSTEM INTERFACE ${BULLET_INCLUDE_DIRS})
 target_link_libraries(boxwright_physics_deps INTERFACE ${BULLET_LIBRARIES})
+
+# libpng reads and writes the engine's images; its headers stay in platform/image.
+add_library(boxwright_image_deps INTERFACE)
+target_link_libraries(boxwright_image_deps INTERFACE PNG::PNG)
 
 add_library(boxwright_window_deps INTERFACE)
 target_link_libraries(boxwright_window_deps INTERFACE SDL2::SDL2 OpenGL::GL)

@@ -1,186 +1,120 @@
 #include "platform/image/Png.h"
 
-#include <array>
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
+#include <png.h>
+
 #include <string>
 
-#include "platform/image/Zlib.h"
 #include "platform/log/Log.h"
 
 namespace Engine {
 namespace {
 
-constexpr std::array<std::uint8_t, 8> Signature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-enum Filter : std::uint8_t { None = 0, Sub = 1, Up = 2, Average = 3, Paeth = 4 };
+// Bigger images are refused before their pixels are allocated: a damaged header of a
+// few bytes must not ask for gigabytes.
+constexpr png_uint_32 MaxSide = 16384;
 
-void PutU32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(v >> shift));
-}
-
-std::uint32_t GetU32(const std::uint8_t* p) {
-    return static_cast<std::uint32_t>(p[0]) << 24 | static_cast<std::uint32_t>(p[1]) << 16 |
-           static_cast<std::uint32_t>(p[2]) << 8 | p[3];
-}
-
-void PutChunk(std::vector<std::uint8_t>& out, const char (&type)[5], std::span<const std::uint8_t> body) {
-    PutU32(out, static_cast<std::uint32_t>(body.size()));
-    const std::size_t start = out.size();
-    out.insert(out.end(), type, type + 4);
-    out.insert(out.end(), body.begin(), body.end());
-    PutU32(out, Crc32(std::span(out).subspan(start)));
-}
-
-std::uint8_t PaethPredictor(int a, int b, int c) {
-    const int p = a + b - c;
-    const int pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
-    if (pa <= pb && pa <= pc) return static_cast<std::uint8_t>(a);
-    return static_cast<std::uint8_t>(pb <= pc ? b : c);
-}
-
-// The prediction each filter subtracts: from the left (a), above (b) and above-left (c) bytes.
-std::uint8_t Predict(Filter f, int a, int b, int c) {
-    switch (f) {
-    case None: return 0;
-    case Sub: return static_cast<std::uint8_t>(a);
-    case Up: return static_cast<std::uint8_t>(b);
-    case Average: return static_cast<std::uint8_t>((a + b) / 2);
-    case Paeth: return PaethPredictor(a, b, c);
+// One call of libpng's simplified API. libpng runs every step that can fail behind its
+// own setjmp inside the library, frees what it allocated and hands the reason back in
+// `message`, so no longjmp ever crosses a frame of ours. The destructor releases what a
+// read that began but never finished still holds.
+class PngCall {
+public:
+    PngCall() { image.version = PNG_IMAGE_VERSION; }
+    explicit PngCall(const Image& pixels) : PngCall() {
+        image.width = static_cast<png_uint_32>(pixels.width);
+        image.height = static_cast<png_uint_32>(pixels.height);
+        image.format = PNG_FORMAT_RGBA;
     }
-    return 0;
-}
+    ~PngCall() { png_image_free(&image); }
+    PngCall(const PngCall&) = delete;
+    PngCall& operator=(const PngCall&) = delete;
 
-void FilterRow(Filter f, const std::uint8_t* row, const std::uint8_t* above, std::size_t bytes, int bpp, std::uint8_t* out) {
-    for (std::size_t i = 0; i < bytes; ++i) {
-        const int a = i >= static_cast<std::size_t>(bpp) ? row[i - static_cast<std::size_t>(bpp)] : 0;
-        const int b = above ? above[i] : 0;
-        const int c = above && i >= static_cast<std::size_t>(bpp) ? above[i - static_cast<std::size_t>(bpp)] : 0;
-        out[i] = static_cast<std::uint8_t>(row[i] - Predict(f, a, b, c));
+    png_image image{};
+
+    std::string Reason() const { return image.message[0] != '\0' ? image.message : "libpng gave no reason"; }
+    void LogWarning(const std::string& what) const {
+        if ((image.warning_or_error & 3) == PNG_IMAGE_WARNING) Log::Warning("PNG " + what + ": " + image.message);
     }
+};
+
+// Why libpng must not be handed these pixels, or nothing when it may.
+std::string Unwritable(const Image& image) {
+    if (image.Empty()) return "the image is empty";
+    if (static_cast<png_uint_32>(image.width) > MaxSide || static_cast<png_uint_32>(image.height) > MaxSide)
+        return "the image is larger than " + std::to_string(MaxSide) + " pixels on a side";
+    if (image.rgba.size() != static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4)
+        return "the pixel buffer does not match the image size";
+    return {};
 }
 
-// Each row takes the filter whose output looks smallest, the usual rule of thumb.
-std::vector<std::uint8_t> FilteredRows(const Image& image) {
-    const std::size_t stride = static_cast<std::size_t>(image.width) * 4;
-    std::vector<std::uint8_t> out;
-    out.reserve((stride + 1) * static_cast<std::size_t>(image.height));
-    std::vector<std::uint8_t> trial(stride), best(stride);
-    for (int y = 0; y < image.height; ++y) {
-        const std::uint8_t* row = image.Pixel(0, y);
-        const std::uint8_t* above = y > 0 ? image.Pixel(0, y - 1) : nullptr;
-        long bestScore = -1;
-        Filter bestFilter = None;
-        for (Filter f : {None, Sub, Up, Paeth}) {
-            FilterRow(f, row, above, stride, 4, trial.data());
-            long score = 0;
-            for (std::uint8_t v : trial) score += v < 128 ? v : 256 - v;
-            if (bestScore < 0 || score < bestScore) {
-                bestScore = score;
-                bestFilter = f;
-                best.swap(trial);
-            }
-        }
-        out.push_back(bestFilter);
-        out.insert(out.end(), best.begin(), best.end());
+void LogWriteError(const std::string& what, const std::string& reason) {
+    Log::Error("cannot write PNG " + what + ": " + reason);
+}
+
+// Completes a read that png_image_begin_read_* has begun (or failed to begin).
+std::optional<Image> FinishRead(PngCall& png, bool begun, const std::string& what) {
+    if (begun && (png.image.width > MaxSide || png.image.height > MaxSide)) {
+        Log::Error("cannot read PNG " + what + ": larger than " + std::to_string(MaxSide) + " pixels on a side");
+        return std::nullopt;
     }
-    return out;
-}
-
-bool Unfilter(std::vector<std::uint8_t>& raw, int width, int height, int bpp, std::vector<std::uint8_t>& pixels) {
-    const std::size_t stride = static_cast<std::size_t>(width) * static_cast<std::size_t>(bpp);
-    if (raw.size() != (stride + 1) * static_cast<std::size_t>(height)) return false;
-    pixels.resize(stride * static_cast<std::size_t>(height));
-    for (int y = 0; y < height; ++y) {
-        const std::uint8_t* in = &raw[static_cast<std::size_t>(y) * (stride + 1)];
-        if (in[0] > Paeth) return false;
-        const auto f = static_cast<Filter>(in[0]);
-        std::uint8_t* row = &pixels[static_cast<std::size_t>(y) * stride];
-        const std::uint8_t* above = y > 0 ? row - stride : nullptr;
-        for (std::size_t i = 0; i < stride; ++i) {
-            const int a = i >= static_cast<std::size_t>(bpp) ? row[i - static_cast<std::size_t>(bpp)] : 0;
-            const int b = above ? above[i] : 0;
-            const int c = above && i >= static_cast<std::size_t>(bpp) ? above[i - static_cast<std::size_t>(bpp)] : 0;
-            row[i] = static_cast<std::uint8_t>(in[1 + i] + Predict(f, a, b, c));
+    if (begun) {
+        png.image.format = PNG_FORMAT_RGBA;
+        Image image(static_cast<int>(png.image.width), static_cast<int>(png.image.height));
+        if (png_image_finish_read(&png.image, nullptr, image.rgba.data(), 0, nullptr) != 0) {
+            png.LogWarning(what);
+            return image;
         }
     }
-    return true;
+    Log::Error("cannot read PNG " + what + ": " + png.Reason());
+    return std::nullopt;
 }
 
 } // namespace
 
 std::vector<std::uint8_t> EncodePng(const Image& image) {
-    std::vector<std::uint8_t> out(Signature.begin(), Signature.end());
-    std::vector<std::uint8_t> header;
-    PutU32(header, static_cast<std::uint32_t>(image.width));
-    PutU32(header, static_cast<std::uint32_t>(image.height));
-    header.insert(header.end(), {8, 6, 0, 0, 0}); // 8 bits, RGBA, deflate, standard filters, no interlace
-    PutChunk(out, "IHDR", header);
-    PutChunk(out, "IDAT", ZlibCompress(FilteredRows(image)));
-    PutChunk(out, "IEND", {});
-    return out;
+    const std::string what = "to memory";
+    if (const std::string problem = Unwritable(image); !problem.empty()) {
+        LogWriteError(what, problem);
+        return {};
+    }
+    PngCall png(image);
+    // Room for the worst case, rows that do not compress at all, so one pass always fits.
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png.image);
+    std::vector<std::uint8_t> bytes(size);
+    if (png_image_write_to_memory(&png.image, bytes.data(), &size, 0, image.rgba.data(), 0, nullptr) == 0) {
+        LogWriteError(what, png.Reason());
+        return {};
+    }
+    png.LogWarning(what);
+    bytes.resize(size);
+    return bytes;
 }
 
 std::optional<Image> DecodePng(std::span<const std::uint8_t> file) {
-    if (file.size() < Signature.size() || !std::equal(Signature.begin(), Signature.end(), file.begin())) return std::nullopt;
-    int width = 0, height = 0, channels = 0;
-    std::vector<std::uint8_t> compressed;
-    for (std::size_t p = Signature.size(); p + 12 <= file.size();) {
-        const std::uint32_t length = GetU32(&file[p]);
-        if (length > file.size() - p - 12) return std::nullopt;
-        const auto typeAndBody = file.subspan(p + 4, length + 4);
-        if (Crc32(typeAndBody) != GetU32(&file[p + 8 + length])) return std::nullopt;
-        const std::string type(typeAndBody.begin(), typeAndBody.begin() + 4);
-        const std::uint8_t* body = &file[p + 8];
-        if (type == "IHDR" && length == 13) {
-            width = static_cast<int>(GetU32(body));
-            height = static_cast<int>(GetU32(body + 4));
-            if (body[8] != 8 || body[12] != 0 || (body[9] != 6 && body[9] != 2)) return std::nullopt;
-            channels = body[9] == 6 ? 4 : 3;
-        } else if (type == "IDAT") {
-            compressed.insert(compressed.end(), body, body + length);
-        } else if (type == "IEND") {
-            break;
-        }
-        p += 12 + length;
-    }
-    if (width <= 0 || height <= 0 || width > 16384 || height > 16384 || !channels) return std::nullopt;
-    auto raw = ZlibDecompress(compressed);
-    std::vector<std::uint8_t> pixels;
-    if (!raw || !Unfilter(*raw, width, height, channels, pixels)) return std::nullopt;
-    Image image(width, height);
-    for (std::size_t i = 0, n = static_cast<std::size_t>(width) * static_cast<std::size_t>(height); i < n; ++i) {
-        for (int k = 0; k < 3; ++k) image.rgba[i * 4 + static_cast<std::size_t>(k)] = pixels[i * static_cast<std::size_t>(channels) + static_cast<std::size_t>(k)];
-        image.rgba[i * 4 + 3] = channels == 4 ? pixels[i * 4 + 3] : 255;
-    }
-    return image;
+    PngCall png;
+    const bool begun = png_image_begin_read_from_memory(&png.image, file.data(), file.size()) != 0;
+    return FinishRead(png, begun, "from memory");
 }
 
 bool WritePng(const std::filesystem::path& path, const Image& image) {
-    if (image.Empty()) {
-        Log::Error("cannot write an empty image to " + path.string());
+    if (const std::string problem = Unwritable(image); !problem.empty()) {
+        LogWriteError(path.string(), problem);
         return false;
     }
-    const std::vector<std::uint8_t> bytes = EncodePng(image);
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!out) {
-        Log::Error("cannot write " + path.string());
+    PngCall png(image);
+    // libpng removes a file it could not write completely.
+    if (png_image_write_to_file(&png.image, path.c_str(), 0, image.rgba.data(), 0, nullptr) == 0) {
+        LogWriteError(path.string(), png.Reason());
         return false;
     }
+    png.LogWarning(path.string());
     return true;
 }
 
 std::optional<Image> ReadPng(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Log::Error("cannot open " + path.string());
-        return std::nullopt;
-    }
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto image = DecodePng(bytes);
-    if (!image) Log::Error("not a PNG this game can read: " + path.string());
-    return image;
+    PngCall png;
+    const bool begun = png_image_begin_read_from_file(&png.image, path.c_str()) != 0;
+    return FinishRead(png, begun, path.string());
 }
 
 } // namespace Engine

@@ -14,8 +14,8 @@ struct NineSlotExitData {
     Engine::Ref<Zarel::House> house;
 };
 
-// Back from the nine-slot machine to the level. This is the least of it that the
-// level loop needs; the delivery of a won best prize joins it with the machine's issue.
+// Back from the nine-slot machine to the level: hides the overlay, leaves the machine
+// and blends to the standard view.
 class NineSlotExitRoutine : public Base::ZarelRoutine<NineSlotExitData> {
     ENGINE_TYPE(NineSlotExitRoutine)
 public:

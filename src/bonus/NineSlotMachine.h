@@ -5,10 +5,8 @@
 
 namespace Zarel {
 
-// The bonus machine the player reaches with full tokens. This is the least of it that
-// the level loop needs: it drops in, takes the tokens when a game starts and leaves
-// again; the nine slots, their prizes and the best prize's case join it with the
-// machine's own issue.
+// The bonus machine the player reaches with full tokens. It shows on Enter, spends all
+// the tokens when a game starts (and shows the overlay's way back), and hides on Exit.
 class NineSlotMachine : public Engine::Component {
     ENGINE_TYPE(NineSlotMachine)
 public:

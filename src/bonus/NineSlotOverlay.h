@@ -8,9 +8,8 @@
 
 namespace Zarel {
 
-// The nine-slot machine's buttons. This is the least of it that the level loop needs:
-// the way back to the level, announced on the `nineSlotExit` flag; the play and
-// more-tokens buttons join it with the machine's own issue.
+// The nine-slot machine's overlay. Its one button is the way back to the level: a tap
+// hides the button and raises the `nineSlotExit` flag.
 class NineSlotOverlay : public Base::BasePanel {
     ENGINE_TYPE(NineSlotOverlay)
 public:

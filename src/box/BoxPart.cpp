@@ -18,7 +18,7 @@ constexpr float TapRayLength = 40;
 }
 
 void BoxPart::SetInteractable(bool) {
-    // Tutorial hints on the direct children hear of the part here once they exist.
+    // A plain part has nothing to switch; the parts that take taps override this.
 }
 
 void BoxPart::CreateSelectable(bool selectableEnabled) {

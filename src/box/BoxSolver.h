@@ -33,8 +33,8 @@ struct SolverReport {
 // settle, and turns the box a quarter when nothing useful faces the camera. Taps go
 // through the touch layer, so the solver exercises what a player exercises.
 //
-// The turn rotates the box's root about the world's up axis; once the drag control
-// of the puzzle view exists the solver will drag instead.
+// The turn rotates the box's root a quarter about the world's up axis directly rather
+// than dragging a finger, so that every side comes square to the camera.
 class BoxSolver {
 public:
     static constexpr float SettleLimitSeconds = 5;

@@ -14,8 +14,8 @@ namespace Zarel {
 // A strip of tape laid across flaps: while it is on the box the flaps under it cannot
 // fold. A tap peels it off when nothing lies on top of it.
 //
-// This is the tape the flap rules need: it glues, holds, is held and comes off. The
-// bending peel, the stickers and the group look join it with the tape's own issue.
+// The tape glues, holds, is held and comes off. It keeps its authored look (the item
+// group's materials leave it as it is) and peels as a straight strip.
 class BoxTape : public BoxPart {
     ENGINE_TYPE(BoxTape)
 public:

@@ -101,8 +101,8 @@ Engine::Routine ItemBuildArea::PlacePartCo(Engine::Ref<ItemPart> part, float del
     const int partIndex = fab->GetPartIndex(part->Id());
     const int slot = SlotForPart(fab->Id(), partIndex);
     if (slot < 0) {
-        // A full area: the player's ways out arrive with the slots; until then the
-        // part is given up so that the loop goes on.
+        // A full area has no slot for the part: it is given up, as the sell button
+        // does, so that the loop goes on.
         OnSellClicked();
         co_return;
     }

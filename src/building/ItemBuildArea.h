@@ -15,10 +15,9 @@ class ItemPart;
 class LevelLink;
 
 // The row of build slots below the box where items take shape, one freed part at a
-// time. This is the least of it that the level loop needs: a freed part is recorded
-// at once in the save game's slot that builds its item (or an empty one), and the
-// area reports it placed, or hands a completed item to the level. The slots on
-// screen, the fly-in and the ways out of a full area join it with its own issue.
+// time. A freed part is recorded at once in the save game's slot that builds its item
+// (or an empty one), and the area reports it placed, or hands a completed item to the
+// level. A part that finds no open slot is given up.
 class ItemBuildArea : public Engine::Component {
     ENGINE_TYPE(ItemBuildArea)
 public:

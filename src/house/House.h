@@ -33,11 +33,10 @@ public:
     void CheckOpenRoomsOnStartUp();
     // The room that should be open at this level; true only when it is not open yet.
     bool TryGetRoomToOpen(int level, RoomId& roomId);
-    // The room opens in the save game. Its opening sequence joins it with the house's
-    // own issue.
+    // The room opens in the save game; the routine ends a frame later.
     Engine::Routine OpenRoomCo(RoomId roomId);
-    // The completed item takes its place in the house, then the player leaves the
-    // house view. Placing it among the room's furniture joins it with the house's issue.
+    // The kept item's object goes (the save game already owns the item), and after a
+    // short pause the player leaves the house view.
     Engine::Routine PlaceItemCo(Engine::Ref<Item> item);
 
     static constexpr float OffZ = 10;

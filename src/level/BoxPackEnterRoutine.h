@@ -18,10 +18,9 @@ struct BoxPackEnterData {
     Engine::Ref<Base::PositionAndRotationValue> containerCamLookAt;
 };
 
-// The delivery of an order's boxes. This is the least of it that the level loop needs:
-// the ordered puzzles (the whole backlog, as orders come only when it is empty) join
-// the queue and the camera returns to the level; the pack that drops in, bursts open
-// on a tap and hands its boxes over in passing joins it with the delivery's own issue.
+// The delivery of an order's boxes: the ordered puzzles (the whole backlog, as orders
+// come only when it is empty) join the queue, and after a short pause the camera blends
+// back to the standard view.
 class BoxPackEnterRoutine : public Base::ZarelRoutine<BoxPackEnterData> {
     ENGINE_TYPE(BoxPackEnterRoutine)
 public:

@@ -21,9 +21,9 @@ struct ItemToHouseBtnData {
     Engine::Ref<Zarel::Level> level;
 };
 
-// A kept item leaves the build area for the house: the player owns it from now on.
-// This is the least of it that the level loop needs; the flight into the house view
-// joins it with the house's own issue.
+// A kept item leaves the build area for the house: the completion overlay closes, the
+// item's slot empties and the player owns it. The level mode then hands the item to the
+// house (House::PlaceItemCo).
 class ItemToHouseRoutine : public Base::ZarelRoutine<ItemToHouseData> {
     ENGINE_TYPE(ItemToHouseRoutine)
 public:

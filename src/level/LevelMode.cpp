@@ -177,8 +177,8 @@ Engine::Routine LevelMode::OnOrderClickedCo() {
     }
     if (level) level->TweenToPackOrder();
     co_await Engine::WaitSeconds(0.2f);
-    // The pop-up variant of the order screen (`orderSetup` 2) joins it with the orders'
-    // own issue; until then every setup shows the full screen.
+    // Every `orderSetup` shows the full order screen; setup 2 only opens it by itself
+    // (ZarelConfig::ShowOrderAutomatically).
     orderOverlay = Ui().ShowOverlay<OrderOverlay>();
     if (level && level->BoxQueue()) {
         level->BoxQueue()->SetQueuePositions();

@@ -10,9 +10,8 @@ struct OpenRoomData {
     RoomId room;
 };
 
-// A new room opens: the house comes into view, the room opens, and the player is
-// taken back to the level. This is the least of it that the level loop needs; the key
-// overlay and the room's opening show join it with the house's own issue.
+// A new room opens: the house comes into view, the room opens in the save game, and
+// after a short pause the player is taken back to the level.
 class OpenRoomRoutine : public Base::ZarelRoutine<OpenRoomData> {
     ENGINE_TYPE(OpenRoomRoutine)
 public:

@@ -20,9 +20,8 @@ public:
     virtual void SetShowsNonRewardAds(bool shows) { showsNonRewardAds = shows; }
     bool ShowsNonRewardAds() const { return showsNonRewardAds; }
 
-    // Asks for an interstitial at a moment of the loop; `done` runs once it is over, at
-    // once when none is shown. The pacing gates and the SDK's adverts join it with the
-    // advertising issue; until then none is shown and each request is remembered.
+    // Asks for an interstitial at a moment of the loop; `done` runs once it is over. No
+    // advert is shown: the request is recorded (InterstitialRequests) and `done` runs at once.
     virtual void ShowInterstitial(int level, const std::string& placement, std::function<void()> done);
     struct InterstitialRequest {
         int level = 0;

@@ -21,8 +21,8 @@ public:
     std::vector<PuzzleDefinition> Create(const OrderData& order, int count) override;
 
 private:
-    // Parts of common items of the open rooms, continuing what the build slots hold.
-    // The choices of the build model join it with the build area's own issue.
+    // Parts of common items of the open rooms, the items drawn at random; each item's
+    // parts follow on from the first one its build slot still lacks.
     std::vector<std::string> PopulateWithRandom(Engine::SystemRandom& random, int count) const;
 };
 

@@ -10,9 +10,10 @@ namespace Zarel {
 
 class OrderData;
 
-// Which orders of box packs are on offer. This is the least of it that the level loop
-// needs: the free order, with the rare and the epic one beside it once they are
-// authored; the offer's cycle and the room orders join it with the orders' own issue.
+// Which orders of box packs are on offer, by the number of orders the player has
+// completed: all three before the first, then the free one, then the free and the rare
+// one, and from then on the epic, the rare and the free one. An order that is not
+// authored is left out.
 class OrderManager : public Engine::Asset {
     ENGINE_TYPE(OrderManager)
 public:

@@ -33,7 +33,6 @@ Engine::Routine LoadScene::LoadCo() {
                 sceneLoad->SetAllowSceneActivation(true);
             }
         }
-        barFill = sceneLoad->Progress();
         co_await Engine::NextFrame();
     }
 }

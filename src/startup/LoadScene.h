@@ -28,7 +28,6 @@ private:
 
     std::shared_ptr<Engine::SceneLoad> sceneLoad;
     double startTime = 0;
-    float barFill = 0; // the loading bar's fill amount; drawn once the interface exists
 };
 
 } // namespace Zarel

@@ -7,9 +7,9 @@
 
 namespace Zarel {
 
-// The time challenges on offer. This is the least of it that the level needs: it
-// opens when a challenge box frees its bomb and closes back into the level loop; the
-// challenge slots join it with the challenges' own issue.
+// The time challenge screen. It opens when a challenge box frees its bomb or a challenge
+// fails; while it shows, the box queue and the build area are put away, and its close
+// button brings them back and goes on to the next level.
 class ChallengeOverlay : public Base::BasePanel {
     ENGINE_TYPE(ChallengeOverlay)
 public:

@@ -5,7 +5,7 @@
 
 namespace Zarel {
 
-// A coin counter of the interface. So far it names the coin bursts that fly into it.
+// A coin counter of the interface, and the kinds of coin burst that fly into one.
 class CoinCounter : public Engine::Component {
     ENGINE_TYPE(CoinCounter)
 public:

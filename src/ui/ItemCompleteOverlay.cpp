@@ -46,8 +46,7 @@ void ItemCompleteOverlay::OnCollectClicked() {
     if (LevelLink* link = LevelLink::Current()) link->CollectItem(itemInstance.Get());
 }
 
-// The duplicate's coins are paid at once; their flight to the counter joins the
-// overlay with its own issue.
+// The duplicate's coins are paid at once, before the level goes on.
 void ItemCompleteOverlay::OnSellItem() {
     SetActive(sellHat, false);
     if (itemInstance) SaveGameManager::Instance()->AddMoney(EconomyManager::ItemDuplicateSellValue(itemInstance->Id()));

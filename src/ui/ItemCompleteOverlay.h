@@ -11,8 +11,7 @@ namespace Zarel {
 class Item;
 
 // Presents a completed item and offers what can be done with it: keep it for the
-// house, or sell a duplicate. This is the least of it that the level loop needs; the
-// rewarded sale offers and the rarity look join it with its own issue.
+// house, or sell a duplicate for coins.
 class ItemCompleteOverlay : public Base::BasePanel {
     ENGINE_TYPE(ItemCompleteOverlay)
 public:

@@ -18,7 +18,7 @@ class OrderData;
 
 // One order on offer: its title, its price and the button that takes it. The puzzles
 // are computed when the button is set up, so what it shows is what the player gets.
-// The rarity tags, the stars and the rewarded payment join it with the orders' own issue.
+// The button takes the order only while the player can pay its price.
 class OrderButton : public Engine::Component {
     ENGINE_TYPE(OrderButton)
 public:

@@ -8,8 +8,8 @@
 namespace Zarel {
 
 // Asks the player for a store review; either answer is remembered, so it asks once.
-// The store's review flow joins it with its own issue; until then "Rate now" closes
-// the prompt as "Later" does.
+// Both buttons close the prompt; the game opens no store page, so "Rate now" differs
+// from "Later" only in its haptic.
 class RateOverlay : public Base::BasePanel {
     ENGINE_TYPE(RateOverlay)
 public:

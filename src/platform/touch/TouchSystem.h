@@ -54,8 +54,8 @@ public:
     float SwipeThreshold() const { return swipeThreshold; }
     void SetSwipeThreshold(float scaledPixels) { swipeThreshold = scaledPixels; }
 
-    // Whether a screen point lies over the user interface. The canvas installs its
-    // hit test here; until then nothing is interface.
+    // Whether a screen point lies over the user interface: the interface's own hit test
+    // (UiHitTest) unless another is set here, as tests do.
     void SetInterfaceTest(InterfaceTest test) { interfaceTest = std::move(test); }
     bool IsOverInterface(const Vector2& screen) const { return interfaceTest && interfaceTest(screen); }
 

@@ -1,5 +1,7 @@
 #include "framework/TransformExtensions.h"
 
+#include "platform/graphics/MeshRenderer.h"
+
 namespace Zarel::Base::TransformExtensions {
 
 void SetLayerRecursive(Engine::Transform& transform, int layer) {
@@ -7,9 +9,10 @@ void SetLayerRecursive(Engine::Transform& transform, int layer) {
     for (Engine::Transform* child : transform.Children()) SetLayerRecursive(*child, layer);
 }
 
-void SetSortingLayerRecursive(Engine::Transform&, const std::string&) {
-    // TODO: set the sorting layer of every mesh renderer once renderers exist; until
-    // then nothing in the scene has a sorting layer to set.
+void SetSortingLayerRecursive(Engine::Transform& transform, const std::string& sortingLayerName) {
+    for (Engine::MeshRenderer* renderer : transform.gameObject()->GetComponents<Engine::MeshRenderer>())
+        renderer->SetSortingLayerName(sortingLayerName);
+    for (Engine::Transform* child : transform.Children()) SetSortingLayerRecursive(*child, sortingLayerName);
 }
 
 void SetLocalScaleX(Engine::Transform& transform, float x) {

@@ -9,7 +9,7 @@ namespace Zarel::Base::TransformExtensions {
 
 // The object and then, depth first, every descendant.
 void SetLayerRecursive(Engine::Transform& transform, int layer);
-// Every renderer on the object and its descendants.
+// Every mesh renderer on the object and, depth first, its descendants, inactive ones too.
 void SetSortingLayerRecursive(Engine::Transform& transform, const std::string& sortingLayerName);
 // Only the x of the local scale.
 void SetLocalScaleX(Engine::Transform& transform, float x);

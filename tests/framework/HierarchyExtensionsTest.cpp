@@ -1,6 +1,7 @@
 #include "framework/ComponentExtensions.h"
 #include "framework/TransformExtensions.h"
 #include "platform/camera/Camera.h"
+#include "platform/graphics/MeshRenderer.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/SphereCollider.h"
 #include "support/EngineTest.h"
@@ -65,7 +66,20 @@ TEST_F(HierarchyExtensionsTest, LayersScalesAndPaths) {
     EXPECT_EQ(TransformExtensions::Find<SphereCollider>(*root->transform(), "C/D"), sphereD);
     EXPECT_EQ(TransformExtensions::Find<BoxCollider>(*root->transform(), "A"), boxA);
     EXPECT_EQ(TransformExtensions::Find<BoxCollider>(*root->transform(), "C/Nowhere"), nullptr);
-    TransformExtensions::SetSortingLayerRecursive(*root->transform(), "Front"); // nothing to sort yet
+}
+
+TEST_F(HierarchyExtensionsTest, SortingLayerReachesEveryRendererBelowInactiveOnesIncluded) {
+    auto* onRoot = root->AddComponent<MeshRenderer>();
+    auto* onInactive = b->AddComponent<MeshRenderer>();
+    auto* first = d->AddComponent<MeshRenderer>();
+    auto* second = d->AddComponent<MeshRenderer>();
+    TransformExtensions::SetSortingLayerRecursive(*c->transform(), "Front");
+    EXPECT_EQ(first->SortingLayerName(), "Front");
+    EXPECT_EQ(second->SortingLayerName(), "Front") << "every renderer on an object";
+    EXPECT_EQ(onRoot->SortingLayerName(), "Default") << "above the start, untouched";
+    TransformExtensions::SetSortingLayerRecursive(*root->transform(), "Back");
+    for (const MeshRenderer* renderer : {onRoot, onInactive, first, second})
+        EXPECT_EQ(renderer->SortingLayerName(), "Back") << renderer->gameObject()->Name();
 }
 
 } // namespace

@@ -1,11 +1,9 @@
 #include "presentation/IngameCam.h"
 
-#include <algorithm>
-
 #include "platform/log/Log.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Runtime.h"
+#include "platform/tween/Tweens.h"
 
 namespace Zarel {
 
@@ -20,24 +18,27 @@ void IngameCam::Awake() {
     followerOffsetStd = virtualCamera->FollowOffset();
 }
 
-void IngameCam::DoRipZoomIn(float) { StartZoom(followerOffsetStd * 0.975f, 0.05f, false); }
-
-void IngameCam::DoRipZoomOut(float duration) { StartZoom(followerOffsetStd, duration, true); }
-
-void IngameCam::StartZoom(const Engine::Vector3& to, float duration, bool linear) {
-    if (!virtualCamera) return;
-    zoom = {virtualCamera->FollowOffset(), to, duration, 0, linear, true};
-    if (duration <= 0) Update();
+void IngameCam::DoRipZoomIn(float) {
+    StartZoom(followerOffsetStd * 0.975f, 0.05f, Engine::Ease::Default);
 }
 
-void IngameCam::Update() {
-    if (!zoom.running || !virtualCamera) return;
-    zoom.elapsed += Engine::Runtime::Current().GetTime().DeltaTime();
-    const float t = zoom.duration > 0 ? std::min(1.0f, zoom.elapsed / zoom.duration) : 1.0f;
-    const float eased = zoom.linear ? t : t * (2 - t);
+void IngameCam::DoRipZoomOut(float duration) {
+    StartZoom(followerOffsetStd, duration, Engine::Ease::Linear);
+}
+
+void IngameCam::StartZoom(const Engine::Vector3& to, float duration, Engine::Ease ease) {
+    if (!virtualCamera) return;
+    zoomTween.Kill();
+    Engine::Ref<Engine::VirtualCamera> camera = virtualCamera;
+    const auto offset = [camera] { return camera ? camera->FollowOffset() : Engine::Vector3(0); };
+    const auto setOffset = [camera](Engine::Vector3 value) {
+        if (camera) camera->SetFollowOffset(value);
+    };
     // The end is set exactly, so that zooming out restores the authored offset to the bit.
-    virtualCamera->SetFollowOffset(t >= 1 ? zoom.to : glm::mix(zoom.from, zoom.to, eased));
-    zoom.running = t < 1;
+    zoomTween = Engine::Tweens::To<Engine::Vector3>(offset, setOffset, to, duration)
+                    .SetEase(ease)
+                    .OnComplete([setOffset, to] { setOffset(to); })
+                    .SetLink(camera->Life());
 }
 
 } // namespace Zarel

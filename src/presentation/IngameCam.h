@@ -4,6 +4,8 @@
 #include "platform/math/Math.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
+#include "platform/tween/Ease.h"
+#include "platform/tween/TweenHandle.h"
 
 namespace Zarel {
 
@@ -24,32 +26,22 @@ public:
 
     Engine::VirtualCamera* VirtualCamera() const { return virtualCamera.Get(); }
     Engine::Vector3 FollowerOffsetStd() const { return followerOffsetStd; }
-    bool IsZooming() const { return zoom.running; }
+    bool IsZooming() const { return zoomTween.IsActive(); }
 
 protected:
     void Awake() override;
-    void Update() override;
 
 private:
-    // One running move of the follow offset. TODO: becomes a tween of the follow
-    // offset (killed, not completed, when replaced) once the tween library lands.
-    struct Zoom {
-        Engine::Vector3 from{0, 0, 0};
-        Engine::Vector3 to{0, 0, 0};
-        float duration = 0;
-        float elapsed = 0;
-        bool linear = false; // else the tween library's default ease, OutQuad
-        bool running = false;
-    };
-    void StartZoom(const Engine::Vector3& to, float duration, bool linear);
+    // Tweens the follow offset to `to`; the zoom still running is killed, not completed.
+    void StartZoom(const Engine::Vector3& to, float duration, Engine::Ease ease);
 
-    // TODO: `swipeDrag`, the orbital drag controller on this object, arrives with the
-    // drag controls; nothing here reads it.
     Engine::Ref<Engine::VirtualCamera> virtualCamera; // its follow offset is the transposer
+    // Authored with the camera; nothing steers by them, as the player's drag turns the
+    // box (SwipeDragQuaternion), not this view.
     float wantedAngle = 0;
     float angleVelocity = 0;
     Engine::Vector3 followerOffsetStd{0, 0, 0};
-    Zoom zoom;
+    Engine::ValueTweenHandle<Engine::Vector3> zoomTween;
 };
 
 } // namespace Zarel

@@ -109,4 +109,20 @@ TEST_F(CameraSystemTest, RipZoomInTwiceThenOutRestoresTheStandardOffset) {
     EXPECT_EQ(zoom->VirtualCamera()->FollowOffset(), standard) << "exactly";
 }
 
+TEST_F(CameraSystemTest, AZoomOutStartsWhereTheRunningZoomInWasDropped) {
+    auto* zoom = system->GetCamera("PuzzleCam")->GetComponent<IngameCam>();
+    ASSERT_NE(zoom, nullptr);
+    system->BlendTo("PuzzleCam");
+    Step();
+    zoom->DoRipZoomIn(1);
+    Step();
+    const Vector3 partway = zoom->VirtualCamera()->FollowOffset();
+    ASSERT_GT(partway.z, -6.0f);
+    ASSERT_LT(partway.z, -6 * 0.975f) << "the zoom-in is still running";
+    zoom->DoRipZoomOut(1);
+    EXPECT_EQ(zoom->VirtualCamera()->FollowOffset(), partway) << "dropped, not completed";
+    Step();
+    EXPECT_LT(zoom->VirtualCamera()->FollowOffset().z, partway.z) << "heading back out from there";
+}
+
 } // namespace

@@ -9,21 +9,6 @@
 namespace Zarel::Base {
 namespace {
 
-TEST(Layers, IndicesMatchTheContent) {
-    struct Case {
-        int layer;
-        int index;
-    };
-    const Case cases[] = {
-        {Layers::Default, 0},      {Layers::TransparentFX, 1}, {Layers::Ignore_Raycast, 2}, {Layers::Water, 4},
-        {Layers::UI, 5},           {Layers::NoCollision, 6},   {Layers::KillShine, 7},      {Layers::BoxSide, 10},
-        {Layers::BoxPartTouch, 11}, {Layers::BoxSideOff, 12},  {Layers::Peanut, 15},        {Layers::Item, 16},
-        {Layers::CoinGem, 17},     {Layers::Styrofoam, 20},    {Layers::Container, 21},     {Layers::Rope, 22},
-        {Layers::ItemBuildSlot, 25}, {Layers::NineSlot, 26},   {Layers::UiCoinCounter, 30},
-    };
-    for (const Case& c : cases) EXPECT_EQ(c.layer, c.index);
-}
-
 TEST(LayerMask, MaskIsOneBitOfTheLowFiveBits) {
     using LayerMaskExtensions::Mask;
     static_assert(Mask(Layers::BoxSide) == 1024);

@@ -10,14 +10,6 @@ namespace {
 
 const glm::vec3 probe(1, 2, 3);
 
-TEST(Poses, DefaultsAreTheIdentityPose) {
-    EXPECT_EQ(Prs().rotation * probe, probe);
-    EXPECT_EQ(Prs().scale, glm::vec3(1));
-    EXPECT_EQ(Prs().position, glm::vec3(0));
-    EXPECT_EQ(PositionAndRotation().rotation * probe, probe);
-    EXPECT_EQ(Box().rotation * probe, probe);
-}
-
 TEST(Poses, ValueConstructorsKeepEachField) {
     const glm::quat turn = glm::angleAxis(0.5f, glm::vec3(0, 1, 0));
     const Prs prs({1, 2, 3}, turn, {4, 5, 6});

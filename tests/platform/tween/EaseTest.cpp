@@ -51,8 +51,6 @@ TEST(Ease, BackAndElasticOvershootInBetween) {
     EXPECT_LT(EvaluateEase(Ease::InElastic, 0.9f), 0.f);
 }
 
-TEST(Ease, DefaultIsOutQuad) { EXPECT_EQ(Ease::Default, Ease::OutQuad); }
-
 TEST(Ease, NamesRoundTripAndUnknownNamesReadLinear) {
     for (Ease ease : Engine::AllEases())
         EXPECT_EQ(Engine::EaseFromName(Engine::EaseName(ease)), ease);

@@ -1,0 +1,78 @@
+#include <optional>
+#include <string>
+
+#include "box/BoxPart.h"
+#include "box/Peanut.h"
+#include "box/PeanutBox.h"
+#include "box/Styrofoam.h"
+#include "framework/Layers.h"
+#include "items/Item.h"
+#include "items/ItemPart.h"
+#include "platform/graphics/MeshRenderer.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/MeshCollider.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+namespace Layers = Zarel::Base::Layers;
+
+// The layer the game's physics queries look for on this object, from the nearest owner
+// up the tree: the flap rules probe the parts' box colliders on BoxSide, fingers select
+// on BoxPartTouch (the parts' hulls and the foam's touch box), the foam's tap effect
+// lands on Styrofoam, peanuts test for content on Item and cardboard on BoxSide from
+// their own layer. Nothing: a collider no query would know what to do with.
+std::optional<int> ExpectedLayer(const Engine::GameObject& object) {
+    if (!object.GetComponent<Engine::Collider>()) return Layers::Default;
+    for (const Engine::Transform* t = object.transform(); t; t = t->Parent()) {
+        const Engine::GameObject& owner = *t->gameObject();
+        if (owner.GetComponent<Zarel::Peanut>() || owner.GetComponent<Zarel::PeanutBox>()) return Layers::Peanut;
+        if (const auto* foam = owner.GetComponent<Zarel::Styrofoam>()) {
+            const bool looks = foam->Mesh() && foam->Mesh()->gameObject() == &object;
+            return looks ? Layers::Styrofoam : Layers::BoxPartTouch;
+        }
+        if (owner.GetComponent<Zarel::BoxPart>())
+            return object.GetComponent<Engine::MeshCollider>() ? Layers::BoxPartTouch : Layers::BoxSide;
+        if (owner.GetComponent<Zarel::Item>() || owner.GetComponent<Zarel::ItemPart>()) return Layers::Item;
+    }
+    return std::nullopt;
+}
+
+std::string PathOf(const Engine::GameObject& object) {
+    std::string path = object.Name();
+    for (const Engine::Transform* t = object.transform()->Parent(); t; t = t->Parent())
+        path = t->gameObject()->Name() + "/" + path;
+    return path;
+}
+
+void ExpectLayersAsTheGameQueries(const Engine::GameObject& object, int& colliders) {
+    if (object.GetComponent<Engine::Collider>()) ++colliders;
+    const std::optional<int> expected = ExpectedLayer(object);
+    if (!expected) ADD_FAILURE() << PathOf(object) << ": a collider outside any box part, foam or peanut";
+    else EXPECT_EQ(object.Layer(), *expected) << PathOf(object);
+    for (const Engine::Transform* child : object.transform()->Children())
+        ExpectLayersAsTheGameQueries(*child->gameObject(), colliders);
+}
+
+// The generators write layer numbers of their own (tools/boxgen); every template they
+// wrote must put each collider on the layer the game's queries use for it.
+class TemplateLayersContentTest : public Test::EngineTest {};
+
+TEST_F(TemplateLayersContentTest, EveryColliderOfTheShippedTemplatesLiesOnTheLayerTheGameQueries) {
+    int boxes = 0;
+    for (const std::string& path : assets.List("prefabs")) {
+        SCOPED_TRACE(path);
+        Engine::GameObject* root = assets.Template(path);
+        ASSERT_NE(root, nullptr);
+        int colliders = 0;
+        ExpectLayersAsTheGameQueries(*root, colliders);
+        if (path.starts_with("prefabs/boxes/")) {
+            ++boxes;
+            EXPECT_GT(colliders, 0) << "a box with nothing to tap";
+        }
+    }
+    EXPECT_GE(boxes, 6);
+    EXPECT_TRUE(log.Errors().empty()) << ::testing::PrintToString(log.Errors());
+}
+
+} // namespace

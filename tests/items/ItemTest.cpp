@@ -21,7 +21,9 @@ protected:
         Engine::GameObject* object = Make("Sofa", holder->transform());
         item = object->AddComponent<Zarel::Item>();
         for (int i = 0; i < 4; ++i) {
-            Engine::GameObject* part = Make(("P" + std::to_string(i)).c_str(), object->transform());
+            // Appended rather than "P" + ...: g++ 12 at -O2 warns falsely (-Wrestrict) on that.
+            const std::string name = std::string("P").append(std::to_string(i));
+            Engine::GameObject* part = Make(name.c_str(), object->transform());
             part->transform()->SetLocalPosition({static_cast<float>(i), 0.5f, 0});
             part->AddComponent<Zarel::ItemPart>();
         }

@@ -129,8 +129,10 @@ private:
 
 template <class T>
 T* Runtime::FindSystem() const {
-    for (const auto& system : ownedSystems)
-        if (typeid(*system) == typeid(T)) return static_cast<T*>(system.get());
+    for (const auto& owned : ownedSystems) {
+        const EngineSystem& system = *owned; // typeid of a plain reference: no call inside it
+        if (typeid(system) == typeid(T)) return static_cast<T*>(owned.get());
+    }
     return nullptr;
 }
 

@@ -1,5 +1,7 @@
 #include "build/ItemPart.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/graphics/MeshRenderer.h"
 #include "support/EngineTest.h"
 

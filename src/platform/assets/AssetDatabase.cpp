@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/assets/ObjectTree.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Runtime.h"

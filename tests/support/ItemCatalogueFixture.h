@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "build/Item.h"
 #include "data/ItemDB.h"
 #include "data/ItemGroupDefinition.h"

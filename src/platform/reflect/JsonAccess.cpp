@@ -65,4 +65,18 @@ void ForEachMember(const nlohmann::json& object, const MemberVisitor& visit) {
         if (!visit(it.key(), it.value())) return;
 }
 
+void SetNull(nlohmann::json& value) { value = nullptr; }
+void SetBool(nlohmann::json& value, bool flag) { value = flag; }
+void SetInt(nlohmann::json& value, int number) { value = number; }
+void SetString(nlohmann::json& value, const std::string& text) { value = text; }
+void SetEmptyArray(nlohmann::json& value) { value = nlohmann::json::array(); }
+void SetEmptyObject(nlohmann::json& value) { value = nlohmann::json::object(); }
+
+nlohmann::json& Append(nlohmann::json& array) {
+    array.push_back(nullptr);
+    return array.back();
+}
+
+nlohmann::json& Member(nlohmann::json& object, const std::string& key) { return object[key]; }
+
 } // namespace Engine::JsonAccess

@@ -7,10 +7,10 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-// JSON values reached through a reference. The templates that read reflected fields call
-// these instead of the value's own methods, so that their headers need only json_fwd.hpp;
-// the full JSON header is parsed by JsonAccess.cpp and by the sources that really work
-// with JSON.
+// JSON values reached through a reference. The templates that read reflected fields and
+// read and write saved records call these instead of the value's own methods, so that
+// their headers need only json_fwd.hpp; the full JSON header is parsed by JsonAccess.cpp
+// and by the sources that really work with JSON.
 namespace Engine::JsonAccess {
 
 bool IsNull(const nlohmann::json& value);
@@ -36,5 +36,17 @@ const nlohmann::json* FindMember(const nlohmann::json& value, std::string_view k
 // Visits an object's members in key order while `visit` answers true.
 using MemberVisitor = std::function<bool(const std::string& key, const nlohmann::json& value)>;
 void ForEachMember(const nlohmann::json& object, const MemberVisitor& visit);
+
+// Building: each replaces what `value` held.
+void SetNull(nlohmann::json& value);
+void SetBool(nlohmann::json& value, bool flag);
+void SetInt(nlohmann::json& value, int number);
+void SetString(nlohmann::json& value, const std::string& text);
+void SetEmptyArray(nlohmann::json& value);
+void SetEmptyObject(nlohmann::json& value);
+// A new null element at the end of an array, to be filled in.
+nlohmann::json& Append(nlohmann::json& array);
+// The member named `key` of an object, made null when it is new.
+nlohmann::json& Member(nlohmann::json& object, const std::string& key);
 
 } // namespace Engine::JsonAccess

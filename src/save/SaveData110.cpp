@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include <nlohmann/json.hpp>
+
 namespace Zarel {
 namespace {
 
@@ -41,7 +43,11 @@ int SlotData::FirstPartIndexNotFound() const {
     return next;
 }
 
-nlohmann::json SaveData110::ToJson() const { return Engine::WriteStored(*this); }
+nlohmann::json SaveData110::ToJson() const {
+    nlohmann::json stored;
+    Engine::WriteStored(*this, stored);
+    return stored;
+}
 
 SaveData110 SaveData110::FromJson(const nlohmann::json& stored, const std::string& path,
                                   Engine::ReadProblems& problems) {

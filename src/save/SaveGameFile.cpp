@@ -1,5 +1,7 @@
 #include "save/SaveGameFile.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/log/Log.h"
 
 namespace Zarel {

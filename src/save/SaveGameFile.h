@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <optional>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/save/SaveStore.h"
 #include "save/SaveData110.h"

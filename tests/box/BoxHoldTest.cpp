@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "box/BoxSide.h"
 #include "box/IgnorePartsBehaviour.h"
 #include "support/BoxScene.h"

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "box/BoxSideBottom.h"
 #include "box/Styrofoam.h"
 #include "framework/Layers.h"

@@ -1,6 +1,7 @@
 #include "box/Box.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <vector>

@@ -1,6 +1,7 @@
 #include "box/PeanutBox.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include <set>
 #include <string>

@@ -1,6 +1,7 @@
 #include "data/EconomyManager.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "data/DVR.h"
 #include "support/EngineTest.h"

@@ -1,5 +1,7 @@
 #include "data/ItemGroupDefinition.h"
 
+#include <nlohmann/json.hpp>
+
 #include "data/EconomyManager.h"
 #include "support/CaseName.h"
 #include "support/EngineTest.h"

@@ -1,6 +1,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "framework/GameModeController.h"
 #include "platform/reflect/Reflect.h"
 #include "support/EngineTest.h"

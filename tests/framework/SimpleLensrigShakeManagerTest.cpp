@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "framework/CameraShakeCollection.h"
 #include "framework/SimpleLensrigShakeManager.h"
 #include "platform/camera/CameraBrain.h"

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "framework/Singleton.h"
 #include "platform/reflect/Reflect.h"
 #include "support/EngineTest.h"

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "framework/UiManager.h"
 #include "ui/ZarelButton.h"
 #include "platform/audio/Audio.h"

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "framework/Values.h"
 #include "support/EngineTest.h"
 

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "framework/ZarelGlobal.h"
 #include "support/EngineTest.h"
 

@@ -1,5 +1,7 @@
 #include "items/ItemPart.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/graphics/MeshRenderer.h"
 #include "support/EngineTest.h"
 

@@ -1,6 +1,7 @@
 #include "level/BoxQueue.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "box/Box.h"
 #include "level/BoxQueueSlot.h"

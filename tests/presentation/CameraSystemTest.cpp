@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "platform/assets/ObjectTree.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/CameraBrain.h"

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "box/Box.h"
 #include "box/BoxDB.h"
 #include "platform/random/Random.h"

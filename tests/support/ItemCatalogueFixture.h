@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "items/Item.h"
 #include "catalogue/ItemDB.h"
 #include "data/ItemGroupDefinition.h"

@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/assets/ObjectTree.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Runtime.h"
@@ -50,8 +52,8 @@ std::filesystem::path AssetDatabase::DefaultRoot() {
 
 const Json* AssetDatabase::Raw(const std::string& path) {
     auto it = raw.find(path);
-    if (it != raw.end()) return it->second ? &*it->second : nullptr;
-    std::optional<Json>& slot = raw[path];
+    if (it != raw.end()) return it->second.get();
+    std::unique_ptr<Json>& slot = raw[path];
     if (!IsSafeAssetPath(path)) {
         Log::Error("asset path is not allowed: " + path);
         return nullptr;
@@ -67,11 +69,13 @@ const Json* AssetDatabase::Raw(const std::string& path) {
         Log::Error("asset is not valid JSON: " + path);
         return nullptr;
     }
-    slot = std::move(parsed);
-    return &*slot;
+    slot = std::make_unique<Json>(std::move(parsed));
+    return slot.get();
 }
 
-void AssetDatabase::AddRaw(const std::string& path, Json content) { raw[path] = std::move(content); }
+void AssetDatabase::AddRaw(const std::string& path, Json content) {
+    raw[path] = std::make_unique<Json>(std::move(content));
+}
 
 void AssetDatabase::Add(const std::string& path, std::unique_ptr<Asset> asset) {
     asset->SetName(path.substr(path.rfind('/') + 1));

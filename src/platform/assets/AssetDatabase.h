@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "platform/assets/Asset.h"
@@ -55,7 +54,9 @@ private:
     Asset* LoadAsset(const std::string& path);
 
     std::filesystem::path root;
-    std::map<std::string, std::optional<Json>> raw;
+    // Null for a file that is missing or broken. Held apart so that this header needs only
+    // json_fwd.hpp.
+    std::map<std::string, std::unique_ptr<Json>> raw;
     std::map<std::string, std::unique_ptr<Asset>> assets;
     std::map<std::string, GameObject*> templates;
 };

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/assets/AssetDatabase.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Runtime.h"

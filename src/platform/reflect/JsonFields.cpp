@@ -1,5 +1,7 @@
 #include "platform/reflect/JsonFields.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Engine::detail {
 
 bool ReadVec(const Json& node, float* out, int count) {

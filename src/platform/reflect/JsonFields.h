@@ -1,14 +1,16 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <type_traits>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/curve/Color.h"
 #include "platform/math/Math.h"
 #include "platform/reflect/FieldVisitors.h"
+#include "platform/reflect/JsonAccess.h"
 #include "platform/reflect/RefTarget.h"
 #include "platform/scene/GameObject.h"
 
@@ -47,8 +49,8 @@ public:
     JsonReader(const Json& object, LoadContext& context, std::string fieldPrefix = {})
         : node(object), ctx(context), prefix(std::move(fieldPrefix)) {}
     template <class F> void operator()(const char* key, F& field) {
-        auto it = node.find(key);
-        if (it != node.end()) ReadField(*it, field, ctx, prefix + key);
+        if (const Json* member = JsonAccess::FindMember(node, key))
+            ReadField(*member, field, ctx, prefix + key);
     }
 
 private:
@@ -60,20 +62,18 @@ private:
 template <class F>
 void ReadField(const Json& node, F& field, LoadContext& ctx, const std::string& name) {
     if constexpr (std::is_same_v<F, bool>) {
-        if (node.is_boolean()) field = node.get<bool>();
-        else ctx.Error(name, "expected true or false");
+        if (!JsonAccess::ReadBool(node, field)) ctx.Error(name, "expected true or false");
     } else if constexpr (std::is_enum_v<F>) {
-        if (node.is_number_integer()) field = static_cast<F>(node.get<int>());
+        if (int number = 0; JsonAccess::ReadInteger(node, number)) field = static_cast<F>(number);
         else if constexpr (EnumNames<F>::defined) {
-            if (node.is_string() && EnumNames<F>::Parse(node.get<std::string>(), field)) return;
-            ctx.Error(name, "unknown value " + node.dump());
+            std::string text;
+            if (JsonAccess::ReadString(node, text) && EnumNames<F>::Parse(text, field)) return;
+            ctx.Error(name, "unknown value " + JsonAccess::Dump(node));
         } else ctx.Error(name, "expected a number");
     } else if constexpr (std::is_arithmetic_v<F>) {
-        if (node.is_number()) field = node.get<F>();
-        else ctx.Error(name, "expected a number");
+        if (!JsonAccess::ReadNumber(node, field)) ctx.Error(name, "expected a number");
     } else if constexpr (std::is_same_v<F, std::string>) {
-        if (node.is_string()) field = node.get<std::string>();
-        else ctx.Error(name, "expected a string");
+        if (!JsonAccess::ReadString(node, field)) ctx.Error(name, "expected a string");
     } else if constexpr (std::is_same_v<F, Vector2> || std::is_same_v<F, Vector3> || std::is_same_v<F, Vector4>) {
         if (!detail::ReadVec(node, &field[0], F::length())) ctx.Error(name, "expected an array of numbers");
     } else if constexpr (std::is_same_v<F, Color>) {
@@ -81,33 +81,39 @@ void ReadField(const Json& node, F& field, LoadContext& ctx, const std::string& 
     } else if constexpr (std::is_same_v<F, Quaternion>) {
         if (!detail::ReadQuat(node, field)) ctx.Error(name, "expected Euler angles [x, y, z] or [x, y, z, w]");
     } else if constexpr (IsRef<F>::value) {
-        if (node.is_null()) {
+        std::string path;
+        if (JsonAccess::IsNull(node)) {
             field = nullptr;
-        } else if (!node.is_string()) {
+        } else if (!JsonAccess::ReadString(node, path)) {
             ctx.Error(name, "expected a reference path");
         } else {
             F* slot = &field;
-            const std::string path = node.get<std::string>();
             ctx.Resolve(path, [slot, path, name, &ctx](Object* o) {
                 if (!detail::AssignRef(*slot, o)) ctx.Error(name, "reference " + path + " has the wrong type");
             });
         }
     } else if constexpr (IsVector<F>::value) {
-        if (!node.is_array()) {
+        if (!JsonAccess::IsArray(node)) {
             ctx.Error(name, "expected an array");
             return;
         }
+        const std::size_t size = JsonAccess::ArraySize(node);
         field.clear();
-        field.resize(node.size());
-        for (std::size_t i = 0; i < node.size(); ++i) ReadField(node[i], field[i], ctx, name + "[" + std::to_string(i) + "]");
+        field.resize(size);
+        for (std::size_t i = 0; i < size; ++i)
+            ReadField(JsonAccess::ArrayElement(node, i), field[i], ctx,
+                      name + "[" + std::to_string(i) + "]");
     } else if constexpr (IsStringMap<F>::value) {
-        if (!node.is_object()) {
+        if (!JsonAccess::IsObject(node)) {
             ctx.Error(name, "expected an object");
             return;
         }
-        for (auto it = node.begin(); it != node.end(); ++it) ReadField(it.value(), field[it.key()], ctx, name + "." + it.key());
+        JsonAccess::ForEachMember(node, [&](const std::string& key, const Json& value) {
+            ReadField(value, field[key], ctx, name + "." + key);
+            return true;
+        });
     } else if constexpr (Reflectable<F>) {
-        if (!node.is_object()) {
+        if (!JsonAccess::IsObject(node)) {
             ctx.Error(name, "expected an object");
             return;
         }

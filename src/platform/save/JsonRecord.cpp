@@ -3,6 +3,10 @@
 #include <charconv>
 #include <climits>
 
+#include <nlohmann/json.hpp>
+
+#include "platform/save/JsonFile.h"
+
 namespace Engine::detail {
 namespace {
 

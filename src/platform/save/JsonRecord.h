@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
-#include "platform/save/JsonFile.h"
+#include "platform/reflect/JsonAccess.h"
 
 namespace Engine {
 
@@ -89,7 +89,7 @@ bool ReadValue(const nlohmann::json& value, T& out, const ReadContext& context);
 
 template <class T>
 bool ReadValue(const nlohmann::json& value, std::optional<T>& out, const ReadContext& context) {
-    if (value.is_null()) {
+    if (JsonAccess::IsNull(value)) {
         out.reset();
         return true;
     }
@@ -101,18 +101,21 @@ bool ReadValue(const nlohmann::json& value, std::optional<T>& out, const ReadCon
 
 template <class T>
 bool ReadValue(const nlohmann::json& value, std::vector<T>& out, const ReadContext& context) {
-    if (!value.is_array()) return context.Reject("should be a list, found " + Describe(value));
+    if (!JsonAccess::IsArray(value))
+        return context.Reject("should be a list, found " + Describe(value));
     ReadProblems entryProblems;
     std::vector<T> entries;
-    const std::size_t count = std::min(value.size(), RecordLimits::maxEntries);
+    const std::size_t size = JsonAccess::ArraySize(value);
+    const std::size_t count = std::min(size, RecordLimits::maxEntries);
     entries.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
         T entry{};
         const ReadContext entryContext = context.ListEntry(i, entryProblems);
-        if (ReadValue(value[i], entry, entryContext)) entries.push_back(std::move(entry));
+        if (ReadValue(JsonAccess::ArrayElement(value, i), entry, entryContext))
+            entries.push_back(std::move(entry));
     }
-    if (value.size() > count)
-        entryProblems.push_back(context.path + " has " + std::to_string(value.size()) +
+    if (size > count)
+        entryProblems.push_back(context.path + " has " + std::to_string(size) +
                                 " entries; kept the first " + std::to_string(count));
     context.Summarise(entryProblems);
     out = std::move(entries);
@@ -128,57 +131,63 @@ inline bool ReadValue(const nlohmann::json& value, std::set<int>& out, const Rea
 
 template <class Key>
 bool ReadValue(const nlohmann::json& value, std::map<Key, int>& out, const ReadContext& context) {
-    if (!value.is_object()) return context.Reject("should be an object, found " + Describe(value));
+    if (!JsonAccess::IsObject(value))
+        return context.Reject("should be an object, found " + Describe(value));
     ReadProblems entryProblems;
     std::map<Key, int> entries;
-    for (const auto& [keyText, entryValue] : value.items()) {
+    JsonAccess::ForEachMember(value, [&](const std::string& keyText, const nlohmann::json& entry) {
         if (entries.size() == RecordLimits::maxEntries) {
             entryProblems.push_back(context.path + " has more than " +
                                     std::to_string(RecordLimits::maxEntries) + " entries; kept the first");
-            break;
+            return false;
         }
         const ReadContext entryContext = context.MapEntry(keyText, entryProblems);
         Key key{};
         int count = 0;
-        if (ReadKey(keyText, key, entryContext) && ReadValue(entryValue, count, entryContext))
+        if (ReadKey(keyText, key, entryContext) && ReadValue(entry, count, entryContext))
             entries[key] = count;
-    }
+        return true;
+    });
     context.Summarise(entryProblems);
     out = std::move(entries);
     return true;
 }
 
-// Writing: plain values as themselves, lists as arrays, none as null, maps as objects.
+// Writing into `out`, replacing what it held: plain values as themselves, lists as
+// arrays, none as null, maps as objects.
 template <Reflected T>
-nlohmann::json ToJson(const T& record);
-inline nlohmann::json ToJson(bool value) { return value; }
-inline nlohmann::json ToJson(int value) { return value; }
-inline nlohmann::json ToJson(const std::string& value) { return value; }
-
-template <class T>
-nlohmann::json ToJson(const std::optional<T>& value) {
-    return value ? ToJson(*value) : nlohmann::json(nullptr);
+void WriteValue(nlohmann::json& out, const T& record);
+inline void WriteValue(nlohmann::json& out, bool value) { JsonAccess::SetBool(out, value); }
+inline void WriteValue(nlohmann::json& out, int value) { JsonAccess::SetInt(out, value); }
+inline void WriteValue(nlohmann::json& out, const std::string& value) {
+    JsonAccess::SetString(out, value);
 }
 
 template <class T>
-nlohmann::json ToJson(const std::vector<T>& values) {
-    nlohmann::json array = nlohmann::json::array();
-    for (const T& value : values) array.push_back(ToJson(value));
-    return array;
+void WriteValue(nlohmann::json& out, const std::optional<T>& value) {
+    if (value) WriteValue(out, *value);
+    else JsonAccess::SetNull(out);
 }
 
-inline nlohmann::json ToJson(const std::set<int>& values) {
-    return nlohmann::json(std::vector<int>(values.begin(), values.end()));
+template <class T>
+void WriteValue(nlohmann::json& out, const std::vector<T>& values) {
+    JsonAccess::SetEmptyArray(out);
+    for (const T& value : values) WriteValue(JsonAccess::Append(out), value);
+}
+
+inline void WriteValue(nlohmann::json& out, const std::set<int>& values) {
+    JsonAccess::SetEmptyArray(out);
+    for (int value : values) JsonAccess::SetInt(JsonAccess::Append(out), value);
 }
 
 inline std::string KeyText(const std::string& key) { return key; }
 inline std::string KeyText(int key) { return std::to_string(key); }
 
 template <class Key>
-nlohmann::json ToJson(const std::map<Key, int>& values) {
-    nlohmann::json object = nlohmann::json::object();
-    for (const auto& [key, value] : values) object[KeyText(key)] = value;
-    return object;
+void WriteValue(nlohmann::json& out, const std::map<Key, int>& values) {
+    JsonAccess::SetEmptyObject(out);
+    for (const auto& [key, value] : values)
+        JsonAccess::SetInt(JsonAccess::Member(out, KeyText(key)), value);
 }
 
 } // namespace detail
@@ -190,8 +199,8 @@ public:
 
     template <class T>
     void operator()(std::string_view name, T& field, IntRange range = {}) {
-        const auto found = object.find(name);
-        if (found == object.end()) return;
+        const nlohmann::json* found = JsonAccess::FindMember(object, name);
+        if (!found) return;
         T value = field;
         const detail::ReadContext context{path + "." + std::string(name), range, &problems, false};
         if (detail::ReadValue(*found, value, context)) field = std::move(value);
@@ -205,33 +214,37 @@ private:
 
 class JsonRecordWriter {
 public:
+    // Makes `target` an empty object, then adds a member for every field it is handed.
+    explicit JsonRecordWriter(nlohmann::json& target) : object(target) {
+        JsonAccess::SetEmptyObject(object);
+    }
+
     template <class T>
     void operator()(std::string_view name, const T& field, IntRange = {}) {
-        object[std::string(name)] = detail::ToJson(field);
+        detail::WriteValue(JsonAccess::Member(object, std::string(name)), field);
     }
-    nlohmann::json TakeObject() { return std::move(object); }
 
 private:
-    nlohmann::json object = nlohmann::json::object();
+    nlohmann::json& object;
 };
 
 namespace detail {
 
 template <Reflected T>
 bool ReadValue(const nlohmann::json& value, T& out, const ReadContext& context) {
-    if (!value.is_object()) return context.Reject("should be an object, found " + Describe(value));
+    if (!JsonAccess::IsObject(value))
+        return context.Reject("should be an object, found " + Describe(value));
     JsonRecordReader reader(value, context.path, *context.problems);
     out.Reflect(reader);
     return true;
 }
 
 template <Reflected T>
-nlohmann::json ToJson(const T& record) {
-    JsonRecordWriter writer;
+void WriteValue(nlohmann::json& out, const T& record) {
+    JsonRecordWriter writer(out);
     // Reflect is one declaration for reading and writing, hence not const; the writer
     // only reads the fields it is handed.
     const_cast<T&>(record).Reflect(writer);
-    return writer.TakeObject();
 }
 
 } // namespace detail
@@ -244,9 +257,10 @@ void ReadStored(const nlohmann::json& value, T& out, const std::string& path, Re
     if (detail::ReadValue(value, read, detail::ReadContext{path, {}, &problems, false})) out = std::move(read);
 }
 
+// Writes `value` (a record, list, set, map or plain value) into `out`, replacing what it held.
 template <class T>
-nlohmann::json WriteStored(const T& value) {
-    return detail::ToJson(value);
+void WriteStored(const T& value, nlohmann::json& out) {
+    detail::WriteValue(out, value);
 }
 
 } // namespace Engine

@@ -7,6 +7,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <nlohmann/json.hpp>
+
+#include "platform/log/Log.h"
 #include "platform/save/JsonFile.h"
 
 namespace Engine {
@@ -62,6 +65,13 @@ long long UnixTime() {
 
 } // namespace
 
+SaveStore::SaveStore(std::filesystem::path path)
+    : file(std::move(path)), document(std::make_unique<nlohmann::json>(nlohmann::json::object())) {}
+
+SaveStore::SaveStore(SaveStore&& other) noexcept = default;
+SaveStore& SaveStore::operator=(SaveStore&& other) noexcept = default;
+SaveStore::~SaveStore() = default;
+
 SaveStore SaveStore::Open(std::filesystem::path file) {
     SaveStore store(std::move(file));
     store.Read();
@@ -71,7 +81,7 @@ SaveStore SaveStore::Open(std::filesystem::path file) {
 void SaveStore::Read() {
     JsonObjectFile read = ReadJsonObjectFile(file, MaxFileBytes);
     if (read.status == JsonObjectFile::Status::Unreadable) SetAsideUnreadable(read.whyNot);
-    if (read.status == JsonObjectFile::Status::Read) document = std::move(read.document);
+    if (read.status == JsonObjectFile::Status::Read) *document = std::move(read.document);
 }
 
 void SaveStore::SetAsideUnreadable(const std::string& whyNot) {
@@ -111,16 +121,34 @@ std::optional<std::filesystem::path> SaveStore::KeepCopyAside() const {
 
 std::filesystem::path SaveStore::TempPath() const { return file.string() + ".tmp"; }
 
-bool SaveStore::Has(std::string_view key) const { return document.contains(key); }
+bool SaveStore::Has(std::string_view key) const { return document->contains(key); }
 
 std::optional<nlohmann::json> SaveStore::LoadJson(std::string_view key) const {
-    const auto found = document.find(key);
-    if (found == document.end()) return std::nullopt;
+    const auto found = document->find(key);
+    if (found == document->end()) return std::nullopt;
     return *found;
 }
 
+template <class T>
+T SaveStore::Load(std::string_view key, T fallback) const {
+    const std::optional<nlohmann::json> value = LoadJson(key);
+    if (!value) return fallback;
+    try {
+        return value->get<T>();
+    } catch (const nlohmann::json::exception&) {
+        Log::Error(file.filename().string() + ": the value of \"" + std::string(key) +
+                   "\" is a " + value->type_name() + " of the wrong kind; using the default");
+        return fallback;
+    }
+}
+
+template bool SaveStore::Load(std::string_view key, bool fallback) const;
+template int SaveStore::Load(std::string_view key, int fallback) const;
+template float SaveStore::Load(std::string_view key, float fallback) const;
+template std::string SaveStore::Load(std::string_view key, std::string fallback) const;
+
 void SaveStore::Save(std::string_view key, nlohmann::json value) {
-    document[std::string(key)] = std::move(value);
+    (*document)[std::string(key)] = std::move(value);
 }
 
 bool SaveStore::Sync() {
@@ -134,7 +162,7 @@ bool SaveStore::Sync() {
 
     const std::filesystem::path temp = TempPath();
     std::string whyNot;
-    if (!WriteDurably(temp, DumpJson(document), whyNot)) {
+    if (!WriteDurably(temp, DumpJson(*document), whyNot)) {
         std::error_code ignored;
         std::filesystem::remove(temp, ignored);
         Log::Error("could not write " + name + ": " + whyNot);

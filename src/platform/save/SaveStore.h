@@ -2,13 +2,12 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
-
-#include "platform/log/Log.h"
+#include <nlohmann/json_fwd.hpp>
 
 namespace Engine {
 
@@ -24,12 +23,16 @@ public:
     static constexpr std::size_t MaxFileBytes = 4 * 1024 * 1024;
 
     static SaveStore Open(std::filesystem::path file);
+    // A store moved from may only be destroyed or assigned to.
+    SaveStore(SaveStore&& other) noexcept;
+    SaveStore& operator=(SaveStore&& other) noexcept;
+    ~SaveStore();
 
     bool Has(std::string_view key) const;
     std::optional<nlohmann::json> LoadJson(std::string_view key) const;
 
-    // The stored value converted to T, or `fallback` when the key is absent or holds
-    // another type (logged).
+    // The stored value converted to T (bool, int, float or std::string), or `fallback` when
+    // the key is absent or holds another type (logged).
     template <class T>
     T Load(std::string_view key, T fallback) const;
 
@@ -46,28 +49,16 @@ public:
     std::filesystem::path TempPath() const;
 
 private:
-    explicit SaveStore(std::filesystem::path path) : file(std::move(path)) {}
+    explicit SaveStore(std::filesystem::path path);
     void Read();
     void SetAsideUnreadable(const std::string& whyNot);
     std::filesystem::path FreeAsideName() const;
 
     std::filesystem::path file;
-    nlohmann::json document = nlohmann::json::object();
+    // Held apart so that this header needs only json_fwd.hpp.
+    std::unique_ptr<nlohmann::json> document;
     // Set when a damaged file could not be moved aside: writing would destroy it.
     bool writeBlocked = false;
 };
-
-template <class T>
-T SaveStore::Load(std::string_view key, T fallback) const {
-    const std::optional<nlohmann::json> value = LoadJson(key);
-    if (!value) return fallback;
-    try {
-        return value->get<T>();
-    } catch (const nlohmann::json::exception&) {
-        Log::Error(file.filename().string() + ": the value of \"" + std::string(key) +
-                   "\" is a " + value->type_name() + " of the wrong kind; using the default");
-        return fallback;
-    }
-}
 
 } // namespace Engine

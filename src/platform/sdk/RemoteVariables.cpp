@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/log/Log.h"
 #include "platform/save/JsonFile.h"
 
@@ -23,28 +25,33 @@ bool IsInt(const nlohmann::json& value) {
 
 } // namespace
 
+RemoteVariables::RemoteVariables()
+    : overrides(std::make_unique<nlohmann::json>(nlohmann::json::object())) {}
+
+RemoteVariables::~RemoteVariables() = default;
+
 void RemoteVariables::LoadFile(const std::filesystem::path& file) {
     ClearOverrides();
     JsonObjectFile read = ReadJsonObjectFile(file, MaxConfigBytes);
     if (read.status == JsonObjectFile::Status::Unreadable)
         Log::Error(file.filename().string() + " is unreadable (" + read.whyNot + "); using the built-in defaults");
-    if (read.status == JsonObjectFile::Status::Read) overrides = std::move(read.document);
+    if (read.status == JsonObjectFile::Status::Read) *overrides = std::move(read.document);
 }
 
 void RemoteVariables::SetOverride(const std::string& key, nlohmann::json value) {
-    overrides[key] = std::move(value);
+    (*overrides)[key] = std::move(value);
     warnedKeys.erase(key);
 }
 
 void RemoteVariables::ClearOverrides() {
-    overrides = nlohmann::json::object();
+    *overrides = nlohmann::json::object();
     warnedKeys.clear();
 }
 
 const nlohmann::json* RemoteVariables::Usable(std::string_view key, bool (*fits)(const nlohmann::json&),
                                               const char* kind) const {
-    const auto found = overrides.find(key);
-    if (found == overrides.end()) return nullptr;
+    const auto found = overrides->find(key);
+    if (found == overrides->end()) return nullptr;
     if (fits(*found)) return &*found;
     if (warnedKeys.emplace(key).second)
         Log::Warning("remote variable " + std::string(key) + " should be " + kind + " but is " +

@@ -1,11 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace Engine {
 
@@ -15,6 +16,9 @@ namespace Engine {
 class RemoteVariables {
 public:
     static constexpr const char* FileName = "remote_config.json";
+
+    RemoteVariables();
+    ~RemoteVariables();
 
     // Replaces the overrides with those of the file; a missing file means none, a damaged
     // one is logged and ignored.
@@ -35,7 +39,8 @@ private:
     const nlohmann::json* Usable(std::string_view key, bool (*fits)(const nlohmann::json&),
                                  const char* kind) const;
 
-    nlohmann::json overrides = nlohmann::json::object();
+    // Held apart so that this header needs only json_fwd.hpp.
+    std::unique_ptr<nlohmann::json> overrides;
     mutable std::set<std::string, std::less<>> warnedKeys;
 };
 

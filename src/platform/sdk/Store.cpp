@@ -1,5 +1,7 @@
 #include "platform/sdk/Store.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/log/Log.h"
 #include "platform/save/JsonRecord.h"
 

@@ -1,5 +1,7 @@
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/graphics/Material.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "support/CaseName.h"

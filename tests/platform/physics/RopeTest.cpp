@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "platform/physics/Rope.h"
 #include "platform/physics/RopeAttachment.h"
 #include "platform/physics/RopeCursor.h"

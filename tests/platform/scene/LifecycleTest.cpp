@@ -1,6 +1,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/reflect/Reflect.h"
 #include "support/EngineTest.h"
 

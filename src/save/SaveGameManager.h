@@ -59,6 +59,7 @@ public:
     void SpendWrench() { Model().SpendWrench(); }
 
     void OpenBuildSlot() { Model().OpenBuildSlot(); }
+    void LimitBuildSlotsOpen(int most) { Model().LimitBuildSlotsOpen(most); }
     void SaveSlot(int slotIndex, std::optional<SlotData> slotData) { Model().SaveSlot(slotIndex, std::move(slotData)); }
     bool TryGetSlotData(int slotIndex, std::optional<SlotData>& slotData) const {
         return Model().TryGetSlotData(slotIndex, slotData);

@@ -68,13 +68,13 @@ TEST_F(ItemBuildAreaTest, AFreedPartGoesToTheSlotBuildingItsItemThenToTheFirstEm
     ASSERT_NE(fab, nullptr);
     const Engine::Ref<Zarel::ItemPart> again = Engine::Instantiate(*fab);
     Area().PlacePart(again.Get(), 0);
-    Step(2);
+    StepSeconds(1);
     EXPECT_EQ(State().Value(), Zarel::GameState::PartPlaced);
     EXPECT_EQ(Slot(0)->itemId, "Sofa") << "a second copy of a part starts a new copy of its item";
     EXPECT_FALSE(again) << "the flown part is used up";
 
     Area().PlacePart(Engine::Instantiate(*Catalogue().GetItemPart(PartsOf("Sofa").at(1))), 0);
-    Step(2);
+    StepSeconds(1);
     EXPECT_THAT(Slot(0)->parts, ElementsAre(0, 1));
     EXPECT_THAT(Slot(1)->parts, ElementsAre(0));
 }

@@ -1,15 +1,20 @@
 #include "building/ItemBuildArea.h"
 
+#include "building/BuildOverlay.h"
 #include "building/BuildSlotMending.h"
 #include "building/ItemBuildSlot.h"
 #include "building/Placement.h"
+#include "building/RewardedVideoHook.h"
 #include "catalogue/ItemDB.h"
+#include "data/EconomyManager.h"
 #include "flow/GameStateValue.h"
 #include "flow/LevelLink.h"
 #include "framework/SimpleLensrigShakeManager.h"
+#include "framework/UiManager.h"
 #include "items/Item.h"
 #include "items/ItemPart.h"
 #include "items/NoBuildItem.h"
+#include "platform/assets/ObjectTree.h"
 #include "platform/audio/Audio.h"
 #include "platform/haptics/Haptics.h"
 #include "platform/reflect/Reflect.h"
@@ -35,6 +40,13 @@ Item* BuildableItemOf(const ItemPart& part) {
 
 // Above the part's place on the slot's item, where it turns over before it drops in.
 constexpr Engine::Vector3 FlyInLift{0, 2, 0.5f};
+// Where a part left waiting by an earlier run floats over the area, and its size there.
+constexpr Engine::Vector3 PendingPartOffset{0, 1.2f, 0.8f};
+constexpr float PendingPartScale = 0.35f;
+// After an unlock the new slot shows before the part flies in; after a sale the
+// emptied slot does.
+constexpr float AfterUnlockSeconds = 0.6f;
+constexpr float AfterSaleSeconds = 0.2f;
 } // namespace
 
 void ItemBuildArea::Awake() {
@@ -53,11 +65,18 @@ void ItemBuildArea::Awake() {
 // the level is about to place, so only the first case places it.
 void ItemBuildArea::Start() {
     state = State::Normal;
-    MendSavedBuildSlots(*SaveGameManager::Instance(), static_cast<int>(slots.size()));
-    UpdateSlots();
+    Prepare();
     const LevelLink* link = LevelLink::Current();
     if (!link || !link->HasCurrentBox()) PlacePendingFreePart();
+    ShowOverlay();
     ShowAllInactive();
+}
+
+void ItemBuildArea::Prepare() {
+    if (prepared) return;
+    prepared = true;
+    MendSavedBuildSlots(*SaveGameManager::Instance(), static_cast<int>(slots.size()));
+    UpdateSlots();
 }
 
 int ItemBuildArea::OpenSlotCount() const {
@@ -90,22 +109,68 @@ void ItemBuildArea::SaveSlots() {
 void ItemBuildArea::ShowAllInactive() {
     for (const Engine::Ref<ItemBuildSlot>& slot : slots)
         slot->SetActive(false);
+    HideAllActionButtons();
 }
 
+BuildOverlay* ItemBuildArea::Overlay() const {
+    return Base::UiManager::HasInstance() ? Base::UiManager::Instance()->GetOverlay<BuildOverlay>()
+                                          : nullptr;
+}
+
+void ItemBuildArea::ShowOverlay() {
+    if (!Base::UiManager::HasInstance()) return;
+    BuildOverlay* overlay = Base::UiManager::Instance()->ShowOverlay<BuildOverlay>();
+    if (!overlay) return;
+    overlay->Init(
+        slots,
+        {.sell = [this](ItemBuildSlot& slot) { OnSellSlotTapped(slot); },
+         .discard = [this](ItemBuildSlot& slot) { OnDiscardSlotTapped(slot); },
+         .placePart = [this](ItemBuildSlot& slot) { StartRoutine(OnPlacePartTapped(&slot)); },
+         .unlock = [this](ItemBuildSlot& slot) { OnUnlockSlotTapped(slot); }});
+}
+
+void ItemBuildArea::HideOverlay() {
+    if (BuildOverlay* overlay = Overlay()) overlay->Hide();
+}
+
+// A pending part that no slot can take stays pending until the player chooses
+// (OfferPendingPart).
 void ItemBuildArea::PlacePendingFreePart() {
     SaveGameManager* save = SaveGameManager::Instance();
+    const std::string pending = save->GetFreePart();
+    if (pending.empty()) return;
     ItemDB* db = ItemDB::Game();
     ItemPart* part = nullptr;
-    if (!save->GetFreePart().empty() && db && db->TryGetItemPart(save->GetFreePart(), part))
-        if (Item* fab = BuildableItemOf(*part)) {
-            if (ItemBuildSlot* slot = SlotFor(*part)) {
-                if (slot->IsEmpty()) slot->SetItem(*fab);
-                slot->AddPart(*part);
-                slot->UpdateContent();
-                slot->Save();
-            }
-        }
+    if (!db || !db->TryGetItemPart(pending, part) || !BuildableItemOf(*part)) {
+        Engine::Log::Error("Build area: the pending freed part \"" + pending +
+                           "\" is no part of a buildable item; it is dropped");
+        save->ClearFreePart();
+        return;
+    }
+    ItemBuildSlot* slot = SlotFor(*part);
+    if (!slot) return;
+    if (slot->IsEmpty()) slot->SetItem(*BuildableItemOf(*part));
+    slot->AddPart(*part);
+    slot->UpdateContent();
+    slot->Save();
     save->ClearFreePart();
+}
+
+bool ItemBuildArea::OfferPendingPart() {
+    Prepare();
+    SaveGameManager* save = SaveGameManager::Instance();
+    ItemDB* db = ItemDB::Game();
+    ItemPart* fab = nullptr;
+    if (state == State::PlacingPart || save->GetFreePart().empty() || !db ||
+        !db->TryGetItemPart(save->GetFreePart(), fab) || !BuildableItemOf(*fab) || SlotFor(*fab))
+        return false;
+    ItemPart* part = Engine::Instantiate(*fab, transform());
+    if (!part) return false;
+    part->transform()->SetLocalPosition(PendingPartOffset);
+    part->transform()->SetLocalScale(Engine::Vector3(PendingPartScale));
+    ShowOverlay();
+    PlacePart(part, 0);
+    return true;
 }
 
 ItemBuildSlot* ItemBuildArea::SlotFor(const ItemPart& part) const {
@@ -141,9 +206,7 @@ Engine::Routine ItemBuildArea::PlacePartCo(Engine::Ref<ItemPart> part, float del
     currentPart = part;
     ItemBuildSlot* found = nullptr;
     if (!TryGetSlotForPart(found)) {
-        // A full area has no slot for the part: it is given up, as the sell button
-        // does, so that the loop goes on.
-        OnSellClicked();
+        ShowFullAreaChoice();
         co_return;
     }
     const Engine::Ref<ItemBuildSlot> slot = found;
@@ -157,9 +220,83 @@ Engine::Routine ItemBuildArea::PlacePartCo(Engine::Ref<ItemPart> part, float del
         ReportPlaced();
 }
 
+// The part stays the area's current part and pending in the save until the player
+// answers; every answer is written to the save at once.
+void ItemBuildArea::ShowFullAreaChoice() {
+    BuildOverlay* overlay = Overlay();
+    if (!overlay) {
+        Engine::Log::Error("Build area: no build overlay to offer the full-area choice; the part "
+                           "waits in the save");
+        return;
+    }
+    offeringChoice = true;
+    const int open = OpenSlotCount();
+    for (const Engine::Ref<ItemBuildSlot>& slot : slots) {
+        if (slot->Index() < open) {
+            overlay->ShowActionSell(*slot);
+        } else if (slot->Index() == open) {
+            overlay->ShowActionUnlock(*slot);
+            RewardedVideoHook::Suggest("BuildSlot_" + std::to_string(slot->Index()));
+        } else {
+            overlay->HideActionButtons(*slot);
+        }
+    }
+    overlay->ShowGiveUp([this] { OnSellClicked(); });
+}
+
+void ItemBuildArea::OnSellSlotTapped(ItemBuildSlot& slot) {
+    GetRidOfSlotContent(slot, EconomyManager::CoinsForSellItemFromBuild(
+                                  slot.GetSlotData().GetItemId(), slot.PartCount()));
+}
+
+void ItemBuildArea::OnDiscardSlotTapped(ItemBuildSlot& slot) {
+    GetRidOfSlotContent(slot, 0);
+}
+
+// The coins are the player's at once; their flight to the counter is the coin
+// counter's (RewardCoinsOnCollection).
+void ItemBuildArea::GetRidOfSlotContent(ItemBuildSlot& slot, int value) {
+    if (slot.IsEmpty()) return;
+    HideAllActionButtons();
+    SaveGameManager* save = SaveGameManager::Instance();
+    if (value > 0) save->AddMoney(value);
+    slot.Clear();
+    slot.Save();
+    save->WriteNow();
+    PlacePart(currentPart.Get(), AfterSaleSeconds);
+}
+
+void ItemBuildArea::OnUnlockSlotTapped(ItemBuildSlot& slot) {
+    HideAllActionButtons();
+    const Engine::Ref<ItemBuildSlot> unlocking = &slot;
+    const std::string placement = "BuildSlot_" + std::to_string(slot.Index());
+    // Without a video the choice comes back, so that the part never waits unseen.
+    RewardedVideoHook::Show(placement, [this, unlocking, life = Life()](bool watched) {
+        if (!life) return;
+        if (!watched || !unlocking) {
+            PlacePart(currentPart.Get(), 0);
+            return;
+        }
+        SaveGameManager* save = SaveGameManager::Instance();
+        if (unlocking->Index() == save->BuildSlotsOpen() &&
+            unlocking->Index() < static_cast<int>(slots.size())) {
+            save->OpenBuildSlot();
+            unlocking->SetFromSave();
+            save->WriteNow();
+        }
+        PlacePart(currentPart.Get(), AfterUnlockSeconds);
+    });
+}
+
+void ItemBuildArea::HideAllActionButtons() {
+    offeringChoice = false;
+    if (BuildOverlay* overlay = Overlay()) overlay->HideAllActionButtons();
+}
+
 Engine::Routine ItemBuildArea::OnPlacePartTapped(Engine::Ref<ItemBuildSlot> slot) {
     Engine::Ref<ItemPart> part = currentPart;
     if (!slot || !part) co_return;
+    HideAllActionButtons();
     slot->SetActive(false);
     Item* fab = BuildableItemOf(*part);
     if (!fab) co_return;
@@ -214,7 +351,12 @@ void ItemBuildArea::ReportPlaced() {
 }
 
 void ItemBuildArea::OnSellClicked() {
-    if (ItemPart* part = currentPart.Get()) Engine::Runtime::Current().Destroy(part->gameObject());
+    HideAllActionButtons();
+    if (ItemPart* part = currentPart.Get()) {
+        Engine::Log::Info("build area: the player gave up the part " + part->Id());
+        Engine::Runtime::Current().Destroy(part->gameObject());
+    }
+    SaveGameManager::Instance()->ClearFreePart();
     currentPart = nullptr;
     state = State::Normal;
     ReportPlaced();
@@ -240,17 +382,22 @@ void ItemBuildArea::RemoveFullItem(const ItemId& itemId) {
 void ItemBuildArea::SetOff() {
     transform()->SetPosition(offPos);
     gameObject()->SetActive(false);
+    HideOverlay();
 }
 
 Engine::TweenHandle ItemBuildArea::TweenOff() {
     return Engine::Tweens::Move(transform(), offPos, SlideSeconds)
         .SetEase(Engine::Ease::OutSine)
-        .OnComplete([this] { gameObject()->SetActive(false); });
+        .OnComplete([this] {
+            gameObject()->SetActive(false);
+            HideOverlay();
+        });
 }
 
 void ItemBuildArea::SetOn() {
     gameObject()->SetActive(true);
     transform()->SetPosition(onPos);
+    ShowOverlay();
     ShowAllInactive();
     SetAllSlotsFromSave();
 }
@@ -258,6 +405,7 @@ void ItemBuildArea::SetOn() {
 Engine::TweenHandle ItemBuildArea::TweenOn() {
     state = State::Normal;
     gameObject()->SetActive(true);
+    ShowOverlay();
     ShowAllInactive();
     SetAllSlotsFromSave();
     return Engine::Tweens::Move(transform(), onPos, SlideSeconds).SetEase(Engine::Ease::OutSine);

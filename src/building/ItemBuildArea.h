@@ -11,6 +11,7 @@
 
 namespace Zarel {
 
+class BuildOverlay;
 class GameStateValue;
 class Item;
 class ItemBuildSlot;
@@ -41,8 +42,20 @@ public:
     bool TryGetSlotForPart(ItemBuildSlot*& slot) const;
     // Flies the part being placed into the slot and records it there.
     Engine::Routine OnPlacePartTapped(Engine::Ref<ItemBuildSlot> slot);
+    // The full-area choices, each the player's answer for one slot: sell or discard
+    // its partial item (the waiting part then takes the slot), or unlock it with a
+    // rewarded video.
+    void OnSellSlotTapped(ItemBuildSlot& slot);
+    void OnDiscardSlotTapped(ItemBuildSlot& slot);
+    void OnUnlockSlotTapped(ItemBuildSlot& slot);
+    // Empties the slot, paying `value` coins, and places the waiting part.
+    void GetRidOfSlotContent(ItemBuildSlot& slot, int value);
     // Gives up the freed part instead of placing it.
     void OnSellClicked();
+    // A part freed in a run that stopped while the area was full waits in the save; it
+    // comes back here with the full-area choice. True when it did, so that the level
+    // goes on only once the player has chosen.
+    bool OfferPendingPart();
     void HideFullItemProgress(const ItemId& itemId);
     // Empties and saves the slot that holds this item complete.
     void RemoveFullItem(const ItemId& itemId);
@@ -62,6 +75,9 @@ public:
     State CurrentState() const { return state; }
     ItemPart* CurrentPart() const { return currentPart.Get(); }
     const std::vector<Engine::Ref<ItemBuildSlot>>& Slots() const { return slots; }
+    // Whether the area waits for the player's answer to a full area.
+    bool IsOfferingChoice() const { return offeringChoice; }
+    BuildOverlay* Overlay() const;
 
 protected:
     void Awake() override;
@@ -70,7 +86,13 @@ protected:
     void Start() override;
 
 private:
+    // Mends the save's slots and shows them; once, whoever asks first.
+    void Prepare();
     void PlacePendingFreePart();
+    void ShowFullAreaChoice();
+    void ShowOverlay();
+    void HideOverlay();
+    void HideAllActionButtons();
     ItemBuildSlot* SlotFor(const ItemPart& part) const;
     Engine::Routine PlacePartCo(Engine::Ref<ItemPart> part, float delay);
     Engine::SequenceHandle FlyInSequence(ItemPart& part, const Engine::Matrix4& placement);
@@ -83,6 +105,8 @@ private:
     std::vector<Engine::Ref<ItemBuildSlot>> slots;
     Engine::Ref<ItemPart> currentPart;
     State state = State::Normal;
+    bool prepared = false;
+    bool offeringChoice = false;
 };
 
 } // namespace Zarel

@@ -109,6 +109,9 @@ public:
         return Model().GetBoxedSolvedByArchetype(archetypeId);
     }
 
+    // Writes the file at once, for a player's answer that must outlast a crash.
+    void WriteNow() { Write(); }
+
     void SetHaptic(bool on) { Model().SetHaptic(on); }
     void SetSound(bool on) { Model().SetSound(on); }
     void OnGameRated() { Model().OnGameRated(); }

@@ -79,20 +79,6 @@ TEST_F(ItemBuildAreaTest, AFreedPartGoesToTheSlotBuildingItsItemThenToTheFirstEm
     EXPECT_THAT(Slot(1)->parts, ElementsAre(0));
 }
 
-TEST_F(ItemBuildAreaTest, APartNoOpenSlotCanTakeIsGivenUpSoThatTheLevelGoesOn) {
-    Zarel::SaveData110 record;
-    record.buildSlots = {SlotData(ItemId("Sofa"), {0}), SlotData(ItemId("Sofa"), {0}), SlotData(ItemId("Sofa"), {0})};
-    WriteSave(2, {"Mailer"}, record);
-    StartGame();
-    const std::vector<std::string> other = PartsOf("CoffeeTable");
-    ASSERT_FALSE(other.empty());
-    Area().PlacePart(Engine::Instantiate(*Catalogue().GetItemPart(other.front())), 0);
-    Step(2);
-    EXPECT_EQ(State().Value(), Zarel::GameState::PartPlaced);
-    EXPECT_EQ(Area().CurrentPart(), nullptr);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(Slot(i)->itemId, "Sofa");
-}
-
 TEST_F(ItemBuildAreaTest, TheAreaIsOnOnlyExactlyAtItsPlace) {
     WriteSave(2, {"Mailer"});
     StartGame();

@@ -150,8 +150,10 @@ void ItemBuildSlot::UpdateProgress() {
 }
 
 // An empty slot is written only over a record that still names an item, so that
-// saving unchanged slots leaves the save as it was.
+// saving unchanged slots leaves the save as it was. A locked slot shows nothing and
+// writes nothing: a record the save holds for it stays for when it opens.
 void ItemBuildSlot::Save() const {
+    if (locked) return;
     SaveGameManager* save = SaveGameManager::Instance();
     std::optional<SlotData> saved;
     save->TryGetSlotData(index, saved);

@@ -121,12 +121,16 @@ void ItemBuildArea::ShowOverlay() {
     if (!Base::UiManager::HasInstance()) return;
     BuildOverlay* overlay = Base::UiManager::Instance()->ShowOverlay<BuildOverlay>();
     if (!overlay) return;
-    overlay->Init(
-        slots,
-        {.sell = [this](ItemBuildSlot& slot) { OnSellSlotTapped(slot); },
-         .discard = [this](ItemBuildSlot& slot) { OnDiscardSlotTapped(slot); },
-         .placePart = [this](ItemBuildSlot& slot) { StartRoutine(OnPlacePartTapped(&slot)); },
-         .unlock = [this](ItemBuildSlot& slot) { OnUnlockSlotTapped(slot); }});
+    // The overlay may outlive the area when the scene is torn down.
+    const auto forArea = [this](void (ItemBuildArea::*handler)(ItemBuildSlot&)) {
+        return [this, life = Life(), handler](ItemBuildSlot& slot) {
+            if (life->alive) (this->*handler)(slot);
+        };
+    };
+    overlay->Init(slots, {.sell = forArea(&ItemBuildArea::OnSellSlotTapped),
+                          .discard = forArea(&ItemBuildArea::OnDiscardSlotTapped),
+                          .placePart = forArea(&ItemBuildArea::OnPlacePartActionTapped),
+                          .unlock = forArea(&ItemBuildArea::OnUnlockSlotTapped)});
 }
 
 void ItemBuildArea::HideOverlay() {
@@ -241,7 +245,9 @@ void ItemBuildArea::ShowFullAreaChoice() {
             overlay->HideActionButtons(*slot);
         }
     }
-    overlay->ShowGiveUp([this] { OnSellClicked(); });
+    overlay->ShowGiveUp([this, life = Life()] {
+        if (life->alive) OnSellClicked();
+    });
 }
 
 void ItemBuildArea::OnSellSlotTapped(ItemBuildSlot& slot) {
@@ -272,7 +278,7 @@ void ItemBuildArea::OnUnlockSlotTapped(ItemBuildSlot& slot) {
     const std::string placement = "BuildSlot_" + std::to_string(slot.Index());
     // Without a video the choice comes back, so that the part never waits unseen.
     RewardedVideoHook::Show(placement, [this, unlocking, life = Life()](bool watched) {
-        if (!life) return;
+        if (!life->alive) return;
         if (!watched || !unlocking) {
             PlacePart(currentPart.Get(), 0);
             return;
@@ -286,6 +292,10 @@ void ItemBuildArea::OnUnlockSlotTapped(ItemBuildSlot& slot) {
         }
         PlacePart(currentPart.Get(), AfterUnlockSeconds);
     });
+}
+
+void ItemBuildArea::OnPlacePartActionTapped(ItemBuildSlot& slot) {
+    StartRoutine(OnPlacePartTapped(&slot));
 }
 
 void ItemBuildArea::HideAllActionButtons() {

@@ -90,6 +90,7 @@ private:
     void Prepare();
     void PlacePendingFreePart();
     void ShowFullAreaChoice();
+    void OnPlacePartActionTapped(ItemBuildSlot& slot);
     void ShowOverlay();
     void HideOverlay();
     void HideAllActionButtons();

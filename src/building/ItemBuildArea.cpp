@@ -161,12 +161,15 @@ void ItemBuildArea::PlacePendingFreePart() {
 }
 
 bool ItemBuildArea::OfferPendingPart() {
-    Prepare();
     SaveGameManager* save = SaveGameManager::Instance();
+    if (save->GetFreePart().empty()) return false;
+    // The choice needs the slots on screen (and awake).
+    if (!gameObject()->ActiveInHierarchy()) SetOn();
+    Prepare();
     ItemDB* db = ItemDB::Game();
     ItemPart* fab = nullptr;
-    if (state == State::PlacingPart || save->GetFreePart().empty() || !db ||
-        !db->TryGetItemPart(save->GetFreePart(), fab) || !BuildableItemOf(*fab) || SlotFor(*fab))
+    if (state == State::PlacingPart || !db || !db->TryGetItemPart(save->GetFreePart(), fab) ||
+        !BuildableItemOf(*fab) || SlotFor(*fab))
         return false;
     ItemPart* part = Engine::Instantiate(*fab, transform());
     if (!part) return false;

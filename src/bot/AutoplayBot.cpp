@@ -3,6 +3,9 @@
 #include <thread>
 
 #include "bonus/NineSlotOverlay.h"
+#include "bot/BuildAreaAnswer.h"
+#include "building/BuildSlotUiAction.h"
+#include "building/ItemBuildArea.h"
 #include "box/Box.h"
 #include "box/BoxSolver.h"
 #include "startup/Main.h"
@@ -121,7 +124,7 @@ bool AutoplayBot::PlayLevel(AutoplayLevel& report) {
 }
 
 bool AutoplayBot::Act() {
-    if (AnswerOverlays() || TapFlowButton()) return true;
+    if (AnswerOverlays() || AnswerFullBuildArea() || TapFlowButton()) return true;
     LevelMode* mode = LevelMode::Current();
     return mode && mode->Level() && PlayBox(*mode->Level());
 }
@@ -140,6 +143,19 @@ bool AutoplayBot::AnswerOverlays() {
     if (auto* challenges = ActiveOverlay<ChallengeOverlay>()) return TapButton(challenges->CloseBtn());
     if (auto* claim = ActiveOverlay<LevelCompleteOverlay>()) return TapButton(claim->ClaimBtn());
     return false;
+}
+
+bool AutoplayBot::AnswerFullBuildArea() {
+    const LevelMode* mode = LevelMode::Current();
+    const ItemBuildArea* area = mode && mode->Level() ? mode->Level()->BuildArea() : nullptr;
+    BuildSlotUiAction* answer = area ? AnswerToFullArea(*area) : nullptr;
+    if (!answer || !answer->IsShown()) return false;
+    const auto* rect = answer->GetComponent<Engine::UiRect>();
+    if (!rect) return false;
+    ++fullAreaAnswers;
+    fingers.Tap(rect->ScreenRect().Center());
+    Pace();
+    return true;
 }
 
 bool AutoplayBot::TapFlowButton() {
@@ -230,7 +246,8 @@ int AutoplayBot::Run(Engine::Runtime& runtime, int levels, bool fast, std::FILE*
                      report.boxId.c_str(), report.correctTaps, report.wrongTaps, report.movesLeft, report.seconds);
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - bot.started).count();
-    std::fprintf(out, "autoplay: %d levels, %.1f simulated s, %.2f s wall\n", levels, bot.SimulatedSeconds(), wall);
+    std::fprintf(out, "autoplay: %d levels, %.1f simulated s, %.2f s wall, %d full-area answers\n", levels,
+                 bot.SimulatedSeconds(), wall, bot.fullAreaAnswers);
     return 0;
 }
 

@@ -58,6 +58,8 @@ private:
     // One thing a player would do now; false when there is nothing to do this frame.
     bool Act();
     bool AnswerOverlays();
+    // A full build area waits for the player's answer (see AnswerToFullArea).
+    bool AnswerFullBuildArea();
     bool TapFlowButton();
     bool PlayBox(Level& level);
     bool TapPart(Box& box);
@@ -74,6 +76,7 @@ private:
     std::chrono::steady_clock::time_point started;
     std::int64_t firstFrame = 0;
     int turnsWithoutTap = 0;
+    int fullAreaAnswers = 0;
     std::optional<Engine::Vector3> lastCameraPosition;
     std::string failure;
 };

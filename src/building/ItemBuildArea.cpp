@@ -1,19 +1,30 @@
 #include "building/ItemBuildArea.h"
 
-#include <cmath>
-
+#include "building/BuildOverlay.h"
+#include "building/BuildSlotMending.h"
+#include "building/ItemBuildSlot.h"
+#include "building/Placement.h"
+#include "building/RewardedVideoHook.h"
+#include "catalogue/ItemDB.h"
+#include "data/EconomyManager.h"
+#include "flow/GameStateValue.h"
+#include "flow/LevelLink.h"
+#include "framework/SimpleLensrigShakeManager.h"
+#include "framework/UiManager.h"
 #include "items/Item.h"
 #include "items/ItemPart.h"
 #include "items/NoBuildItem.h"
-#include "catalogue/ItemDB.h"
-#include "flow/GameStateValue.h"
-#include "flow/LevelLink.h"
 #include "platform/assets/ObjectTree.h"
+#include "platform/audio/Audio.h"
+#include "platform/haptics/Haptics.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
 #include "platform/tween/TransformTweens.h"
+#include "platform/tween/WaitTween.h"
 #include "save/SaveGameManager.h"
+
+#include <cmath>
 
 namespace Zarel {
 ENGINE_REGISTER_COMPONENT(ItemBuildArea)
@@ -22,63 +33,167 @@ namespace {
 Item* BuildableItemOf(const ItemPart& part) {
     ItemDB* db = ItemDB::Game();
     Item* item = nullptr;
-    if (!db || !db->TryGetItemFabFromPart(part, item) || item->GetComponent<NoBuildItem>()) return nullptr;
+    if (!db || !db->TryGetItemFabFromPart(part, item) || item->GetComponent<NoBuildItem>())
+        return nullptr;
     return item;
 }
 
-bool IsComplete(const SlotData& data) {
-    Item* item = nullptr;
-    ItemDB* db = ItemDB::Game();
-    return db && !data.itemId.empty() && db->TryGetItemFab(data.GetItemId(), item) &&
-           static_cast<int>(data.parts.size()) >= item->Count();
-}
-
-std::optional<SlotData> SavedSlot(int index) {
-    std::optional<SlotData> data;
-    if (!SaveGameManager::Instance()->TryGetSlotData(index, data)) return std::nullopt;
-    return data;
-}
+// Above the part's place on the slot's item, where it turns over before it drops in.
+constexpr Engine::Vector3 FlyInLift{0, 2, 0.5f};
+// Where a part left waiting by an earlier run floats over the area, and its size there.
+constexpr Engine::Vector3 PendingPartOffset{0, 1.2f, 0.8f};
+constexpr float PendingPartScale = 0.35f;
+// After an unlock the new slot shows before the part flies in; after a sale the
+// emptied slot does.
+constexpr float AfterUnlockSeconds = 0.6f;
+constexpr float AfterSaleSeconds = 0.2f;
 } // namespace
+
+void ItemBuildArea::Awake() {
+    slots.clear();
+    for (ItemBuildSlot* slot : GetComponentsInChildren<ItemBuildSlot>(true)) {
+        slot->SetIndex(static_cast<int>(slots.size()));
+        slots.emplace_back(slot);
+    }
+    if (slots.empty())
+        Engine::Log::Error("ItemBuildArea " + gameObject()->Name() +
+                           ": no build slots among its children; no part can be built");
+}
 
 // The area first shows either at start-up (from the second level on) or when the first
 // box frees its part; in the second case the pending part is that box's own, which
-// the level is about to place, so only the first case repairs.
+// the level is about to place, so only the first case places it.
 void ItemBuildArea::Start() {
     state = State::Normal;
+    Prepare();
     const LevelLink* link = LevelLink::Current();
-    if (link && link->HasCurrentBox()) return;
-    MoveCompleteItemsToOwned();
-    PlacePendingFreePart();
+    if (!link || !link->HasCurrentBox()) PlacePendingFreePart();
+    ShowOverlay();
+    ShowAllInactive();
 }
 
-void ItemBuildArea::MoveCompleteItemsToOwned() {
+void ItemBuildArea::Prepare() {
+    if (prepared) return;
+    prepared = true;
+    MendSavedBuildSlots(*SaveGameManager::Instance(), static_cast<int>(slots.size()));
+    UpdateSlots();
+}
+
+int ItemBuildArea::OpenSlotCount() const {
+    return std::min(SaveGameManager::Instance()->BuildSlotsOpen(), static_cast<int>(slots.size()));
+}
+
+void ItemBuildArea::UpdateSlots() {
+    SetAllSlotsFromSave();
     SaveGameManager* save = SaveGameManager::Instance();
-    for (int i = 0; i < save->BuildSlotsOpen(); ++i) {
-        const std::optional<SlotData> data = SavedSlot(i);
-        if (!data || !IsComplete(*data)) continue;
-        save->AddItem(data->GetItemId());
-        save->SaveSlot(i, SlotData());
+    for (const Engine::Ref<ItemBuildSlot>& slot : slots) {
+        if (!slot->IsDone()) continue;
+        save->AddItem(slot->GetSlotData().GetItemId());
+        slot->Clear();
+        slot->Save();
     }
+    SetAllSlotsFromSave();
+    SaveSlots();
 }
 
+void ItemBuildArea::SetAllSlotsFromSave() {
+    for (const Engine::Ref<ItemBuildSlot>& slot : slots)
+        slot->SetFromSave();
+}
+
+void ItemBuildArea::SaveSlots() {
+    for (const Engine::Ref<ItemBuildSlot>& slot : slots)
+        slot->Save();
+}
+
+void ItemBuildArea::ShowAllInactive() {
+    for (const Engine::Ref<ItemBuildSlot>& slot : slots)
+        slot->SetActive(false);
+    HideAllActionButtons();
+}
+
+BuildOverlay* ItemBuildArea::Overlay() const {
+    return Base::UiManager::HasInstance() ? Base::UiManager::Instance()->GetOverlay<BuildOverlay>()
+                                          : nullptr;
+}
+
+void ItemBuildArea::ShowOverlay() {
+    if (!Base::UiManager::HasInstance()) return;
+    BuildOverlay* overlay = Base::UiManager::Instance()->ShowOverlay<BuildOverlay>();
+    if (!overlay) return;
+    // The overlay may outlive the area when the scene is torn down.
+    const auto forArea = [this](void (ItemBuildArea::*handler)(ItemBuildSlot&)) {
+        return [this, life = Life(), handler](ItemBuildSlot& slot) {
+            if (life->alive) (this->*handler)(slot);
+        };
+    };
+    overlay->Init(slots, {.sell = forArea(&ItemBuildArea::OnSellSlotTapped),
+                          .discard = forArea(&ItemBuildArea::OnDiscardSlotTapped),
+                          .placePart = forArea(&ItemBuildArea::OnPlacePartActionTapped),
+                          .unlock = forArea(&ItemBuildArea::OnUnlockSlotTapped)});
+}
+
+void ItemBuildArea::HideOverlay() {
+    if (BuildOverlay* overlay = Overlay()) overlay->Hide();
+}
+
+// A pending part that no slot can take stays pending until the player chooses
+// (OfferPendingPart).
 void ItemBuildArea::PlacePendingFreePart() {
     SaveGameManager* save = SaveGameManager::Instance();
+    const std::string pending = save->GetFreePart();
+    if (pending.empty()) return;
     ItemDB* db = ItemDB::Game();
     ItemPart* part = nullptr;
-    if (!save->GetFreePart().empty() && db && db->TryGetItemPart(save->GetFreePart(), part))
-        if (Item* fab = BuildableItemOf(*part)) {
-            const int partIndex = fab->GetPartIndex(part->Id());
-            if (const int slot = SlotForPart(fab->Id(), partIndex); slot >= 0) RecordPart(slot, *fab, partIndex);
-        }
+    if (!db || !db->TryGetItemPart(pending, part) || !BuildableItemOf(*part)) {
+        Engine::Log::Error("Build area: the pending freed part \"" + pending +
+                           "\" is no part of a buildable item; it is dropped");
+        save->ClearFreePart();
+        return;
+    }
+    ItemBuildSlot* slot = SlotFor(*part);
+    if (!slot) return;
+    if (slot->IsEmpty()) slot->SetItem(*BuildableItemOf(*part));
+    slot->AddPart(*part);
+    slot->UpdateContent();
+    slot->Save();
     save->ClearFreePart();
 }
 
-bool ItemBuildArea::RecordPart(int slot, const Item& fab, int partIndex) {
-    SlotData data = SavedSlot(slot).value_or(SlotData());
-    if (data.itemId.empty()) data = SlotData(fab.Id(), {});
-    data.parts.insert(partIndex);
-    SaveGameManager::Instance()->SaveSlot(slot, data);
-    return IsComplete(data);
+bool ItemBuildArea::OfferPendingPart() {
+    SaveGameManager* save = SaveGameManager::Instance();
+    if (save->GetFreePart().empty()) return false;
+    // The choice needs the slots on screen (and awake).
+    if (!gameObject()->ActiveInHierarchy()) SetOn();
+    Prepare();
+    ItemDB* db = ItemDB::Game();
+    ItemPart* fab = nullptr;
+    if (state == State::PlacingPart || !db || !db->TryGetItemPart(save->GetFreePart(), fab) ||
+        !BuildableItemOf(*fab) || SlotFor(*fab))
+        return false;
+    ItemPart* part = Engine::Instantiate(*fab, transform());
+    if (!part) return false;
+    part->transform()->SetLocalPosition(PendingPartOffset);
+    part->transform()->SetLocalScale(Engine::Vector3(PendingPartScale));
+    ShowOverlay();
+    PlacePart(part, 0);
+    return true;
+}
+
+ItemBuildSlot* ItemBuildArea::SlotFor(const ItemPart& part) const {
+    const Item* fab = BuildableItemOf(part);
+    if (!fab) return nullptr;
+    const int open = OpenSlotCount();
+    for (int i = 0; i < open; ++i)
+        if (slots[i]->HasItem(fab->Id()) && !slots[i]->OwnsPart(part)) return slots[i].Get();
+    for (int i = 0; i < open; ++i)
+        if (slots[i]->IsEmpty()) return slots[i].Get();
+    return nullptr;
+}
+
+bool ItemBuildArea::TryGetSlotForPart(ItemBuildSlot*& slot) const {
+    slot = currentPart ? SlotFor(*currentPart) : nullptr;
+    return slot != nullptr;
 }
 
 void ItemBuildArea::PlacePart(ItemPart* part, float delay) {
@@ -96,49 +211,152 @@ void ItemBuildArea::PlacePart(ItemPart* part, float delay) {
 Engine::Routine ItemBuildArea::PlacePartCo(Engine::Ref<ItemPart> part, float delay) {
     co_await Engine::WaitSeconds(std::abs(delay));
     currentPart = part;
-    Item* fab = part ? BuildableItemOf(*part) : nullptr;
-    if (!fab) co_return;
-    const int partIndex = fab->GetPartIndex(part->Id());
-    const int slot = SlotForPart(fab->Id(), partIndex);
-    if (slot < 0) {
-        // A full area has no slot for the part: it is given up, as the sell button
-        // does, so that the loop goes on.
-        OnSellClicked();
+    ItemBuildSlot* found = nullptr;
+    if (!TryGetSlotForPart(found)) {
+        ShowFullAreaChoice();
         co_return;
     }
-    const bool complete = RecordPart(slot, *fab, partIndex);
-    SaveGameManager::Instance()->ClearFreePart();
-    Engine::Runtime::Current().Destroy(part->gameObject());
-    currentPart = nullptr;
-    state = State::Normal;
+    const Engine::Ref<ItemBuildSlot> slot = found;
+    const Engine::WaitRoutine flying(StartRoutine(OnPlacePartTapped(slot)));
+    co_await flying;
+    if (!slot) co_return;
     LevelLink* link = LevelLink::Current();
-    if (complete && link && link->LevelObjectOf(*this)) PresentCompletedItem(*fab, *link);
-    else ReportPlaced();
-}
-
-int ItemBuildArea::SlotForPart(const ItemId& itemId, int partIndex) {
-    const int open = SaveGameManager::Instance()->BuildSlotsOpen();
-    for (int i = 0; i < open; ++i) {
-        const std::optional<SlotData> data = SavedSlot(i);
-        if (data && data->itemId == itemId.Id() && !data->parts.contains(partIndex)) return i;
-    }
-    for (int i = 0; i < open; ++i) {
-        const std::optional<SlotData> data = SavedSlot(i);
-        if (!data || data->itemId.empty()) return i;
-    }
-    return -1;
-}
-
-// The completed item stands where its slot would show it, whole.
-void ItemBuildArea::PresentCompletedItem(Item& fab, LevelLink& link) {
-    Item* item = Engine::Instantiate(fab, transform());
-    if (!item) {
+    if (slot->IsDone() && link && link->LevelObjectOf(*this))
+        link->ItemCompleted(slot->GetItem());
+    else
         ReportPlaced();
+}
+
+// The part stays the area's current part and pending in the save until the player
+// answers; every answer is written to the save at once.
+void ItemBuildArea::ShowFullAreaChoice() {
+    BuildOverlay* overlay = Overlay();
+    if (!overlay) {
+        Engine::Log::Error("Build area: no build overlay to offer the full-area choice; the part "
+                           "waits in the save");
         return;
     }
-    item->transform()->SetLocalPosition(Engine::Vector3(0));
-    item->ShowAllParts();
-    link.ItemCompleted(item);
+    offeringChoice = true;
+    const int open = OpenSlotCount();
+    for (const Engine::Ref<ItemBuildSlot>& slot : slots) {
+        if (slot->Index() < open) {
+            overlay->ShowActionSell(*slot);
+        } else if (slot->Index() == open) {
+            overlay->ShowActionUnlock(*slot);
+            RewardedVideoHook::Suggest("BuildSlot_" + std::to_string(slot->Index()));
+        } else {
+            overlay->HideActionButtons(*slot);
+        }
+    }
+    overlay->ShowGiveUp([this, life = Life()] {
+        if (life->alive) OnSellClicked();
+    });
+}
+
+void ItemBuildArea::OnSellSlotTapped(ItemBuildSlot& slot) {
+    GetRidOfSlotContent(slot, EconomyManager::CoinsForSellItemFromBuild(
+                                  slot.GetSlotData().GetItemId(), slot.PartCount()));
+}
+
+void ItemBuildArea::OnDiscardSlotTapped(ItemBuildSlot& slot) {
+    GetRidOfSlotContent(slot, 0);
+}
+
+// The coins are the player's at once; their flight to the counter is the coin
+// counter's (RewardCoinsOnCollection).
+void ItemBuildArea::GetRidOfSlotContent(ItemBuildSlot& slot, int value) {
+    if (slot.IsEmpty()) return;
+    HideAllActionButtons();
+    SaveGameManager* save = SaveGameManager::Instance();
+    if (value > 0) save->AddMoney(value);
+    slot.Clear();
+    slot.Save();
+    save->WriteNow();
+    PlacePart(currentPart.Get(), AfterSaleSeconds);
+}
+
+void ItemBuildArea::OnUnlockSlotTapped(ItemBuildSlot& slot) {
+    HideAllActionButtons();
+    const Engine::Ref<ItemBuildSlot> unlocking = &slot;
+    const std::string placement = "BuildSlot_" + std::to_string(slot.Index());
+    // Without a video the choice comes back, so that the part never waits unseen.
+    RewardedVideoHook::Show(placement, [this, unlocking, life = Life()](bool watched) {
+        if (!life->alive) return;
+        if (!watched || !unlocking) {
+            PlacePart(currentPart.Get(), 0);
+            return;
+        }
+        SaveGameManager* save = SaveGameManager::Instance();
+        if (unlocking->Index() == save->BuildSlotsOpen() &&
+            unlocking->Index() < static_cast<int>(slots.size())) {
+            save->OpenBuildSlot();
+            unlocking->SetFromSave();
+            save->WriteNow();
+        }
+        PlacePart(currentPart.Get(), AfterUnlockSeconds);
+    });
+}
+
+void ItemBuildArea::OnPlacePartActionTapped(ItemBuildSlot& slot) {
+    StartRoutine(OnPlacePartTapped(&slot));
+}
+
+void ItemBuildArea::HideAllActionButtons() {
+    offeringChoice = false;
+    if (BuildOverlay* overlay = Overlay()) overlay->HideAllActionButtons();
+}
+
+Engine::Routine ItemBuildArea::OnPlacePartTapped(Engine::Ref<ItemBuildSlot> slot) {
+    Engine::Ref<ItemPart> part = currentPart;
+    if (!slot || !part) co_return;
+    HideAllActionButtons();
+    slot->SetActive(false);
+    Item* fab = BuildableItemOf(*part);
+    if (!fab) co_return;
+    if (slot->IsEmpty()) slot->SetItem(*fab);
+    slot->AddPart(*part);
+    slot->Save();
+    SaveGameManager::Instance()->ClearFreePart();
+    const Engine::Matrix4 placement = slot->GetPartPlacement(part->Id());
+    part->transform()->SetParent(transform(), true);
+    const Engine::WaitTween flying(FlyInSequence(*part, placement));
+    co_await flying;
+    if (slot) OnPartArrived(*slot);
+    if (part) Engine::Runtime::Current().Destroy(part->gameObject());
+    currentPart = nullptr;
+}
+
+// Up above its place, a turn over, and a drop into the exact pose the part has on
+// the slot's item.
+Engine::SequenceHandle ItemBuildArea::FlyInSequence(ItemPart& part,
+                                                    const Engine::Matrix4& placementMatrix) {
+    const Placement placement = Placement::Of(placementMatrix);
+    Engine::Transform* t = part.transform();
+    const Engine::Ref<ItemPart> flown = &part;
+    return Engine::Tweens::Sequence()
+        .Append(Engine::Tweens::Move(t, placement.position + FlyInLift, 0.2f))
+        .AppendInterval(0.1f)
+        .AppendCallback([flown] {
+            if (flown) flown->HideRarityTag();
+        })
+        .Append(
+            Engine::Tweens::LocalRotateAsAngles(t, Engine::Vector3(360, 0, 0), 0.2f).SetRelative())
+        .AppendInterval(0.04f)
+        .Append(Engine::Tweens::Move(t, placement.position, 0.1f).SetEase(Engine::Ease::InCubic))
+        .Join(Engine::Tweens::Scale(t, placement.scale / t->Parent()->LossyScale(), 0.05f)
+                  .SetEase(Engine::Ease::InCubic))
+        .Join(Engine::Tweens::RotateQuaternion(t, placement.rotation, 0.05f)
+                  .SetEase(Engine::Ease::InCubic))
+        .SetLink(part.Life());
+}
+
+void ItemBuildArea::OnPartArrived(ItemBuildSlot& slot) {
+    state = State::Normal;
+    Engine::Audio::Play(slot.PartCount() == 1 ? "ItemBuildFirst" : "ItemBuild");
+    if (Base::SimpleLensrigShakeManager::HasInstance())
+        Base::SimpleLensrigShakeManager::Instance()->Shake("BuildPartAdded");
+    Engine::Haptics::Play(Engine::HapticPreset::LightImpact);
+    slot.UpdateContent();
 }
 
 void ItemBuildArea::ReportPlaced() {
@@ -146,44 +364,63 @@ void ItemBuildArea::ReportPlaced() {
 }
 
 void ItemBuildArea::OnSellClicked() {
-    if (ItemPart* part = currentPart.Get()) Engine::Runtime::Current().Destroy(part->gameObject());
+    HideAllActionButtons();
+    if (ItemPart* part = currentPart.Get()) {
+        Engine::Log::Info("build area: the player gave up the part " + part->Id());
+        Engine::Runtime::Current().Destroy(part->gameObject());
+    }
+    SaveGameManager::Instance()->ClearFreePart();
     currentPart = nullptr;
     state = State::Normal;
     ReportPlaced();
 }
 
-void ItemBuildArea::HideFullItemProgress(const ItemId&) {}
+void ItemBuildArea::HideFullItemProgress(const ItemId& itemId) {
+    for (const Engine::Ref<ItemBuildSlot>& slot : slots)
+        if (slot->HasItem(itemId) && slot->IsDone()) {
+            slot->HideProgress();
+            return;
+        }
+}
 
 void ItemBuildArea::RemoveFullItem(const ItemId& itemId) {
-    SaveGameManager* save = SaveGameManager::Instance();
-    const int open = save->BuildSlotsOpen();
-    for (int i = 0; i < open; ++i) {
-        const std::optional<SlotData> data = SavedSlot(i);
-        if (!data || data->itemId != itemId.Id() || !IsComplete(*data)) continue;
-        save->SaveSlot(i, SlotData());
-        return;
-    }
+    for (const Engine::Ref<ItemBuildSlot>& slot : slots)
+        if (slot->HasItem(itemId) && slot->IsDone()) {
+            slot->Clear();
+            slot->Save();
+            return;
+        }
 }
 
 void ItemBuildArea::SetOff() {
     transform()->SetPosition(offPos);
     gameObject()->SetActive(false);
+    HideOverlay();
 }
 
 Engine::TweenHandle ItemBuildArea::TweenOff() {
     return Engine::Tweens::Move(transform(), offPos, SlideSeconds)
         .SetEase(Engine::Ease::OutSine)
-        .OnComplete([this] { gameObject()->SetActive(false); });
+        .OnComplete([this] {
+            gameObject()->SetActive(false);
+            HideOverlay();
+        });
 }
 
 void ItemBuildArea::SetOn() {
     gameObject()->SetActive(true);
     transform()->SetPosition(onPos);
+    ShowOverlay();
+    ShowAllInactive();
+    SetAllSlotsFromSave();
 }
 
 Engine::TweenHandle ItemBuildArea::TweenOn() {
     state = State::Normal;
     gameObject()->SetActive(true);
+    ShowOverlay();
+    ShowAllInactive();
+    SetAllSlotsFromSave();
     return Engine::Tweens::Move(transform(), onPos, SlideSeconds).SetEase(Engine::Ease::OutSine);
 }
 

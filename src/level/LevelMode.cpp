@@ -117,6 +117,9 @@ Engine::Routine LevelMode::ShowOpenOrOrderCo(bool onStartUp) {
     if (!ingamePanel) co_return;
     BuildSubPanel* build = ingamePanel->ShowSubPanel<BuildSubPanel>();
     ingamePanel->SetAsMain(Save().Level(), false);
+    // A part an earlier run left waiting for a full area comes first; the player's
+    // answer places it and the loop goes on from there.
+    if (onStartUp && level && level->BuildArea() && level->BuildArea()->OfferPendingPart()) co_return;
     if (Save().BacklogIsEmpty()) {
         if (onStartUp || !config || !config->ShowOrderAutomatically()) {
             if (build) build->ShowOrder(Engine::Action::Bind(this, &LevelMode::OnOrderClicked));

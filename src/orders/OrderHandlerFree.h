@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/Ids.h"
 #include "orders/OrderHandler.h"
 #include "platform/reflect/TypeInfo.h"
 
@@ -11,6 +12,8 @@ class SystemRandom;
 }
 
 namespace Zarel {
+
+class VirtualMeta;
 
 // The free order: the authored start parts in turn, then parts of common items.
 class OrderHandlerFree : public OrderHandler {
@@ -21,9 +24,14 @@ public:
     std::vector<PuzzleDefinition> Create(const OrderData& order, int count) override;
 
 private:
-    // Parts of common items of the open rooms, the items drawn at random; each item's
-    // parts follow on from the first one its build slot still lacks.
+    // Parts of common items that the build area can take: items being built continue
+    // in index order, and new items come while slots are free.
     std::vector<std::string> PopulateWithRandom(Engine::SystemRandom& random, int count) const;
+    static bool WantsNewItem(Engine::SystemRandom& random, int open, int used);
+    ItemId GetNewItem(Engine::SystemRandom& random, const ItemDB& db, const VirtualMeta& meta) const;
+    ItemId GetItemInBuild(Engine::SystemRandom& random, const ItemDB& db, const VirtualMeta& meta) const;
+    static bool CreateNeverSeen(Engine::SystemRandom& random);
+    static ItemId Pick(Engine::SystemRandom& random, const std::vector<ItemId>& items);
 };
 
 } // namespace Zarel

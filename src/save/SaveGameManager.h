@@ -59,6 +59,7 @@ public:
     void SpendWrench() { Model().SpendWrench(); }
 
     void OpenBuildSlot() { Model().OpenBuildSlot(); }
+    void LimitBuildSlotsOpen(int most) { Model().LimitBuildSlotsOpen(most); }
     void SaveSlot(int slotIndex, std::optional<SlotData> slotData) { Model().SaveSlot(slotIndex, std::move(slotData)); }
     bool TryGetSlotData(int slotIndex, std::optional<SlotData>& slotData) const {
         return Model().TryGetSlotData(slotIndex, slotData);
@@ -107,6 +108,9 @@ public:
     int GetBoxedSolvedByArchetype(const ArchetypeId& archetypeId) const {
         return Model().GetBoxedSolvedByArchetype(archetypeId);
     }
+
+    // Writes the file at once, for a player's answer that must outlast a crash.
+    void WriteNow() { Write(); }
 
     void SetHaptic(bool on) { Model().SetHaptic(on); }
     void SetSound(bool on) { Model().SetSound(on); }

@@ -76,6 +76,8 @@ void SaveGameModel::SpendWrench() { data.wrenches = ClampedSum(data.wrenches, -1
 
 void SaveGameModel::OpenBuildSlot() { Increment(data.buildSlotsOpen); }
 
+void SaveGameModel::LimitBuildSlotsOpen(int most) { data.buildSlotsOpen = std::clamp(data.buildSlotsOpen, 0, std::max(most, 0)); }
+
 void SaveGameModel::SaveSlot(int slotIndex, std::optional<SlotData> slotData) {
     // A list longer than a save may hold would not read back; a negative index is a bug.
     if (slotIndex < 0 || static_cast<std::size_t>(slotIndex) >= Engine::RecordLimits::maxEntries) {

@@ -59,6 +59,8 @@ public:
     void SpendWrench();
 
     void OpenBuildSlot();
+    // The open count no longer exceeds `most`, the slots a build area holds.
+    void LimitBuildSlotsOpen(int most);
     // Extends the list with empty entries up to `slotIndex`, then replaces that entry.
     void SaveSlot(int slotIndex, std::optional<SlotData> slotData);
     // True with the stored entry (possibly none) when the index is inside the list.

@@ -68,29 +68,15 @@ TEST_F(ItemBuildAreaTest, AFreedPartGoesToTheSlotBuildingItsItemThenToTheFirstEm
     ASSERT_NE(fab, nullptr);
     const Engine::Ref<Zarel::ItemPart> again = Engine::Instantiate(*fab);
     Area().PlacePart(again.Get(), 0);
-    Step(2);
+    StepSeconds(1);
     EXPECT_EQ(State().Value(), Zarel::GameState::PartPlaced);
     EXPECT_EQ(Slot(0)->itemId, "Sofa") << "a second copy of a part starts a new copy of its item";
     EXPECT_FALSE(again) << "the flown part is used up";
 
     Area().PlacePart(Engine::Instantiate(*Catalogue().GetItemPart(PartsOf("Sofa").at(1))), 0);
-    Step(2);
+    StepSeconds(1);
     EXPECT_THAT(Slot(0)->parts, ElementsAre(0, 1));
     EXPECT_THAT(Slot(1)->parts, ElementsAre(0));
-}
-
-TEST_F(ItemBuildAreaTest, APartNoOpenSlotCanTakeIsGivenUpSoThatTheLevelGoesOn) {
-    Zarel::SaveData110 record;
-    record.buildSlots = {SlotData(ItemId("Sofa"), {0}), SlotData(ItemId("Sofa"), {0}), SlotData(ItemId("Sofa"), {0})};
-    WriteSave(2, {"Mailer"}, record);
-    StartGame();
-    const std::vector<std::string> other = PartsOf("CoffeeTable");
-    ASSERT_FALSE(other.empty());
-    Area().PlacePart(Engine::Instantiate(*Catalogue().GetItemPart(other.front())), 0);
-    Step(2);
-    EXPECT_EQ(State().Value(), Zarel::GameState::PartPlaced);
-    EXPECT_EQ(Area().CurrentPart(), nullptr);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(Slot(i)->itemId, "Sofa");
 }
 
 TEST_F(ItemBuildAreaTest, TheAreaIsOnOnlyExactlyAtItsPlace) {

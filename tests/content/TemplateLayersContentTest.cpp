@@ -5,6 +5,7 @@
 #include "box/Peanut.h"
 #include "box/PeanutBox.h"
 #include "box/Styrofoam.h"
+#include "building/ItemBuildSlot.h"
 #include "framework/Layers.h"
 #include "items/Item.h"
 #include "items/ItemPart.h"
@@ -21,7 +22,8 @@ namespace Layers = Zarel::Base::Layers;
 // up the tree: the flap rules probe the parts' box colliders on BoxSide, fingers select
 // on BoxPartTouch (the parts' hulls and the foam's touch box), the foam's tap effect
 // lands on Styrofoam, peanuts test for content on Item and cardboard on BoxSide from
-// their own layer. Nothing: a collider no query would know what to do with.
+// their own layer; taps pick build slots on ItemBuildSlot. Nothing: a collider no
+// query would know what to do with.
 std::optional<int> ExpectedLayer(const Engine::GameObject& object) {
     if (!object.GetComponent<Engine::Collider>()) return Layers::Default;
     for (const Engine::Transform* t = object.transform(); t; t = t->Parent()) {
@@ -34,6 +36,7 @@ std::optional<int> ExpectedLayer(const Engine::GameObject& object) {
         if (owner.GetComponent<Zarel::BoxPart>())
             return object.GetComponent<Engine::MeshCollider>() ? Layers::BoxPartTouch : Layers::BoxSide;
         if (owner.GetComponent<Zarel::Item>() || owner.GetComponent<Zarel::ItemPart>()) return Layers::Item;
+        if (owner.GetComponent<Zarel::ItemBuildSlot>()) return Layers::ItemBuildSlot;
     }
     return std::nullopt;
 }

@@ -11,6 +11,7 @@
 namespace Zarel {
 namespace {
 
+using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::IsSupersetOf;
 using ::testing::SizeIs;
@@ -51,15 +52,15 @@ TEST_F(HeadlessRun, FirstRunWritesAFreshSaveWhenItQuits) {
 TEST_F(HeadlessRun, KeepsTheProgressOfAnEarlierRun) {
     ASSERT_TRUE(SaveGameFile(folder.Path()).Write(Testing::FullSave()));
     EXPECT_EQ(Run(), 0);
-    // Start-up opens the rooms of the levels already passed and drops a pending freed
-    // part that no item owns; nothing else changes.
+    // Start-up opens the rooms of the levels already passed and drops, with an error, a
+    // pending freed part that no item owns; nothing else changes.
     SaveData110 saved = SaveGameFile(folder.Path()).Load();
     EXPECT_THAT(saved.openRooms, IsSupersetOf(Testing::FullSave().openRooms));
     EXPECT_EQ(saved.freePart, "");
     saved.openRooms = Testing::FullSave().openRooms;
     saved.freePart = Testing::FullSave().freePart;
     EXPECT_EQ(saved, Testing::FullSave());
-    EXPECT_THAT(log.Errors(), IsEmpty());
+    EXPECT_THAT(log.Errors(), ElementsAre("Build area: the pending freed part \"Sofa_Part2\" is no part of a buildable item; it is dropped"));
 }
 
 } // namespace

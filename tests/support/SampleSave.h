@@ -20,7 +20,7 @@ inline Zarel::SaveData110 FullSave() {
     record.archetypePuzzlesSolved = {{"Small", 12}, {"Long", 3}};
     record.orderTypeCount = {{"free", 6}, {"rare", 3}};
     record.buildSlots = {Zarel::SlotData(Zarel::ItemId("Sofa"), {0, 1, 3}), std::nullopt,
-                         Zarel::SlotData(Zarel::ItemId("Lamp"), {})};
+                         Zarel::SlotData(Zarel::ItemId("FloorLamp"), {})};
     record.freePart = "Sofa_Part2";
     record.backlog = {{Zarel::BoxId("ShippingSmall"), "Lamp_Part0"}, {Zarel::BoxId("LongBox"), "Sofa_Part2"}};
     record.openRooms = {"Room_Living", "Room_Garage"};

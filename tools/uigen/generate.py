@@ -173,6 +173,44 @@ def level_complete_overlay():
                  active=False)
 
 
+def slot_action(name, label, colour):
+    out = button(name, label, colour, anchor=(0.5, 0.5), pos=(0, 0), size=(124, 52), active=False)
+    out["components"].append({"type": "BuildSlotUiAction"})
+    out["children"][0]["components"][1]["fontSize"] = 26
+    return out
+
+
+def build_slot_ui():
+    """One build slot's group, placed by the game over the slot's centre."""
+    badge = {"name": "Badge", "components": [
+        rect((0.5, 0.5), (48, -30), (70, 34)),
+        {"type": "UiImage", "shape": "pill", "color": [0, 0, 0, 1], "raycastTarget": False}],
+        "children": [text("Text", "0/0", 24, WHITE)]}
+    return {"name": "BuildSlotUi",
+            "components": [rect((0.5, 0.5), (0, 0), (150, 110)),
+                           {"type": "BuildSlotUi", "actionSell": "#SellBtn:BuildSlotUiAction",
+                            "actionDiscard": "#DiscardBtn:BuildSlotUiAction",
+                            "actionPlacePart": "#PlacePartBtn:BuildSlotUiAction",
+                            "actionUnlock": "#UnlockBtn:BuildSlotUiAction", "unlockHat": "#UnlockHat",
+                            "progressBg": "#Badge:UiImage", "progressText": "#Badge/Text:UiText"}],
+            "children": [badge, slot_action("SellBtn", "Sell", ORANGE), slot_action("DiscardBtn", "Discard", GREY),
+                         slot_action("PlacePartBtn", "Place", GREEN),
+                         {"name": "UnlockHat", "active": False, "components": [rect(stretch=True)]},
+                         slot_action("UnlockBtn", "Unlock", BLUE)]}
+
+
+def build_overlay():
+    full = {"name": "FullAreaHat", "active": False, "components": [rect(stretch=True)], "children": [
+        text("Title", "No slot for this part", 34, INK, anchor=(0.5, 1), pos=(0, -200), size=(480, 56)),
+        text("Hint", "Sell or unlock a slot", 26, INK, anchor=(0.5, 1), pos=(0, -250), size=(480, 44)),
+        button("GiveUpBtn", "Let it go", GREY, size=(260, 90))]}
+    full["children"][2]["components"].append({"type": "BuildSlotUiAction"})
+    return panel("BuildOverlay", [{"type": "BuildOverlay", "slotUiFab": "@ui/BuildSlotUi:BuildSlotUi",
+                                   "fullAreaHat": "#FullAreaHat",
+                                   "giveUpBtn": "#FullAreaHat/GiveUpBtn:BuildSlotUiAction"}],
+                 [full], active=False)
+
+
 def dump(tree):
     """Two-space JSON with every list of numbers on one line."""
     out = json.dumps(tree, indent=2)
@@ -185,7 +223,8 @@ def main():
     templates = {"IngamePanel": ingame_panel(), "OrderOverlay": order_overlay(), "RateOverlay": rate_overlay(),
                  "TutorialTapOverlay": tutorial_tap_overlay(), "ItemCompleteOverlay": item_complete_overlay(),
                  "ChallengeOverlay": challenge_overlay(), "NineSlotOverlay": nine_slot_overlay(),
-                 "LevelCompleteOverlay": level_complete_overlay()}
+                 "LevelCompleteOverlay": level_complete_overlay(), "BuildOverlay": build_overlay(),
+                 "BuildSlotUi": build_slot_ui()}
     for name, tree in templates.items():
         (OUT / (name + ".json")).write_text(dump(tree) + "\n")
 

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "building/BuildOverlay.h"
 #include "building/BuildSlotUi.h"
 #include "building/BuildSlotUiAction.h"
@@ -10,6 +12,7 @@
 #include "support/CaseName.h"
 #include "support/LevelScene.h"
 
+#include <nlohmann/json.hpp>
 #include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -8,6 +8,7 @@
 #include "platform/reflect/Reflect.h"
 #include "platform/scene/Runtime.h"
 #include "platform/sdk/Sdk.h"
+#include "save/SaveGameManager.h"
 
 namespace Zarel {
 
@@ -21,6 +22,7 @@ void Main::OnAwake() {
     Engine::Runtime::Current().GetTime().SetTargetFrameRate(60);
     gameController = GetComponent<Base::GameModeController>();
     ads = std::make_shared<ZarelAdsNubo>();
+    ads->SetLevelSource([] { return SaveGameManager::HasInstance() ? SaveGameManager::Instance()->Level() : 0; });
     Zarel::Variables::Install(variables.Get(), *this);
     ZarelConfig::Install(config.Get(), *this);
     Zarel::ZarelAds::Install(ads.get(), *this);
@@ -54,8 +56,7 @@ void Main::ConfigureInterstitialPacing() {
     }
     const int levelsPerIs = config->levelsPerIs;
     if (levelsPerIs > 0) ads->UseLevelBasedISInterval(levelsPerIs, levelsPerIs + 1);
-    else ads->UseTimeBasedISInterval(static_cast<float>(config->isInterval.Value()),
-                                     static_cast<float>(config->rvCooldown().Value()));
+    else ads->UseTimeBasedISInterval(config->isInterval.Value(), config->rvCooldown().Value());
 }
 
 } // namespace Zarel

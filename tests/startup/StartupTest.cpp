@@ -46,9 +46,10 @@ TEST_F(StartupTest, PacingFollowsTheConfiguration) {
     ASSERT_TRUE(runtime.Scenes().LoadScene("Loading"));
     Step(10);
     const Zarel::ZarelAds* ads = Zarel::Main::Instance()->ZarelAds();
-    EXPECT_EQ(ads->GetPacing(), Zarel::ZarelAds::Pacing::ByTime);
-    EXPECT_FLOAT_EQ(ads->Interval(), 45);
-    EXPECT_FLOAT_EQ(ads->CooldownFromRV(), 70);
+    EXPECT_EQ(ads->iSIntervalSeconds, 45);
+    EXPECT_EQ(ads->rVCooldownSeconds, 70);
+    EXPECT_EQ(ads->iSIntervalLevels, 0) << "time-based pacing has no level gate";
+    EXPECT_EQ(ads->rVCooldownLevels, 0);
     EXPECT_TRUE(ads->ShowsNonRewardAds());
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/event/Event.h"
+#include "platform/sdk/Adverts.h"
 #include "platform/sdk/Analytics.h"
 #include "platform/sdk/Consent.h"
 #include "platform/sdk/RemoteVariables.h"
@@ -51,6 +52,7 @@ public:
     Analytics analytics;
     Store store;
     Consent consent;
+    Adverts adverts{remoteVariables, analytics};
 
 private:
     std::filesystem::path dataFolder;

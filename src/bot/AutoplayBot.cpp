@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "bonus/NineSlotOverlay.h"
+#include "platform/sdk/Sdk.h"
 #include "box/Box.h"
 #include "box/BoxSolver.h"
 #include "startup/Main.h"
@@ -121,6 +122,8 @@ bool AutoplayBot::PlayLevel(AutoplayLevel& report) {
 }
 
 bool AutoplayBot::Act() {
+    // A player watches an advert to its end before touching the game again.
+    if (Engine::Sdk::Current().adverts.IsShowing()) return false;
     if (AnswerOverlays() || TapFlowButton()) return true;
     LevelMode* mode = LevelMode::Current();
     return mode && mode->Level() && PlayBox(*mode->Level());

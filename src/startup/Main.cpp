@@ -4,6 +4,8 @@
 #include "box/PuzzleGenerator.h"
 #include "catalogue/ItemDB.h"
 #include "level/LevelMode.h"
+#include "platform/audio/Audio.h"
+#include "platform/haptics/Haptics.h"
 #include "platform/log/Log.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/scene/Runtime.h"
@@ -44,9 +46,21 @@ void Main::Start() {
     const Engine::Store& store = Engine::Sdk::Current().store;
     if (store.IsInitialized() && store.IsDefaultNoAdsAlreadyPurchased()) ads->SetShowsNonRewardAds(false);
     Step("no-ads purchase checked");
+    ApplySavedSettings();
+    Step("sound and haptics applied");
     if (gameController) gameController->GoTo<LevelMode>();
     else Engine::Log::Error("Main: no GameModeController on Main's object");
     Step("level mode entered");
+}
+
+void Main::ApplySavedSettings() {
+    if (!SaveGameManager::HasInstance()) {
+        Engine::Log::Error("Main: no SaveGameManager; sound and haptics stay as they are");
+        return;
+    }
+    const SaveGameManager& save = *SaveGameManager::Instance();
+    Engine::Audio::SetMuted(!save.Sound());
+    Engine::Haptics::SetEnabled(save.Haptic());
 }
 
 void Main::ConfigureInterstitialPacing() {

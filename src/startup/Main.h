@@ -40,6 +40,8 @@ protected:
 
 private:
     void ConfigureInterstitialPacing();
+    // The player's sound and haptic settings of the save game, applied before play begins.
+    void ApplySavedSettings();
 
     Engine::Ref<Zarel::Variables> variables;
     Engine::Ref<Zarel::TestVariables> testVariables;

@@ -22,7 +22,8 @@ TEST_F(StartupTest, LoadingSceneOpensMainWhichRunsItsStepsAndEntersTheLevelMode)
                                             "start-up: item catalogue initialised",
                                             "start-up: puzzle generator checked",
                                             "start-up: advert pacing configured",
-                                            "start-up: no-ads purchase checked", "level mode: entered",
+                                            "start-up: no-ads purchase checked",
+                                            "start-up: sound and haptics applied", "level mode: entered",
                                             "start-up: level mode entered"};
     EXPECT_EQ(log.Messages(Engine::LogLevel::Info), expected);
     EXPECT_TRUE(log.Errors().empty());

@@ -133,6 +133,40 @@ def rate_overlay():
                  active=False)
 
 
+def switch(name, label, setting, pos):
+    """A labelled on/off switch over one saved setting: green while on, grey while off."""
+    path = "#Card/%s/Switch" % name
+    track = {"name": "Switch",
+             "components": [rect((1, 0.5), (-10, 0), (130, 64), pivot=(1, 0.5)),
+                            {"type": "UiImage", "shape": "pill", "color": GREY},
+                            {"type": "UiToggle", "graphic": path + "/Fill:UiImage"}, {"type": setting}],
+             "children": [{"name": "Fill", "components": [rect(stretch=True),
+                                                          {"type": "UiImage", "shape": "pill", "color": GREEN,
+                                                           "raycastTarget": False}]}]}
+    return {"name": name, "components": [rect((0.5, 1), pos, (380, 70), pivot=(0.5, 1))],
+            "children": [text("Label", label, 34, anchor=(0, 0.5), pos=(10, 0), size=(200, 60), pivot=(0, 0.5)),
+                         track]}
+
+
+def options_overlay():
+    restore = button("RestoreBtn", "Restore purchases", BLUE, pos=(0, 250), size=(360, 90))
+    restore["components"].append({"type": "NoAdsRestoreButton"})
+    return panel("OptionsOverlay", [{"type": "OptionsOverlay",
+                                     "iapRestoreButton": "#Card/RestoreBtn:NoAdsRestoreButton",
+                                     "gdprButton": "#Card/PrivacyBtn:ZarelButton",
+                                     "closeButton": "#Card/CloseBtn:ZarelButton"}],
+                 [backdrop(), card([text("Title", "Options", 40, anchor=(0.5, 1), pos=(0, -40), size=(400, 60),
+                                         pivot=(0.5, 1)),
+                                    switch("Sound", "Sound", "SoundToggle", (0, -130)),
+                                    switch("Haptics", "Haptics", "HapticToggle", (0, -220)),
+                                    restore,
+                                    button("PrivacyBtn", "Privacy", GREY, pos=(0, 145), size=(360, 90),
+                                           active=False),
+                                    button("CloseBtn", "Close", GREEN, pos=(0, 40), size=(260, 90))],
+                                   size=(460, 640))],
+                 active=False)
+
+
 def tutorial_tap_overlay():
     return panel("TutorialTapOverlay", [{"type": "TutorialTapOverlay"}],
                  [text("Hint", "Tap the box!", 44, WHITE, anchor=(0.5, 0), pos=(0, 260), size=(480, 70))],
@@ -185,7 +219,7 @@ def main():
     templates = {"IngamePanel": ingame_panel(), "OrderOverlay": order_overlay(), "RateOverlay": rate_overlay(),
                  "TutorialTapOverlay": tutorial_tap_overlay(), "ItemCompleteOverlay": item_complete_overlay(),
                  "ChallengeOverlay": challenge_overlay(), "NineSlotOverlay": nine_slot_overlay(),
-                 "LevelCompleteOverlay": level_complete_overlay()}
+                 "LevelCompleteOverlay": level_complete_overlay(), "OptionsOverlay": options_overlay()}
     for name, tree in templates.items():
         (OUT / (name + ".json")).write_text(dump(tree) + "\n")
 

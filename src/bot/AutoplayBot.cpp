@@ -21,6 +21,7 @@
 #include "save/SaveGameManager.h"
 #include "ui/BuildSubPanel.h"
 #include "ui/ChallengeOverlay.h"
+#include "ui/CoinsForRv.h"
 #include "ui/IngamePanel.h"
 #include "ui/ItemCompleteOverlay.h"
 #include "ui/LevelCompleteOverlay.h"
@@ -150,6 +151,9 @@ bool AutoplayBot::TapFlowButton() {
     if (!Base::UiManager::Instance()->TryGetCurrentPanel(panel)) return false;
     BuildSubPanel* build = panel->GetSubPanel<BuildSubPanel>();
     if (!build || !build->gameObject()->ActiveInHierarchy()) return false;
+    // Coins for a video are worth a player's while whenever one is ready.
+    const CoinsForRv* coins = build->GetComponentInChildren<CoinsForRv>();
+    if (coins && TapButton(coins->Button())) return true;
     return TapButton(build->OpenBtn()) || TapButton(build->OrderBtn()) || TapButton(build->NineSlotBtn());
 }
 

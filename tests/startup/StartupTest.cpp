@@ -58,9 +58,17 @@ TEST_F(StartupTest, OwnedNoAdsSwitchesNonRewardedAdvertsOff) {
     sdk.Initialize();
     sdk.store.Initialize();
     sdk.store.Purchase(Engine::Store::DefaultNoAdsProduct);
+    sdk.remoteVariables.SetOverride("I_IS_INTERVAL", 0);
     ASSERT_TRUE(runtime.Scenes().LoadScene("Loading"));
     Step(10);
-    EXPECT_FALSE(Zarel::Main::Instance()->ZarelAds()->ShowsNonRewardAds());
+    Zarel::ZarelAds* ads = Zarel::Main::Instance()->ZarelAds();
+    EXPECT_FALSE(ads->ShowsNonRewardAds());
+    Step(2);
+    EXPECT_FALSE(sdk.adverts.IsBannerShown());
+    int done = 0;
+    ads->ShowInterstitial(20, "LvlStart", [&] { ++done; });
+    EXPECT_EQ(done, 1) << "an interstitial completes at once";
+    EXPECT_TRUE(sdk.adverts.ShowRequests().empty());
 }
 
 } // namespace

@@ -66,6 +66,23 @@ def panel(name, components, children, active=True):
     return out
 
 
+def no_ads_button():
+    out = button("NoAdsBtn", "No ads", ORANGE, anchor=(1, 0), pos=(-20, 250), size=(170, 70))
+    out["children"][0]["components"][1]["fontSize"] = 30
+    out["components"] += [{"type": "ProductButton", "product": "com.nubogames.purchases.default.noads"},
+                          {"type": "NoAdsPurchaseButton"}]
+    return out
+
+
+def coins_for_rv():
+    """Coins for a rewarded video; the label is written by the component ("+100")."""
+    video = button("VideoBtn", "+coins", BLUE, anchor=(0, 0), pos=(20, 250), size=(170, 70))
+    video["children"][0]["components"][1]["fontSize"] = 30
+    return {"name": "CoinsForRv", "components": [rect(stretch=True), {"type": "CoinsForRv",
+                                                                      "rvPlacementId": "CoinsForRv"}],
+            "children": [video]}
+
+
 def ingame_panel():
     tutorials = {"name": "Tutorials", "components": [rect(stretch=True)], "children": [
         text("TapTutorial", "Tap a flap to fold it open", 28, anchor=(0.5, 0), pos=(0, 200), size=(480, 48)),
@@ -84,6 +101,8 @@ def ingame_panel():
         button("OpenBtn", "Open", GREEN, active=False),
         button("OrderBtn", "Order boxes", BLUE, size=(340, 100), active=False),
         button("NineSlotBtn", "Play the machine", ORANGE, size=(380, 100), active=False),
+        no_ads_button(),
+        coins_for_rv(),
     ], active=False)
     gradient = {"name": "TopGradient", "components": [
         rect((0.5, 1), (0, 0), (540, 170), pivot=(0.5, 1)),

@@ -17,7 +17,7 @@ namespace Engine {
 class Sdk {
 public:
     // Memory only: nothing is read or written.
-    Sdk() = default;
+    Sdk();
     // Reads the remote configuration and the store's records from the folder, and appends
     // analytics there.
     explicit Sdk(const std::filesystem::path& dataFolder);

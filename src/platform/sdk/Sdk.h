@@ -7,6 +7,7 @@
 #include "platform/sdk/Analytics.h"
 #include "platform/sdk/Consent.h"
 #include "platform/sdk/RemoteVariables.h"
+#include "platform/sdk/Review.h"
 #include "platform/sdk/Store.h"
 
 namespace Engine {
@@ -53,6 +54,7 @@ public:
     Store store;
     Consent consent;
     Adverts adverts{remoteVariables, analytics};
+    Review review{remoteVariables};
 
 private:
     std::filesystem::path dataFolder;

@@ -123,8 +123,12 @@ bool AutoplayBot::PlayLevel(AutoplayLevel& report) {
 }
 
 bool AutoplayBot::Act() {
-    // A player watches an advert to its end before touching the game again.
-    if (Engine::Sdk::Current().adverts.IsShowing()) return false;
+    // A player watches an advert to its end, closes it and only then touches the game again.
+    Engine::Adverts& adverts = Engine::Sdk::Current().adverts;
+    if (adverts.IsShowing()) {
+        if (adverts.Current()->secondsLeft <= 0) adverts.Close();
+        return false;
+    }
     if (AnswerOverlays() || TapFlowButton()) return true;
     LevelMode* mode = LevelMode::Current();
     return mode && mode->Level() && PlayBox(*mode->Level());

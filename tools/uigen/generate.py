@@ -111,9 +111,11 @@ def ingame_panel():
     gradient["components"][0]["anchorMax"] = [1, 1]
     gradient["components"][0]["sizeDelta"] = [0, 170]
     level = text("LevelNumber", "Level 1", 40, anchor=(0.5, 1), pos=(0, -60), size=(300, 64))
+    options = button("OptionsBtn", "...", GREY, anchor=(1, 1), pos=(-20, -50), size=(90, 70))
+    options["components"].append({"type": "OptionsButton"})
     return panel("IngamePanel", [{"type": "IngamePanel", "levelNumber": "#LevelNumber:UiText",
                                   "topGradient": "#TopGradient:UiImage"}],
-                 [gradient, level, puzzle, build])
+                 [gradient, level, options, puzzle, build])
 
 
 def order_button(index):
@@ -168,7 +170,8 @@ def switch(name, label, setting, pos):
 
 
 def options_overlay():
-    restore = button("RestoreBtn", "Restore purchases", BLUE, pos=(0, 250), size=(360, 90))
+    restore = button("RestoreBtn", "Restore purchases", BLUE, pos=(0, 250), size=(380, 90))
+    restore["children"][0]["components"][1]["fontSize"] = 30
     restore["components"].append({"type": "NoAdsRestoreButton"})
     return panel("OptionsOverlay", [{"type": "OptionsOverlay",
                                      "iapRestoreButton": "#Card/RestoreBtn:NoAdsRestoreButton",

@@ -141,7 +141,9 @@ bool AutoplayBot::AnswerOverlays() {
     if (auto* item = ActiveOverlay<ItemCompleteOverlay>()) return TapButton(item->CollectBtn()) || TapButton(item->SellBtn());
     if (auto* orders = ActiveOverlay<OrderOverlay>()) {
         for (OrderButton* button : orders->Buttons())
-            if (button->gameObject()->ActiveInHierarchy() && TapButton(button->PriceButton())) return true;
+            if (button->gameObject()->ActiveInHierarchy() &&
+                (TapButton(button->PriceButton()) || TapButton(button->RvButton())))
+                return true;
         return false;
     }
     if (auto* nineSlot = ActiveOverlay<NineSlotOverlay>()) return TapButton(nineSlot->ExitBtn());

@@ -126,18 +126,21 @@ def order_button(index):
                            {"type": "OrderButton", "title": base + "/Title:UiText",
                             "description": base + "/Description:UiText",
                             "priceText": base + "/PriceButton/Label:UiText",
-                            "priceButton": base + "/PriceButton:ZarelButton"}],
+                            "priceButton": base + "/PriceButton:ZarelButton",
+                            "rvButton": base + "/RvButton:ZarelButton"}],
             "children": [
                 text("Title", "Pack", 32, anchor=(0, 1), pos=(24, -20), size=(250, 44), pivot=(0, 1)),
                 text("Description", "3 boxes", 22, anchor=(0, 1), pos=(24, -72), size=(250, 40), pivot=(0, 1)),
                 button("PriceButton", "Free", GREEN, anchor=(1, 0.5), pos=(-20, 0), size=(150, 80)),
+                button("RvButton", "Video", BLUE, anchor=(1, 0.5), pos=(-20, 0), size=(150, 80), active=False),
             ]}
 
 
 def order_overlay():
     buttons = [order_button(i) for i in range(3)]
     for b in buttons:
-        b["children"][2]["components"][0]["pivot"] = [1, 0.5]
+        for pay in b["children"][2:]:
+            pay["components"][0]["pivot"] = [1, 0.5]
     return panel("OrderOverlay", [{"type": "OrderOverlay", "orderManager": "@data/catalogue/OrderManager"}],
                  [backdrop(), card([text("ShopTitle", "Order boxes", 40, anchor=(0.5, 1), pos=(0, -40),
                                          size=(400, 60), pivot=(0.5, 1))] + buttons, size=(480, 700))],

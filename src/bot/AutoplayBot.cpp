@@ -6,6 +6,7 @@
 #include "bot/BuildAreaAnswer.h"
 #include "building/BuildSlotUiAction.h"
 #include "building/ItemBuildArea.h"
+#include "platform/sdk/Sdk.h"
 #include "box/Box.h"
 #include "box/BoxSolver.h"
 #include "startup/Main.h"
@@ -23,6 +24,7 @@
 #include "save/SaveGameManager.h"
 #include "ui/BuildSubPanel.h"
 #include "ui/ChallengeOverlay.h"
+#include "ui/CoinsForRv.h"
 #include "ui/IngamePanel.h"
 #include "ui/ItemCompleteOverlay.h"
 #include "ui/LevelCompleteOverlay.h"
@@ -124,6 +126,12 @@ bool AutoplayBot::PlayLevel(AutoplayLevel& report) {
 }
 
 bool AutoplayBot::Act() {
+    // A player watches an advert to its end, closes it and only then touches the game again.
+    Engine::Adverts& adverts = Engine::Sdk::Current().adverts;
+    if (adverts.IsShowing()) {
+        if (adverts.Current()->secondsLeft <= 0) adverts.Close();
+        return false;
+    }
     if (AnswerOverlays() || AnswerFullBuildArea() || TapFlowButton()) return true;
     LevelMode* mode = LevelMode::Current();
     return mode && mode->Level() && PlayBox(*mode->Level());
@@ -136,7 +144,9 @@ bool AutoplayBot::AnswerOverlays() {
     if (auto* item = ActiveOverlay<ItemCompleteOverlay>()) return TapButton(item->CollectBtn()) || TapButton(item->SellBtn());
     if (auto* orders = ActiveOverlay<OrderOverlay>()) {
         for (OrderButton* button : orders->Buttons())
-            if (button->gameObject()->ActiveInHierarchy() && TapButton(button->PriceButton())) return true;
+            if (button->gameObject()->ActiveInHierarchy() &&
+                (TapButton(button->PriceButton()) || TapButton(button->RvButton())))
+                return true;
         return false;
     }
     if (auto* nineSlot = ActiveOverlay<NineSlotOverlay>()) return TapButton(nineSlot->ExitBtn());
@@ -163,6 +173,9 @@ bool AutoplayBot::TapFlowButton() {
     if (!Base::UiManager::Instance()->TryGetCurrentPanel(panel)) return false;
     BuildSubPanel* build = panel->GetSubPanel<BuildSubPanel>();
     if (!build || !build->gameObject()->ActiveInHierarchy()) return false;
+    // Coins for a video are worth a player's while whenever one is ready.
+    const CoinsForRv* coins = build->GetComponentInChildren<CoinsForRv>();
+    if (coins && TapButton(coins->Button())) return true;
     return TapButton(build->OpenBtn()) || TapButton(build->OrderBtn()) || TapButton(build->NineSlotBtn());
 }
 

@@ -2,21 +2,27 @@
 
 namespace Zarel {
 
-void ZarelAds::UseLevelBasedISInterval(int levels, int cooldown) {
-    pacing = Pacing::ByLevels;
-    interval = static_cast<float>(levels);
-    cooldownFromRV = static_cast<float>(cooldown);
+void ZarelAds::UseTimeBasedISInterval(int seconds, int cooldownFromRV) {
+    SetISIntervalAndRvCooldown(0, 0, seconds, cooldownFromRV);
 }
 
-void ZarelAds::UseTimeBasedISInterval(float seconds, float cooldown) {
-    pacing = Pacing::ByTime;
-    interval = seconds;
-    cooldownFromRV = cooldown;
+void ZarelAds::UseLevelBasedISInterval(int levels, int cooldownFromRV) {
+    SetISIntervalAndRvCooldown(levels, cooldownFromRV, 0, 0);
 }
 
-void ZarelAds::ShowInterstitial(int level, const std::string& placement, std::function<void()> done) {
-    interstitialRequests.push_back({level, placement});
-    if (done) done();
+void ZarelAds::SetISIntervalAndRvCooldown(int levels, int levelCooldown, int seconds, int secondsCooldown) {
+    iSIntervalLevels = levels;
+    rVCooldownLevels = levelCooldown;
+    iSIntervalSeconds = seconds;
+    rVCooldownSeconds = secondsCooldown;
+}
+
+void ZarelAdsDummy::ShowInterstitial(int, const std::string&, Callback doneCallback) {
+    if (doneCallback) doneCallback();
+}
+
+void ZarelAdsDummy::ShowRewardVideo(const std::string&, Callback successCallback, Callback) {
+    if (successCallback) successCallback();
 }
 
 } // namespace Zarel

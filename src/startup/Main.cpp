@@ -4,10 +4,13 @@
 #include "box/PuzzleGenerator.h"
 #include "catalogue/ItemDB.h"
 #include "level/LevelMode.h"
+#include "platform/audio/Audio.h"
+#include "platform/haptics/Haptics.h"
 #include "platform/log/Log.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/scene/Runtime.h"
 #include "platform/sdk/Sdk.h"
+#include "save/SaveGameManager.h"
 
 namespace Zarel {
 
@@ -21,6 +24,7 @@ void Main::OnAwake() {
     Engine::Runtime::Current().GetTime().SetTargetFrameRate(60);
     gameController = GetComponent<Base::GameModeController>();
     ads = std::make_shared<ZarelAdsNubo>();
+    ads->SetLevelSource([] { return SaveGameManager::HasInstance() ? SaveGameManager::Instance()->Level() : 0; });
     Zarel::Variables::Install(variables.Get(), *this);
     ZarelConfig::Install(config.Get(), *this);
     Zarel::ZarelAds::Install(ads.get(), *this);
@@ -42,9 +46,21 @@ void Main::Start() {
     const Engine::Store& store = Engine::Sdk::Current().store;
     if (store.IsInitialized() && store.IsDefaultNoAdsAlreadyPurchased()) ads->SetShowsNonRewardAds(false);
     Step("no-ads purchase checked");
+    ApplySavedSettings();
+    Step("sound and haptics applied");
     if (gameController) gameController->GoTo<LevelMode>();
     else Engine::Log::Error("Main: no GameModeController on Main's object");
     Step("level mode entered");
+}
+
+void Main::ApplySavedSettings() {
+    if (!SaveGameManager::HasInstance()) {
+        Engine::Log::Error("Main: no SaveGameManager; sound and haptics stay as they are");
+        return;
+    }
+    const SaveGameManager& save = *SaveGameManager::Instance();
+    Engine::Audio::SetMuted(!save.Sound());
+    Engine::Haptics::SetEnabled(save.Haptic());
 }
 
 void Main::ConfigureInterstitialPacing() {
@@ -54,8 +70,7 @@ void Main::ConfigureInterstitialPacing() {
     }
     const int levelsPerIs = config->levelsPerIs;
     if (levelsPerIs > 0) ads->UseLevelBasedISInterval(levelsPerIs, levelsPerIs + 1);
-    else ads->UseTimeBasedISInterval(static_cast<float>(config->isInterval.Value()),
-                                     static_cast<float>(config->rvCooldown().Value()));
+    else ads->UseTimeBasedISInterval(config->isInterval.Value(), config->rvCooldown().Value());
 }
 
 } // namespace Zarel

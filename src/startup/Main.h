@@ -7,7 +7,7 @@
 #include "framework/GameModeController.h"
 #include "framework/Singleton.h"
 #include "orders/OrderManager.h"
-#include "monetisation/ZarelAds.h"
+#include "monetisation/ZarelAdsNubo.h"
 #include "presentation/AudioSfxGroup.h"
 
 namespace Zarel {
@@ -31,7 +31,7 @@ public:
     Zarel::Variables* Variables() const { return variables.Get(); }
     Zarel::TestVariables* TestVariables() const { return testVariables.Get(); }
     Base::GameModeController* GameController() const { return gameController.Get(); }
-    Zarel::ZarelAds* ZarelAds() const { return ads.get(); }
+    ZarelAdsNubo* ZarelAds() const { return ads.get(); }
     ZarelConfig* Config() const { return config.Get(); }
 
 protected:
@@ -40,12 +40,14 @@ protected:
 
 private:
     void ConfigureInterstitialPacing();
+    // The player's sound and haptic settings of the save game, applied before play begins.
+    void ApplySavedSettings();
 
     Engine::Ref<Zarel::Variables> variables;
     Engine::Ref<Zarel::TestVariables> testVariables;
     Engine::Ref<Base::GameModeController> gameController;
     Engine::Ref<AudioSfxGroup> sfxs;
-    std::shared_ptr<Zarel::ZarelAds> ads; // shared so that copies of the component share it
+    std::shared_ptr<ZarelAdsNubo> ads; // shared so that copies of the component share it
     Engine::Ref<ZarelConfig> config;
     Engine::Ref<OrderManager> orderManager;
 };

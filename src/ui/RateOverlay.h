@@ -1,15 +1,20 @@
 #pragma once
 
+#include <optional>
+
 #include "framework/BasePanel.h"
-#include "ui/ZarelButton.h"
 #include "platform/reflect/TypeInfo.h"
+#include "platform/routine/Routine.h"
 #include "platform/scene/Ref.h"
+#include "platform/sdk/Review.h"
+#include "ui/ZarelButton.h"
 
 namespace Zarel {
 
 // Asks the player for a store review; either answer is remembered, so it asks once.
-// Both buttons close the prompt; the game opens no store page, so "Rate now" differs
-// from "Later" only in its haptic.
+// Showing it requests a review flow from the store; "Rate now" launches that flow once it
+// is ready and then closes, "Later" closes at once. When the store has no review to offer,
+// "Rate now" closes too, so the level loop always goes on.
 class RateOverlay : public Base::BasePanel {
     ENGINE_TYPE(RateOverlay)
 public:
@@ -19,6 +24,8 @@ public:
         v("rateNowBtn", rateNowBtn);
     }
 
+    void Show() override;
+    void Hide() override;
     void OnLaterClicked();
     void OnRateNowClicked();
 
@@ -27,10 +34,19 @@ public:
 
 protected:
     void Awake() override;
+    void Update() override;
 
 private:
+    Engine::Routine LoadReviewCo();
+    Engine::Routine LaunchReviewCo();
+
     Engine::Ref<Base::ZarelButton> laterBtn;
     Engine::Ref<Base::ZarelButton> rateNowBtn;
+    Engine::Review* reviewManager = nullptr;
+    std::optional<Engine::Review::Info> playReviewInfo;
+    bool canReview = false;
+    bool rateNowHasBeenClicked = false;
+    bool reviewUnavailable = false;
 };
 
 } // namespace Zarel

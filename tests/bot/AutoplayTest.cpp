@@ -41,12 +41,15 @@ protected:
 
     // Every analytics line of the run: its kind, then its name (level events name
     // the level the SDK was told of).
+    // The game's own events; the advert offers and what the SDK reports of its adverts
+    // and store are left out.
     std::vector<std::string> Events() const {
         std::vector<std::string> lines;
         std::ifstream file(folder.Path() / "analytics.jsonl");
         for (std::string line; std::getline(file, line);) {
             const Engine::Json event = Engine::Json::parse(line);
             const std::string kind = event["kind"];
+            if (kind == "advert" || kind == "purchase" || kind == "suggested_rewarded_ad") continue;
             lines.push_back(kind == "design" ? event["name"].get<std::string>()
                                              : kind + " " + std::to_string(event["level"].get<int>()));
         }

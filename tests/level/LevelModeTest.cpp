@@ -33,8 +33,12 @@ using Zarel::GameState;
 
 class LevelModeTest : public Test::LevelScene {
 protected:
-    const std::vector<Zarel::ZarelAds::InterstitialRequest>& Interstitials() {
-        return Zarel::Main::Instance()->ZarelAds()->InterstitialRequests();
+    // The interstitials the SDK was asked to show.
+    std::vector<Engine::AdvertInfo> Interstitials() const {
+        std::vector<Engine::AdvertInfo> shown;
+        for (const Engine::AdvertInfo& advert : sdk.adverts.ShowRequests())
+            if (advert.kind == Engine::AdvertKind::Interstitial) shown.push_back(advert);
+        return shown;
     }
     std::vector<std::string> DesignEvents() const {
         std::vector<std::string> names;
@@ -148,6 +152,7 @@ TEST_P(InterstitialTest, NoInterstitialOnTheFirstBoxAfterStartUpAndNoneUpToTheFi
     Zarel::SaveData110 record;
     record.reviewed = true; // no rating prompt in the way
     WriteSave(GetParam().level, {"Mailer", "TapeBox"}, record);
+    sdk.remoteVariables.SetOverride("I_IS_INTERVAL", 0); // no time gate: every allowed request shows
     StartGame();
     TapButton(Build()->OpenBtn());
     Step();
@@ -163,7 +168,6 @@ TEST_P(InterstitialTest, NoInterstitialOnTheFirstBoxAfterStartUpAndNoneUpToTheFi
     }
     ASSERT_THAT(Interstitials(), SizeIs(1));
     EXPECT_EQ(Interstitials()[0].placement, "LvlStart");
-    EXPECT_EQ(Interstitials()[0].level, GetParam().level);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, InterstitialTest,
@@ -173,6 +177,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, InterstitialTest,
 
 TEST_F(LevelModeTest, InterstitialsBeforeLevelsFollowTheRemoteConfiguration) {
     sdk.remoteVariables.SetOverride("I_IS_CONFIG", 1);
+    sdk.remoteVariables.SetOverride("I_IS_INTERVAL", 0);
     WriteSave(9, {"Mailer", "TapeBox"});
     StartGame();
     TapButton(Build()->OpenBtn());

@@ -120,8 +120,10 @@ TEST_F(SaveGameManagerTest, FinishedLevelIsInTheFileWithTheNextLevel) {
     save.OnLevelDone();
     EXPECT_EQ(Saved().level, 2);
     std::vector<Engine::AnalyticsEvent> events;
+    using Kind = Engine::AnalyticsEventKind;
     for (const Engine::AnalyticsEvent& e : sdk.analytics.Events())
-        if (e.kind != Engine::AnalyticsEventKind::Design) events.push_back(e);
+        if (e.kind == Kind::LevelStarted || e.kind == Kind::LevelCompleted || e.kind == Kind::LevelFailed)
+            events.push_back(e);
     ASSERT_THAT(events, SizeIs(2));
     EXPECT_EQ(events[0].kind, Engine::AnalyticsEventKind::LevelStarted);
     EXPECT_EQ(events[0].level, 1);

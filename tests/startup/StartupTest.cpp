@@ -22,7 +22,8 @@ TEST_F(StartupTest, LoadingSceneOpensMainWhichRunsItsStepsAndEntersTheLevelMode)
                                             "start-up: item catalogue initialised",
                                             "start-up: puzzle generator checked",
                                             "start-up: advert pacing configured",
-                                            "start-up: no-ads purchase checked", "level mode: entered",
+                                            "start-up: no-ads purchase checked",
+                                            "start-up: sound and haptics applied", "level mode: entered",
                                             "start-up: level mode entered"};
     EXPECT_EQ(log.Messages(Engine::LogLevel::Info), expected);
     EXPECT_TRUE(log.Errors().empty());
@@ -46,9 +47,10 @@ TEST_F(StartupTest, PacingFollowsTheConfiguration) {
     ASSERT_TRUE(runtime.Scenes().LoadScene("Loading"));
     Step(10);
     const Zarel::ZarelAds* ads = Zarel::Main::Instance()->ZarelAds();
-    EXPECT_EQ(ads->GetPacing(), Zarel::ZarelAds::Pacing::ByTime);
-    EXPECT_FLOAT_EQ(ads->Interval(), 45);
-    EXPECT_FLOAT_EQ(ads->CooldownFromRV(), 70);
+    EXPECT_EQ(ads->iSIntervalSeconds, 45);
+    EXPECT_EQ(ads->rVCooldownSeconds, 70);
+    EXPECT_EQ(ads->iSIntervalLevels, 0) << "time-based pacing has no level gate";
+    EXPECT_EQ(ads->rVCooldownLevels, 0);
     EXPECT_TRUE(ads->ShowsNonRewardAds());
 }
 
@@ -56,9 +58,17 @@ TEST_F(StartupTest, OwnedNoAdsSwitchesNonRewardedAdvertsOff) {
     sdk.Initialize();
     sdk.store.Initialize();
     sdk.store.Purchase(Engine::Store::DefaultNoAdsProduct);
+    sdk.remoteVariables.SetOverride("I_IS_INTERVAL", 0);
     ASSERT_TRUE(runtime.Scenes().LoadScene("Loading"));
     Step(10);
-    EXPECT_FALSE(Zarel::Main::Instance()->ZarelAds()->ShowsNonRewardAds());
+    Zarel::ZarelAds* ads = Zarel::Main::Instance()->ZarelAds();
+    EXPECT_FALSE(ads->ShowsNonRewardAds());
+    Step(2);
+    EXPECT_FALSE(sdk.adverts.IsBannerShown());
+    int done = 0;
+    ads->ShowInterstitial(20, "LvlStart", [&] { ++done; });
+    EXPECT_EQ(done, 1) << "an interstitial completes at once";
+    EXPECT_TRUE(sdk.adverts.ShowRequests().empty());
 }
 
 } // namespace

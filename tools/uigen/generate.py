@@ -66,6 +66,23 @@ def panel(name, components, children, active=True):
     return out
 
 
+def no_ads_button():
+    out = button("NoAdsBtn", "No ads", ORANGE, anchor=(1, 0), pos=(-20, 250), size=(170, 70))
+    out["children"][0]["components"][1]["fontSize"] = 30
+    out["components"] += [{"type": "ProductButton", "product": "com.nubogames.purchases.default.noads"},
+                          {"type": "NoAdsPurchaseButton"}]
+    return out
+
+
+def coins_for_rv():
+    """Coins for a rewarded video; the label is written by the component ("+100")."""
+    video = button("VideoBtn", "+coins", BLUE, anchor=(0, 0), pos=(20, 250), size=(170, 70))
+    video["children"][0]["components"][1]["fontSize"] = 30
+    return {"name": "CoinsForRv", "components": [rect(stretch=True), {"type": "CoinsForRv",
+                                                                      "rvPlacementId": "CoinsForRv"}],
+            "children": [video]}
+
+
 def ingame_panel():
     tutorials = {"name": "Tutorials", "components": [rect(stretch=True)], "children": [
         text("TapTutorial", "Tap a flap to fold it open", 28, anchor=(0.5, 0), pos=(0, 200), size=(480, 48)),
@@ -84,6 +101,8 @@ def ingame_panel():
         button("OpenBtn", "Open", GREEN, active=False),
         button("OrderBtn", "Order boxes", BLUE, size=(340, 100), active=False),
         button("NineSlotBtn", "Play the machine", ORANGE, size=(380, 100), active=False),
+        no_ads_button(),
+        coins_for_rv(),
     ], active=False)
     gradient = {"name": "TopGradient", "components": [
         rect((0.5, 1), (0, 0), (540, 170), pivot=(0.5, 1)),
@@ -92,9 +111,11 @@ def ingame_panel():
     gradient["components"][0]["anchorMax"] = [1, 1]
     gradient["components"][0]["sizeDelta"] = [0, 170]
     level = text("LevelNumber", "Level 1", 40, anchor=(0.5, 1), pos=(0, -60), size=(300, 64))
+    options = button("OptionsBtn", "...", GREY, anchor=(1, 1), pos=(-20, -50), size=(90, 70))
+    options["components"].append({"type": "OptionsButton"})
     return panel("IngamePanel", [{"type": "IngamePanel", "levelNumber": "#LevelNumber:UiText",
                                   "topGradient": "#TopGradient:UiImage"}],
-                 [gradient, level, puzzle, build])
+                 [gradient, level, options, puzzle, build])
 
 
 def order_button(index):
@@ -105,18 +126,21 @@ def order_button(index):
                            {"type": "OrderButton", "title": base + "/Title:UiText",
                             "description": base + "/Description:UiText",
                             "priceText": base + "/PriceButton/Label:UiText",
-                            "priceButton": base + "/PriceButton:ZarelButton"}],
+                            "priceButton": base + "/PriceButton:ZarelButton",
+                            "rvButton": base + "/RvButton:ZarelButton"}],
             "children": [
                 text("Title", "Pack", 32, anchor=(0, 1), pos=(24, -20), size=(250, 44), pivot=(0, 1)),
                 text("Description", "3 boxes", 22, anchor=(0, 1), pos=(24, -72), size=(250, 40), pivot=(0, 1)),
                 button("PriceButton", "Free", GREEN, anchor=(1, 0.5), pos=(-20, 0), size=(150, 80)),
+                button("RvButton", "Video", BLUE, anchor=(1, 0.5), pos=(-20, 0), size=(150, 80), active=False),
             ]}
 
 
 def order_overlay():
     buttons = [order_button(i) for i in range(3)]
     for b in buttons:
-        b["children"][2]["components"][0]["pivot"] = [1, 0.5]
+        for pay in b["children"][2:]:
+            pay["components"][0]["pivot"] = [1, 0.5]
     return panel("OrderOverlay", [{"type": "OrderOverlay", "orderManager": "@data/catalogue/OrderManager"}],
                  [backdrop(), card([text("ShopTitle", "Order boxes", 40, anchor=(0.5, 1), pos=(0, -40),
                                          size=(400, 60), pivot=(0.5, 1))] + buttons, size=(480, 700))],
@@ -130,6 +154,41 @@ def rate_overlay():
                                          size=(420, 60), pivot=(0.5, 1)),
                                     button("RateNowBtn", "Rate now", GREEN, pos=(0, 150), size=(300, 90)),
                                     button("LaterBtn", "Later", GREY, pos=(0, 40), size=(300, 90))])],
+                 active=False)
+
+
+def switch(name, label, setting, pos):
+    """A labelled on/off switch over one saved setting: green while on, grey while off."""
+    path = "#Card/%s/Switch" % name
+    track = {"name": "Switch",
+             "components": [rect((1, 0.5), (-10, 0), (130, 64), pivot=(1, 0.5)),
+                            {"type": "UiImage", "shape": "pill", "color": GREY},
+                            {"type": "UiToggle", "graphic": path + "/Fill:UiImage"}, {"type": setting}],
+             "children": [{"name": "Fill", "components": [rect(stretch=True),
+                                                          {"type": "UiImage", "shape": "pill", "color": GREEN,
+                                                           "raycastTarget": False}]}]}
+    return {"name": name, "components": [rect((0.5, 1), pos, (380, 70), pivot=(0.5, 1))],
+            "children": [text("Label", label, 34, anchor=(0, 0.5), pos=(10, 0), size=(200, 60), pivot=(0, 0.5)),
+                         track]}
+
+
+def options_overlay():
+    restore = button("RestoreBtn", "Restore purchases", BLUE, pos=(0, 250), size=(380, 90))
+    restore["children"][0]["components"][1]["fontSize"] = 30
+    restore["components"].append({"type": "NoAdsRestoreButton"})
+    return panel("OptionsOverlay", [{"type": "OptionsOverlay",
+                                     "iapRestoreButton": "#Card/RestoreBtn:NoAdsRestoreButton",
+                                     "gdprButton": "#Card/PrivacyBtn:ZarelButton",
+                                     "closeButton": "#Card/CloseBtn:ZarelButton"}],
+                 [backdrop(), card([text("Title", "Options", 40, anchor=(0.5, 1), pos=(0, -40), size=(400, 60),
+                                         pivot=(0.5, 1)),
+                                    switch("Sound", "Sound", "SoundToggle", (0, -130)),
+                                    switch("Haptics", "Haptics", "HapticToggle", (0, -220)),
+                                    restore,
+                                    button("PrivacyBtn", "Privacy", GREY, pos=(0, 145), size=(360, 90),
+                                           active=False),
+                                    button("CloseBtn", "Close", GREEN, pos=(0, 40), size=(260, 90))],
+                                   size=(460, 640))],
                  active=False)
 
 
@@ -224,7 +283,7 @@ def main():
                  "TutorialTapOverlay": tutorial_tap_overlay(), "ItemCompleteOverlay": item_complete_overlay(),
                  "ChallengeOverlay": challenge_overlay(), "NineSlotOverlay": nine_slot_overlay(),
                  "LevelCompleteOverlay": level_complete_overlay(), "BuildOverlay": build_overlay(),
-                 "BuildSlotUi": build_slot_ui()}
+                 "BuildSlotUi": build_slot_ui(), "OptionsOverlay": options_overlay()}
     for name, tree in templates.items():
         (OUT / (name + ".json")).write_text(dump(tree) + "\n")
 

@@ -4,6 +4,8 @@
 
 #include "platform/input/InputSink.h"
 #include "platform/input/Pointer.h"
+#include "platform/sdk/AdvertScreen.h"
+#include "platform/sdk/Sdk.h"
 
 namespace Engine {
 namespace {
@@ -33,6 +35,7 @@ bool SdlInput::Handle(const SDL_Event& e, const WindowMetrics& metrics) {
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return true;
         const Vector2 at = metrics.ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
         const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+        if (down && !mouseDown && AdvertScreen::TakesPress(Sdk::Current().adverts, metrics.pixels, at)) return true;
         if (!down && !mouseDown) return true; // a release whose press went to another window
         // A press whose release was lost (the window lost focus) ends before the new one.
         if (mouseDown) DispatchFingerUp(MouseFinger, at);
@@ -52,6 +55,8 @@ bool SdlInput::Handle(const SDL_Event& e, const WindowMetrics& metrics) {
     case SDL_FINGERUP: {
         // Touch positions come normalised to the window.
         const Vector2 at{e.tfinger.x * metrics.pixels.x, (1.0f - e.tfinger.y) * metrics.pixels.y};
+        if (e.type == SDL_FINGERDOWN && AdvertScreen::TakesPress(Sdk::Current().adverts, metrics.pixels, at))
+            return true;
         const int id = FingerFor(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
         if (id < 0) return true;
         if (e.type == SDL_FINGERDOWN) DispatchFingerDown(id, at);

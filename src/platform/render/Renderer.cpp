@@ -4,6 +4,8 @@
 
 #include "platform/camera/Camera.h"
 #include "platform/scene/Runtime.h"
+#include "platform/sdk/AdvertScreen.h"
+#include "platform/sdk/Sdk.h"
 
 namespace Engine {
 namespace {
@@ -28,6 +30,7 @@ void Renderer::RenderFrame(int width, int height) {
     stats.sceneDrawCalls = scene.DrawCalls();
     if (Runtime::HasCurrent()) {
         interfaceList.Build();
+        AdvertScreen::Append(Sdk::Current().adverts, viewport, interfaceList);
         ui.Draw(interfaceList, viewport);
         stats.interfaceDrawCalls = ui.DrawCalls();
     }

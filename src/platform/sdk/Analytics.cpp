@@ -25,6 +25,8 @@ const char* KindName(AnalyticsEventKind kind) {
     case AnalyticsEventKind::LevelFailed: return "level_failed";
     case AnalyticsEventKind::Design: return "design";
     case AnalyticsEventKind::SuggestedRewardedAd: return "suggested_rewarded_ad";
+    case AnalyticsEventKind::Advert: return "advert";
+    case AnalyticsEventKind::Purchase: return "purchase";
     }
     return "unknown";
 }
@@ -49,6 +51,9 @@ void Analytics::DesignEvent(std::string name, std::optional<float> value) {
 void Analytics::SuggestedRewardedAd(std::string placement) {
     Record(AnalyticsEventKind::SuggestedRewardedAd, std::move(placement), std::nullopt);
 }
+
+void Analytics::AdvertEvent(std::string name) { Record(AnalyticsEventKind::Advert, std::move(name), std::nullopt); }
+void Analytics::PurchaseEvent(std::string name) { Record(AnalyticsEventKind::Purchase, std::move(name), std::nullopt); }
 
 void Analytics::Record(AnalyticsEventKind kind, std::string name, std::optional<float> value) {
     AnalyticsEvent event{kind, std::move(name), value, currentLevel, UnixSeconds()};

@@ -7,7 +7,7 @@
 
 namespace Engine {
 
-enum class AnalyticsEventKind { LevelStarted, LevelCompleted, LevelFailed, Design, SuggestedRewardedAd };
+enum class AnalyticsEventKind { LevelStarted, LevelCompleted, LevelFailed, Design, SuggestedRewardedAd, Advert, Purchase };
 
 struct AnalyticsEvent {
     AnalyticsEventKind kind = AnalyticsEventKind::Design;
@@ -38,6 +38,10 @@ public:
     void LevelFailed();
     void DesignEvent(std::string name, std::optional<float> value = std::nullopt);
     void SuggestedRewardedAd(std::string placement);
+    // What the SDK reports of its own adverts and store: "Interstitial:Closed:LvlStart",
+    // "Purchase:Succeeded:<product>".
+    void AdvertEvent(std::string name);
+    void PurchaseEvent(std::string name);
 
     const std::deque<AnalyticsEvent>& Events() const { return events; }
     void ClearEvents() { events.clear(); }

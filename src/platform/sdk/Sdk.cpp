@@ -7,7 +7,10 @@ Sdk* installed = nullptr;
 
 } // namespace
 
+Sdk::Sdk() { store.ReportTo(&analytics); }
+
 Sdk::Sdk(const std::filesystem::path& folder) : dataFolder(folder) {
+    store.ReportTo(&analytics);
     remoteVariables.LoadFile(dataFolder / RemoteVariables::FileName);
     analytics.SetOutputFile(dataFolder / Analytics::FileName);
     store.Open(dataFolder / Store::FileName);

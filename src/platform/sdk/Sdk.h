@@ -3,9 +3,11 @@
 #include <filesystem>
 
 #include "platform/event/Event.h"
+#include "platform/sdk/Adverts.h"
 #include "platform/sdk/Analytics.h"
 #include "platform/sdk/Consent.h"
 #include "platform/sdk/RemoteVariables.h"
+#include "platform/sdk/Review.h"
 #include "platform/sdk/Store.h"
 
 namespace Engine {
@@ -16,7 +18,7 @@ namespace Engine {
 class Sdk {
 public:
     // Memory only: nothing is read or written.
-    Sdk() = default;
+    Sdk();
     // Reads the remote configuration and the store's records from the folder, and appends
     // analytics there.
     explicit Sdk(const std::filesystem::path& dataFolder);
@@ -51,6 +53,8 @@ public:
     Analytics analytics;
     Store store;
     Consent consent;
+    Adverts adverts{remoteVariables, analytics};
+    Review review{remoteVariables};
 
 private:
     std::filesystem::path dataFolder;

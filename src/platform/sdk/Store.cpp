@@ -4,6 +4,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/save/JsonRecord.h"
+#include "platform/sdk/Analytics.h"
 
 namespace Engine {
 
@@ -23,24 +24,34 @@ bool Store::IsOwned(std::string_view product) const { return owned.find(product)
 
 void Store::Purchase(const std::string& product) {
     if (!initialized) {
+        Report("Failed", product);
         purchaseFailed.Invoke("the store is not initialised", product);
         return;
     }
     const PurchaseOutcome outcome = nextOutcome;
     nextOutcome = PurchaseOutcome::Succeed;
     if (outcome == PurchaseOutcome::Fail) {
+        Report("Failed", product);
         purchaseFailed.Invoke("the purchase was cancelled", product);
         return;
     }
     Remember(product);
+    Report("Succeeded", product);
     purchaseSucceeded.Invoke(product);
 }
 
 void Store::RestorePurchases() {
     const std::vector<std::string> products =
         initialized ? std::vector<std::string>(owned.begin(), owned.end()) : std::vector<std::string>{};
-    for (const std::string& product : products) purchaseRestored.Invoke(product);
+    for (const std::string& product : products) {
+        Report("Restored", product);
+        purchaseRestored.Invoke(product);
+    }
     purchasesRestored.Invoke(products);
+}
+
+void Store::Report(const char* what, const std::string& product) const {
+    if (analytics) analytics->PurchaseEvent(std::string("Purchase:") + what + ":" + product);
 }
 
 void Store::Remember(const std::string& product) {

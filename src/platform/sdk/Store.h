@@ -15,6 +15,8 @@ namespace Engine {
 // The publisher's in-app store. Products bought are remembered in "store.json" in the
 // data folder, as the real store remembers them on its servers. Purchases complete at
 // once; `SetNextPurchaseOutcome` lets tests and the bot play a refusal.
+class Analytics;
+
 class Store {
 public:
     static constexpr const char* FileName = "store.json";
@@ -38,6 +40,8 @@ public:
     void RestorePurchases();
 
     void SetNextPurchaseOutcome(PurchaseOutcome outcome) { nextOutcome = outcome; }
+    // Every purchase, refusal and restore is reported there too.
+    void ReportTo(Analytics* sdkAnalytics) { analytics = sdkAnalytics; }
 
     Event<const std::string&> purchaseSucceeded;
     // The error text, then the product.
@@ -48,11 +52,13 @@ public:
 private:
     static constexpr const char* OwnedKey = "owned";
     void Remember(const std::string& product);
+    void Report(const char* what, const std::string& product) const;
 
     std::optional<SaveStore> file;
     std::set<std::string, std::less<>> owned;
     bool initialized = false;
     PurchaseOutcome nextOutcome = PurchaseOutcome::Succeed;
+    Analytics* analytics = nullptr;
 };
 
 } // namespace Engine

@@ -36,6 +36,8 @@ struct UiDrawCommand {
 class UiDrawList {
 public:
     void Build();
+    // Drawn after everything built, over it.
+    void Add(UiDrawCommand command) { commands.push_back(std::move(command)); }
     const std::vector<UiDrawCommand>& Commands() const { return commands; }
 
 private:

@@ -112,6 +112,9 @@ public:
     void SetSound(bool on) { Model().SetSound(on); }
     void OnGameRated() { Model().OnGameRated(); }
 
+    // Writes the save now; the manager itself writes on pause, on quit and after each level.
+    void Write();
+
 protected:
     void OnAwake() override;
     void OnDestroy() override;
@@ -123,7 +126,6 @@ private:
     // the mutable state below.
     SaveGameModel& Loaded() const;
     void Load() const;
-    void Write();
 
     void OnApplicationPause(bool paused);
     void OnApplicationQuit();

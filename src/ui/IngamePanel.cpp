@@ -1,21 +1,105 @@
 #include "ui/IngamePanel.h"
 
 #include "data/ZarelConfig.h"
+#include "platform/event/BoundEvent.h"
 #include "platform/log/Log.h"
-
 #include "platform/reflect/Reflect.h"
+#include "platform/scene/Application.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
 #include "save/SaveGameManager.h"
+#include "ui/CoinCounter.h"
 #include "ui/PuzzleSubPanel.h"
 
 namespace Zarel {
 ENGINE_REGISTER_COMPONENT(IngamePanel)
+ENGINE_METHOD(IngamePanel, OnMoneyChanged)
 
 void IngamePanel::Awake() {
     for (Base::SubPanelBase* panel : GetComponentsInChildren<Base::SubPanelBase>(true))
         subPanels.try_emplace(std::type_index(typeid(*panel)), panel);
+    if (coinCounter) coinCounter->OnCountDone.AddListener(this, &IngamePanel::OnCoinsRewarded);
+    else Engine::Log::Error("IngamePanel: no coin counter is set; rewarded coins are paid at once");
+    Engine::Application::OnPause().AddListener(this, &IngamePanel::OnApplicationPause);
+    Engine::Application::OnQuit().AddListener(this, &IngamePanel::OnApplicationQuit);
 }
+
+void IngamePanel::OnEnable() { SetCoinsFromSave(); }
+
+void IngamePanel::OnDisable() { PayCoinsInFlight(); }
+
+void IngamePanel::OnDestroy() {
+    PayCoinsInFlight();
+    if (coinCounter) coinCounter->OnCountDone.RemoveListener(this, &IngamePanel::OnCoinsRewarded);
+    Engine::Application::OnPause().RemoveListener(this, &IngamePanel::OnApplicationPause);
+    Engine::Application::OnQuit().RemoveListener(this, &IngamePanel::OnApplicationQuit);
+}
+
+void IngamePanel::SetCoinsFromSave() {
+    if (coinCounter && SaveGameManager::HasInstance()) coinCounter->SetValue(SaveGameManager::Instance()->Money());
+}
+
+// While coins fly the counter runs up by itself and shows the save when they are in.
+void IngamePanel::OnMoneyChanged(int money) {
+    if (coinCounter && !coinCounter->IsCounting()) coinCounter->SetValue(money);
+}
+
+void IngamePanel::RewardCoinsOnBoxOpened(const Engine::Vector3& worldPosition, int amount, Engine::Camera* camera) {
+    RewardFrom(CoinCounter::InterfacePoint(worldPosition, camera), amount,
+               coinCounter ? coinCounter->BurstFab(CoinCounter::Coinsplosion::Wide) : nullptr);
+}
+
+void IngamePanel::RewardCoinsOnCollection(const Engine::Vector3& worldPosition, int amount, Engine::Camera* camera) {
+    RewardCoinsOnCollection(CoinCounter::InterfacePoint(worldPosition, camera), amount);
+}
+
+void IngamePanel::RewardCoinsOnCollection(const Engine::Vector2& interfacePosition, int amount) {
+    RewardFrom(interfacePosition, amount,
+               coinCounter ? coinCounter->BurstFab(CoinCounter::Coinsplosion::Normal) : nullptr);
+}
+
+void IngamePanel::RewardCoins(const Engine::Vector3& worldPosition, int amount, const CoinBurst* burstFab,
+                              Engine::Camera* camera) {
+    RewardFrom(CoinCounter::InterfacePoint(worldPosition, camera), amount, burstFab);
+}
+
+// The counter runs up to the save's money and every reward still on its way.
+void IngamePanel::RewardFrom(const Engine::Vector2& interfacePosition, int amount, const CoinBurst* burstFab) {
+    if (amount <= 0) return;
+    coinsRewarding += amount;
+    SaveGameManager* save = SaveGameManager::HasInstance() ? SaveGameManager::Instance() : nullptr;
+    if (!coinCounter || !save) {
+        PayCoinsInFlight();
+        return;
+    }
+    coinCounter->RewardCoins(interfacePosition, amount, save->Money() + coinsRewarding, burstFab);
+}
+
+void IngamePanel::OnCoinsRewarded() {
+    PayCoinsInFlight();
+    SetCoinsFromSave();
+}
+
+void IngamePanel::PayCoinsInFlight() {
+    if (coinsRewarding <= 0) return;
+    if (!SaveGameManager::HasInstance()) {
+        Engine::Log::Error("IngamePanel: no save game to pay " + std::to_string(coinsRewarding) + " coins into");
+        return;
+    }
+    const int amount = coinsRewarding;
+    coinsRewarding = 0;
+    SaveGameManager::Instance()->AddMoney(amount);
+}
+
+// The save manager writes on pause and quit before the panel hears of it, so the coins
+// in flight are paid and written here.
+void IngamePanel::OnApplicationPause(bool paused) {
+    if (!paused || coinsRewarding <= 0) return;
+    PayCoinsInFlight();
+    if (SaveGameManager::HasInstance()) SaveGameManager::Instance()->Write();
+}
+
+void IngamePanel::OnApplicationQuit() { OnApplicationPause(true); }
 
 void IngamePanel::Show() {
     BasePanel::Show();

@@ -1,8 +1,11 @@
 #include "ui/LevelCompleteOverlay.h"
 
+#include "framework/UiManager.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/UiRect.h"
 #include "save/SaveGameManager.h"
+#include "ui/IngamePanel.h"
 
 namespace Zarel {
 ENGINE_REGISTER_COMPONENT(LevelCompleteOverlay)
@@ -49,10 +52,19 @@ int LevelCompleteOverlay::ClaimAmount(int level, int money, int amount) {
     return level == TopUpLevel && missing > amount ? static_cast<int>(missing) : amount;
 }
 
+// The coins fly from the claim to the in-game panel's counter, which pays them into the
+// save; without that panel they are paid at once.
 Engine::Routine LevelCompleteOverlay::ClaimCo(int amount) {
+    SaveGameManager* save = SaveGameManager::Instance();
+    const int paid = ClaimAmount(save->Level(), save->Money(), amount);
+    const auto* from = claimBtn ? claimBtn->GetComponent<Engine::UiRect>() : nullptr;
+    const Engine::Vector2 origin = from ? from->ScreenRect().Center() : Engine::Vector2(0);
     SetClaimButtonShown(false);
-    if (SaveGameManager* save = SaveGameManager::Instance())
-        save->AddMoney(ClaimAmount(save->Level(), save->Money(), amount));
+    IngamePanel* panel = nullptr;
+    if (Base::UiManager::HasInstance() && Base::UiManager::Instance()->TryGetCurrentPanel(panel))
+        panel->RewardCoinsOnCollection(origin, paid);
+    else
+        save->AddMoney(paid);
     co_await Engine::WaitSeconds(ClaimSeconds);
     Hide();
 }

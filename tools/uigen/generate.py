@@ -20,6 +20,8 @@ GREEN = [0.38, 0.8, 0.42, 1]
 BLUE = [0.35, 0.62, 0.92, 1]
 ORANGE = [0.98, 0.66, 0.3, 1]
 GREY = [0.7, 0.72, 0.76, 1]
+GOLD = [1, 0.82, 0.25, 1]
+GOLD_RIM = [0.85, 0.58, 0.1, 1]
 
 
 def rect(anchor=(0.5, 0.5), pos=(0, 0), size=(0, 0), pivot=None, stretch=False):
@@ -66,6 +68,52 @@ def panel(name, components, children, active=True):
     return out
 
 
+def coin_burst(name, duration, direction, spread, speed, max_coins, lifetime=2.5):
+    """A burst template of flying coins (its element only marks where it starts)."""
+    return {"name": name, "components": [rect(size=(10, 10)),
+                                         {"type": "CoinBurst", "duration": duration, "directionDegrees": direction,
+                                          "spreadDegrees": spread, "speedMin": speed[0], "speedMax": speed[1],
+                                          "maxCoins": max_coins, "lifetime": lifetime, "coinSize": 30,
+                                          "colour": GOLD, "rimColour": GOLD_RIM}]}
+
+
+COIN_BURSTS = {
+    "Coinsplosion": coin_burst("Coinsplosion", 0.45, 90, 70, (250, 550), 16),
+    "CoinsplosionStream": coin_burst("CoinsplosionStream", 0.3, 90, 20, (150, 300), 8),
+    "CoinsplosionWide": coin_burst("CoinsplosionWide", 0.6, 90, 180, (400, 800), 24),
+}
+
+
+def coin_counter(name, anchor, pos, pivot):
+    """A coin counter: a pill with a coin and the number; coins fly into its target."""
+    path = "#" + name
+    return {"name": name,
+            "components": [rect(anchor, pos, (170, 60), pivot=pivot),
+                           {"type": "UiImage", "shape": "pill", "color": [0.2, 0.16, 0.12, 0.55],
+                            "raycastTarget": False},
+                           {"type": "CoinForceField", "strength": 2400, "growthPerSecond": 4},
+                           {"type": "CoinCounter", "text": path + "/Count:UiText", "collider": path + "/Target:UiRect",
+                            "forceField": path + ":CoinForceField",
+                            "coinsplosion": "@ui/fx/Coinsplosion:CoinBurst",
+                            "coinsplosionStream": "@ui/fx/CoinsplosionStream:CoinBurst",
+                            "coinsplosionWide": "@ui/fx/CoinsplosionWide:CoinBurst"}],
+            "children": [
+                {"name": "Coin", "components": [rect((0, 0.5), (6, 0), (50, 50), pivot=(0, 0.5)),
+                                                {"type": "UiImage", "shape": "circle", "color": GOLD_RIM,
+                                                 "raycastTarget": False}],
+                 "children": [{"name": "Face", "components": [rect(size=(38, 38)),
+                                                              {"type": "UiImage", "shape": "circle", "color": GOLD,
+                                                               "gradient": 0.3, "raycastTarget": False}]}]},
+                text("Count", "0", 32, WHITE, anchor=(0, 0.5), pos=(60, 0), size=(104, 56), pivot=(0, 0.5)),
+                {"name": "Target", "components": [rect((0, 0.5), (0, 0), (64, 64), pivot=(0, 0.5))]},
+            ]}
+
+
+def value_listener(kind, value, target, method):
+    """A listener component that calls `method` of `target` on every write of `value`."""
+    return {"type": kind, "value": value, "onValueChanged": {"calls": [{"target": target, "method": method}]}}
+
+
 def ingame_panel():
     tutorials = {"name": "Tutorials", "components": [rect(stretch=True)], "children": [
         text("TapTutorial", "Tap a flap to fold it open", 28, anchor=(0.5, 0), pos=(0, 200), size=(480, 48)),
@@ -92,9 +140,12 @@ def ingame_panel():
     gradient["components"][0]["anchorMax"] = [1, 1]
     gradient["components"][0]["sizeDelta"] = [0, 170]
     level = text("LevelNumber", "Level 1", 40, anchor=(0.5, 1), pos=(0, -60), size=(300, 64))
-    return panel("IngamePanel", [{"type": "IngamePanel", "levelNumber": "#LevelNumber:UiText",
-                                  "topGradient": "#TopGradient:UiImage"}],
-                 [gradient, level, puzzle, build])
+    coins = coin_counter("CoinCounter", (0, 1), (16, -24), (0, 1))
+    return panel("IngamePanel", [{"type": "IngamePanel", "coinCounter": "#CoinCounter:CoinCounter",
+                                  "levelNumber": "#LevelNumber:UiText", "topGradient": "#TopGradient:UiImage"},
+                                 value_listener("IntValueListener", "@data/values/moneyChanged", "#:IngamePanel",
+                                                "OnMoneyChanged")],
+                 [gradient, level, puzzle, build, coins])
 
 
 def order_button(index):
@@ -186,7 +237,9 @@ def main():
                  "TutorialTapOverlay": tutorial_tap_overlay(), "ItemCompleteOverlay": item_complete_overlay(),
                  "ChallengeOverlay": challenge_overlay(), "NineSlotOverlay": nine_slot_overlay(),
                  "LevelCompleteOverlay": level_complete_overlay()}
+    templates.update({"fx/" + name: tree for name, tree in COIN_BURSTS.items()})
     for name, tree in templates.items():
+        (OUT / name).parent.mkdir(parents=True, exist_ok=True)
         (OUT / (name + ".json")).write_text(dump(tree) + "\n")
 
 

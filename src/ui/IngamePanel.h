@@ -11,16 +11,22 @@
 namespace Engine {
 class Camera;
 class UiImage;
-class UiText;
 } // namespace Engine
 
 namespace Zarel {
 
 class CoinBurst;
 class CoinCounter;
+class IngameBoxProgress;
+class IngameLevelNumber;
+class IngameWorldProgress;
+class MoveCounter;
+class TokenCounter;
 
 // The main panel while a level is played: the coin counter, the level number, the
-// sub-panels of the level loop (puzzle, build) and the tokens a freed part earns.
+// progress of the box and of the ten levels, the moves and tokens, and the sub-panels
+// of the level loop (puzzle, build). Its views: the box being opened, the world
+// between boxes, and the world with the prize of ten levels won.
 //
 // Rewarded coins fly to the coin counter and reach the save game when the counter's
 // count is done. Coins still in flight are paid at once when the count is cut short
@@ -33,6 +39,10 @@ public:
         Component::Reflect(v);
         v("coinCounter", coinCounter);
         v("levelNumber", levelNumber);
+        v("boxProgress", boxProgress);
+        v("worldProgress", worldProgress);
+        v("tokenCounter", tokenCounter);
+        v("moveCounter", moveCounter);
         v("topGradient", topGradient);
     }
 
@@ -40,12 +50,16 @@ public:
     void SetAsSolvingBox(bool isTimeChallenge);
     void SetAsMain(int levelNr, bool levelCompleted);
     void SetAsMain() { SetAsMain(cachedLevel, false); }
+    // The ten levels are done: the prize celebrates.
+    void SetAsKeyObtained();
     void HideProgress();
     // A freed box part earns a token on the levels the remote pacing names, while the
     // nine-slot machine is on; the save holds at most its maximum.
     void AddToken();
     // The remote pacing alone: whether level L earns a token.
     static bool LevelEarnsToken(int level, int tokenFirst, int tokenInterval, bool nineSlot);
+    // Whether the token counter shows on level L.
+    static bool ShowsTokens(int level, int tokenFirst, bool nineSlot) { return nineSlot && level >= tokenFirst; }
     void SetTopGradientAlpha(float alpha);
 
     // The coin counter shows the save game's money.
@@ -63,6 +77,11 @@ public:
     // Coins on their way to the counter, not yet in the save game.
     int CoinsRewarding() const { return coinsRewarding; }
     CoinCounter* Coins() const { return coinCounter.Get(); }
+    IngameLevelNumber* LevelNumber() const { return levelNumber.Get(); }
+    IngameBoxProgress* BoxProgress() const { return boxProgress.Get(); }
+    IngameWorldProgress* WorldProgress() const { return worldProgress.Get(); }
+    TokenCounter* Tokens() const { return tokenCounter.Get(); }
+    MoveCounter* Moves() const { return moveCounter.Get(); }
 
     template <class T> T* ShowSubPanel() {
         T* panel = GetSubPanel<T>();
@@ -93,8 +112,14 @@ private:
     void OnApplicationPause(bool paused);
     void OnApplicationQuit();
 
+    void ShowTokenCounterFor(int level);
+
     Engine::Ref<CoinCounter> coinCounter;
-    Engine::Ref<Engine::UiText> levelNumber;
+    Engine::Ref<IngameLevelNumber> levelNumber;
+    Engine::Ref<IngameBoxProgress> boxProgress;
+    Engine::Ref<IngameWorldProgress> worldProgress;
+    Engine::Ref<TokenCounter> tokenCounter;
+    Engine::Ref<MoveCounter> moveCounter;
     Engine::Ref<Engine::UiImage> topGradient;
     std::map<std::type_index, Engine::Ref<Base::SubPanelBase>> subPanels;
     int cachedLevel = 1;

@@ -114,6 +114,96 @@ def value_listener(kind, value, target, method):
     return {"type": kind, "value": value, "onValueChanged": {"calls": [{"target": target, "method": method}]}}
 
 
+def circle(name, size, colour, pos=(0, 0), anchor=(0.5, 0.5), children=None, gradient=0.0, active=True):
+    out = {"name": name, "components": [rect(anchor, pos, (size, size)),
+                                        {"type": "UiImage", "shape": "circle", "color": colour, "gradient": gradient,
+                                         "raycastTarget": False}]}
+    if children:
+        out["children"] = children
+    if not active:
+        out["active"] = False
+    return out
+
+
+def world_progress():
+    """Ten slots for the levels of the stretch, then the key they win."""
+    pitch = 36
+    slots = []
+    for i in range(10):
+        path = "#WorldProgress/Slot%d" % i
+        slots.append({"name": "Slot%d" % i,
+                      "components": [rect((0, 0.5), (i * pitch + 4, 0), (26, 26), pivot=(0, 0.5)),
+                                     {"type": "UiImage", "shape": "circle", "color": [1, 1, 1, 0.6],
+                                      "raycastTarget": False},
+                                     {"type": "WorldProgressSlot", "image": path + ":UiImage",
+                                      "check": path + "/Check"}],
+                      "children": [circle("Check", 10, WHITE, active=False)]})
+    key = {"name": "Prize", "components": [rect((0, 0.5), (10 * pitch + 10, 0), (44, 44), pivot=(0, 0.5)),
+                                           {"type": "UiImage", "shape": "circle", "color": GOLD_RIM,
+                                            "raycastTarget": False},
+                                           {"type": "ingameWorldProgressPrize", "key": "#WorldProgress/Prize/Key:Transform"}],
+           "children": [circle("Key", 30, GOLD, gradient=0.3, children=[
+               {"name": "Bit", "components": [rect((0.5, 0.5), (0, -2), (6, 16)),
+                                              {"type": "UiImage", "shape": "rect", "color": GOLD_RIM,
+                                               "raycastTarget": False}]},
+               circle("Bow", 12, GOLD_RIM, pos=(0, 6))])]}
+    width = 10 * pitch + 60
+    return {"name": "WorldProgress",
+            "components": [rect((0.5, 1), (0, -112), (width, 48), pivot=(0.5, 0.5)),
+                           {"type": "UiImage", "shape": "pill", "color": [0.2, 0.16, 0.12, 0.35],
+                            "raycastTarget": False},
+                           {"type": "IngameWorldProgress", "prize": "#WorldProgress/Prize:ingameWorldProgressPrize"}],
+            "children": slots + [key]}
+
+
+def box_progress():
+    return {"name": "BoxProgress",
+            "components": [rect((0.5, 1), (0, -160), (320, 26)),
+                           {"type": "UiImage", "shape": "pill", "color": [0.2, 0.16, 0.12, 0.35],
+                            "raycastTarget": False},
+                           {"type": "IngameBoxProgress", "barFill": "#BoxProgress/Fill:UiImage"},
+                           value_listener("FloatValueListener", "@data/values/boxProgress", "#BoxProgress:IngameBoxProgress",
+                                          "OnProgressUpdated")],
+            "children": [{"name": "Fill", "components": [
+                {"type": "UiRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-8, -8]},
+                {"type": "UiImage", "shape": "pill", "color": GREEN, "gradient": 0.2, "fillMethod": "horizontal",
+                 "fillAmount": 0, "raycastTarget": False}]}]}
+
+
+def token_counter():
+    """Three token places; a place shows its token while the save holds that many."""
+    places = []
+    for i in range(3):
+        token = circle("Token", 30, ORANGE, gradient=0.3, children=[circle("Star", 12, WHITE)])
+        places.append({"name": "Place%d" % i, "components": [rect((0, 0.5), (6 + i * 40, 0), (34, 34), pivot=(0, 0.5)),
+                                                            {"type": "UiImage", "shape": "circle",
+                                                             "color": [1, 1, 1, 0.45], "raycastTarget": False}],
+                       "children": [token]})
+    return {"name": "TokenCounter",
+            "components": [rect((1, 1), (-16, -150), (132, 44), pivot=(1, 0.5)),
+                           {"type": "UiImage", "shape": "pill", "color": [0.2, 0.16, 0.12, 0.35],
+                            "raycastTarget": False},
+                           {"type": "TokenCounter",
+                            "tokens": ["#TokenCounter/Place%d/Token" % i for i in range(3)]}],
+            "children": places}
+
+
+def move_counter():
+    body = {"name": "Body", "components": [rect(stretch=True),
+                                           {"type": "UiImage", "shape": "pill", "color": [0.2, 0.16, 0.12, 0.55],
+                                            "raycastTarget": False}],
+            "children": [text("Count", "0", 30, WHITE, anchor=(0, 0.5), pos=(14, 0), size=(44, 44), pivot=(0, 0.5)),
+                         text("Label", "moves", 22, WHITE, anchor=(0, 0.5), pos=(58, 0), size=(70, 40),
+                              pivot=(0, 0.5))]}
+    return {"name": "MoveCounter",
+            "components": [rect((0, 1), (16, -96), (136, 46), pivot=(0, 1)),
+                           {"type": "MoveCounter", "count": "#MoveCounter/Body/Count:UiText",
+                            "body": "#MoveCounter/Body"},
+                           value_listener("IntValueListener", "@data/values/movesLeft", "#MoveCounter:MoveCounter",
+                                          "SetCount")],
+            "children": [body]}
+
+
 def ingame_panel():
     tutorials = {"name": "Tutorials", "components": [rect(stretch=True)], "children": [
         text("TapTutorial", "Tap a flap to fold it open", 28, anchor=(0.5, 0), pos=(0, 200), size=(480, 48)),
@@ -121,7 +211,10 @@ def ingame_panel():
     ]}
     puzzle = panel("PuzzleSubPanel", [{"type": "PuzzleSubPanel", "tutorialHat": "#PuzzleSubPanel/Tutorials",
                                        "tapTutorial": "#PuzzleSubPanel/Tutorials/TapTutorial",
-                                       "rotateTutorial": "#PuzzleSubPanel/Tutorials/RotateTutorial"}], [tutorials])
+                                       "rotateTutorial": "#PuzzleSubPanel/Tutorials/RotateTutorial"},
+                                      value_listener("GameStateValueListener", "@data/values/gameState",
+                                                     "#PuzzleSubPanel:PuzzleSubPanel", "OnGameStateChanged")],
+                   [tutorials])
     build = panel("BuildSubPanel", [{"type": "BuildSubPanel",
                                      "openBtn": "#BuildSubPanel/OpenBtn:ZarelButton",
                                      "openOverBoxBtn": "#BuildSubPanel/OpenOverBoxBtn:ZarelButton",
@@ -139,13 +232,20 @@ def ingame_panel():
     gradient["components"][0]["anchorMin"] = [0, 1]
     gradient["components"][0]["anchorMax"] = [1, 1]
     gradient["components"][0]["sizeDelta"] = [0, 170]
-    level = text("LevelNumber", "Level 1", 40, anchor=(0.5, 1), pos=(0, -60), size=(300, 64))
+    level = text("LevelNumber", "level 1", 36, anchor=(0.5, 1), pos=(0, -48), size=(200, 56))
+    level["components"].append({"type": "IngameLevelNumber", "lvlText": "#LevelNumber:UiText"})
     coins = coin_counter("CoinCounter", (0, 1), (16, -24), (0, 1))
     return panel("IngamePanel", [{"type": "IngamePanel", "coinCounter": "#CoinCounter:CoinCounter",
-                                  "levelNumber": "#LevelNumber:UiText", "topGradient": "#TopGradient:UiImage"},
+                                  "levelNumber": "#LevelNumber:IngameLevelNumber",
+                                  "boxProgress": "#BoxProgress:IngameBoxProgress",
+                                  "worldProgress": "#WorldProgress:IngameWorldProgress",
+                                  "tokenCounter": "#TokenCounter:TokenCounter",
+                                  "moveCounter": "#MoveCounter:MoveCounter",
+                                  "topGradient": "#TopGradient:UiImage"},
                                  value_listener("IntValueListener", "@data/values/moneyChanged", "#:IngamePanel",
                                                 "OnMoneyChanged")],
-                 [gradient, level, puzzle, build, coins])
+                 [gradient, level, world_progress(), box_progress(), token_counter(), move_counter(), puzzle, build,
+                  coins])
 
 
 def order_button(index):

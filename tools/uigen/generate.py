@@ -105,7 +105,7 @@ def coin_counter(name, anchor, pos, pivot):
                                                               {"type": "UiImage", "shape": "circle", "color": GOLD,
                                                                "gradient": 0.3, "raycastTarget": False}]}]},
                 text("Count", "0", 32, WHITE, anchor=(0, 0.5), pos=(60, 0), size=(104, 56), pivot=(0, 0.5)),
-                {"name": "Target", "components": [rect((0, 0.5), (0, 0), (64, 64), pivot=(0, 0.5))]},
+                {"name": "Target", "components": [rect(stretch=True)]},
             ]}
 
 
@@ -317,11 +317,55 @@ def nine_slot_overlay():
                  [button("ExitBtn", "Continue", GREEN, active=False)], active=False)
 
 
+def ribbon(name, label, font, pos, size, anchor=(0.5, 1)):
+    """A title on a dark pill, readable over any scene."""
+    return {"name": name, "components": [rect(anchor, pos, size),
+                                         {"type": "UiImage", "shape": "pill", "color": [0.16, 0.12, 0.1, 0.72],
+                                          "raycastTarget": False}],
+            "children": [text("Label", label, font, WHITE)]}
+
+
+def timing_offer():
+    """The timing game: an indicator swings over a bar of multipliers above its button."""
+    zones = [("X2Left", -175, 50, ORANGE), ("X3Left", -100, 100, BLUE), ("X5", 0, 100, GREEN),
+             ("X3Right", 100, 100, BLUE), ("X2Right", 175, 50, ORANGE)]
+    bar = {"name": "Bar", "components": [rect((0.5, 1), (0, 40), (400, 36), pivot=(0.5, 0))],
+           "children": [{"name": n, "components": [rect((0.5, 0.5), (x, 0), (w, 36)),
+                                                   {"type": "UiImage", "shape": "rect", "color": c,
+                                                    "raycastTarget": False}],
+                         "children": [text("Label", {"X5": "x5", "X3Left": "x3", "X3Right": "x3"}.get(n, "x2"), 22,
+                                           WHITE)]}
+                        for n, x, w, c in zones] + [
+               {"name": "Indicator", "components": [rect((0.5, 0.5), (0, 0), (10, 52)),
+                                                    {"type": "UiImage", "shape": "pill", "color": WHITE,
+                                                     "raycastTarget": False},
+                                                    {"type": "UiShadow", "effectColor": [0, 0, 0, 0.4],
+                                                     "effectDistance": [0, -3]}]}]}
+    offer = button("ClaimTimingRvBtn", "Claim x?", ORANGE, pos=(0, 250), size=(340, 100), active=False)
+    offer["children"].append(bar)
+    return offer
+
+
 def level_complete_overlay():
-    return panel("LevelCompleteOverlay", [{"type": "LevelCompleteOverlay", "claimBtn": "#ClaimBtn:ZarelButton"}],
-                 [text("Title", "Box opened!", 48, WHITE, anchor=(0.5, 1), pos=(0, -180), size=(480, 80)),
-                  button("ClaimBtn", "Claim", GREEN, active=False)],
+    # The freed part floats in the upper third of the screen; the title and the counter
+    # stand below it, the offers at the bottom.
+    counter = coin_counter("CoinCounter", (0.5, 0.5), (0, -10), (0.5, 0.5))
+    counter["components"][1]["color"] = [0.16, 0.12, 0.1, 0.72]
+    return panel("LevelCompleteOverlay", [{"type": "LevelCompleteOverlay", "coinCounter": "#CoinCounter:CoinCounter",
+                                           "claimBtn": "#ClaimBtn:ZarelButton",
+                                           "claimRvBtn": "#ClaimRvBtn:ZarelButton",
+                                           "claimTimingRvBtn": "#ClaimTimingRvBtn:ZarelButton",
+                                           "timingIndicator": "#ClaimTimingRvBtn/Bar/Indicator:UiRect",
+                                           "claimX2Sfx": "@data/audio/sfx/ClaimX2",
+                                           "claimTimingSfx": "@data/audio/sfx/ClaimTiming"}],
+                 [ribbon("Title", "Box opened!", 44, (0, 80), (380, 84), anchor=(0.5, 0.5)), counter,
+                  button("ClaimRvBtn", "Claim x2", ORANGE, pos=(0, 250), size=(340, 100), active=False),
+                  timing_offer(),
+                  button("ClaimBtn", "Claim", GREEN, pos=(0, 110), size=(260, 90), active=False)],
                  active=False)
+
+
+SOUNDS = ["ClaimX2", "ClaimTiming"]
 
 
 def dump(tree):
@@ -338,6 +382,10 @@ def main():
                  "ChallengeOverlay": challenge_overlay(), "NineSlotOverlay": nine_slot_overlay(),
                  "LevelCompleteOverlay": level_complete_overlay()}
     templates.update({"fx/" + name: tree for name, tree in COIN_BURSTS.items()})
+    sounds = ROOT / "assets" / "data" / "audio" / "sfx"
+    sounds.mkdir(parents=True, exist_ok=True)
+    for name in SOUNDS:
+        (sounds / (name + ".json")).write_text(dump({"type": "AudioSfx"}) + "\n")
     for name, tree in templates.items():
         (OUT / name).parent.mkdir(parents=True, exist_ok=True)
         (OUT / (name + ".json")).write_text(dump(tree) + "\n")

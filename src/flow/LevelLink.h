@@ -51,6 +51,8 @@ public:
     virtual void SellItem(Item* item) = 0;
     virtual void OnChallengeUiOn() = 0;
     virtual void OnChallengeUiClosed() = 0;
+    // The order screen was closed without an order: the loop offers it again.
+    virtual void OrderClosed() = 0;
 
 protected:
     LevelLink() = default;

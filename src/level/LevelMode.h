@@ -87,6 +87,7 @@ public:
     void GoToChallenge(const ChallengeData& challengeData);
     void OnChallengeUiOn() override;
     void OnChallengeUiClosed() override;
+    void OrderClosed() override;
     void ChallengeBoxFailed();
     void GoToIngameCam(Box* box);
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the interface templates under assets/ui/ (the in-game panel and the overlays
-of the level loop). Run `python3 tools/uigen/generate.py` after editing it; the
+"""Writes the interface templates under assets/ui/ (the in-game panel, the overlays
+of the level loop and the coin bursts), the shared values under assets/data/values/ and
+the overlays' sounds under assets/data/audio/sfx/. Run `python3 tools/uigen/generate.py` after editing it; the
 generated templates are committed.
 
 Positions are canvas units of the portrait reference screen (540 x 960); a panel
@@ -180,7 +181,7 @@ def token_counter():
                                                              "color": [1, 1, 1, 0.45], "raycastTarget": False}],
                        "children": [token]})
     return {"name": "TokenCounter",
-            "components": [rect((1, 1), (-16, -150), (132, 44), pivot=(1, 0.5)),
+            "components": [rect((1, 1), (-16, -172), (132, 44), pivot=(1, 0.5)),
                            {"type": "UiImage", "shape": "pill", "color": [0.2, 0.16, 0.12, 0.35],
                             "raycastTarget": False},
                            {"type": "TokenCounter",
@@ -204,10 +205,25 @@ def move_counter():
             "children": [body]}
 
 
+def hint(name, label, font, pos, size=(460, 64), active=True):
+    """A hint: white words on a dark pill, readable on cardboard, foam and sky alike.
+    Hints stand in the sky between the progress and the box: clear of the box being
+    tapped and of the bottom row, where the buttons of the loop appear."""
+    out = ribbon(name, label, font, pos, size, anchor=(0.5, 1))
+    out["components"][0]["pivot"] = [0.5, 1]
+    if not active:
+        out["active"] = False
+    return out
+
+
+HINT_ROW = -204    # below the box progress (its bottom at -173)
+HINT_PITCH = -80
+
+
 def ingame_panel():
     tutorials = {"name": "Tutorials", "components": [rect(stretch=True)], "children": [
-        text("TapTutorial", "Tap a flap to fold it open", 28, anchor=(0.5, 0), pos=(0, 200), size=(480, 48)),
-        text("RotateTutorial", "Swipe sideways to turn the box", 28, anchor=(0.5, 0), pos=(0, 150), size=(480, 48)),
+        hint("TapTutorial", "Tap a flap to fold it open", 28, (0, HINT_ROW)),
+        hint("RotateTutorial", "Swipe sideways to turn the box", 28, (0, HINT_ROW + HINT_PITCH)),
     ]}
     puzzle = panel("PuzzleSubPanel", [{"type": "PuzzleSubPanel", "tutorialHat": "#PuzzleSubPanel/Tutorials",
                                        "tapTutorial": "#PuzzleSubPanel/Tutorials/TapTutorial",
@@ -268,9 +284,13 @@ def order_overlay():
     buttons = [order_button(i) for i in range(3)]
     for b in buttons:
         b["children"][2]["components"][0]["pivot"] = [1, 0.5]
-    return panel("OrderOverlay", [{"type": "OrderOverlay", "orderManager": "@data/catalogue/OrderManager"}],
+    close = button("CloseBtn", "X", GREY, anchor=(1, 1), pos=(-16, -16), size=(64, 64))
+    close["components"][0]["pivot"] = [1, 1]
+    close["children"][0]["components"][1]["fontSize"] = 32
+    return panel("OrderOverlay", [{"type": "OrderOverlay", "orderManager": "@data/catalogue/OrderManager",
+                                   "closeBtn": "#Card/CloseBtn:ZarelButton"}],
                  [backdrop(), card([text("ShopTitle", "Order boxes", 40, anchor=(0.5, 1), pos=(0, -40),
-                                         size=(400, 60), pivot=(0.5, 1))] + buttons, size=(480, 700))],
+                                         size=(400, 60), pivot=(0.5, 1))] + buttons + [close], size=(480, 700))],
                  active=False)
 
 
@@ -285,9 +305,9 @@ def rate_overlay():
 
 
 def tutorial_tap_overlay():
-    return panel("TutorialTapOverlay", [{"type": "TutorialTapOverlay"}],
-                 [text("Hint", "Tap the box!", 44, WHITE, anchor=(0.5, 0), pos=(0, 260), size=(480, 70))],
-                 active=False)
+    hint_box = hint("Hint", "Tap the box!", 40, (0, HINT_ROW), size=(400, 76))
+    foam = hint("Foam", "The foam bursts after 3 taps", 26, (0, HINT_ROW + HINT_PITCH - 8), size=(400, 56))
+    return panel("TutorialTapOverlay", [{"type": "TutorialTapOverlay"}], [hint_box, foam], active=False)
 
 
 def item_complete_overlay():
@@ -367,6 +387,19 @@ def level_complete_overlay():
 
 SOUNDS = ["ClaimX2", "ClaimTiming"]
 
+# The shared values and event channels the game's objects write and the screens listen
+# to, by asset name under data/values.
+VALUES = {
+    "gameState": "GameStateValue", "movesLeft": "IntValue", "boxProgress": "FloatValue",
+    "boxCompleted": "BoolValue", "moneyChanged": "IntValue", "onFoldStarted": "BoxPartEvent",
+    "onMove": "BoolValue", "ripTarget": "PositionAndRotationValue", "ripZoomIn": "FloatValue",
+    "ripZoomOut": "FloatValue", "containerCamLookAt": "PositionAndRotationValue", "boxInput": "BoolValue",
+    "showTutorial": "TapTutorialEvent", "hideTutorial": "TapTutorialEvent", "autoBuildOn": "BoolValue",
+    "autoBuildOff": "BoolValue", "autoBuildOClosed": "BoolValue", "challengeUiOn": "BoolValue",
+    "challengeUiClosed": "BoolValue", "nineSlotExit": "BoolValue",
+    "positionAndRotation": "PositionAndRotationValue", "quaternionValue": "QuaternionValue",
+}
+
 
 def dump(tree):
     """Two-space JSON with every list of numbers on one line."""
@@ -386,6 +419,10 @@ def main():
     sounds.mkdir(parents=True, exist_ok=True)
     for name in SOUNDS:
         (sounds / (name + ".json")).write_text(dump({"type": "AudioSfx"}) + "\n")
+    values = ROOT / "assets" / "data" / "values"
+    values.mkdir(parents=True, exist_ok=True)
+    for name, kind in VALUES.items():
+        (values / (name + ".json")).write_text('{ "type": "%s" }\n' % kind)
     for name, tree in templates.items():
         (OUT / name).parent.mkdir(parents=True, exist_ok=True)
         (OUT / (name + ".json")).write_text(dump(tree) + "\n")

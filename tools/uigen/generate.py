@@ -89,7 +89,7 @@ def coin_counter(name, anchor, pos, pivot):
     """A coin counter: a pill with a coin and the number; coins fly into its target."""
     path = "#" + name
     return {"name": name,
-            "components": [rect(anchor, pos, (170, 60), pivot=pivot),
+            "components": [rect(anchor, pos, (150, 60), pivot=pivot),
                            {"type": "UiImage", "shape": "pill", "color": [0.2, 0.16, 0.12, 0.55],
                             "raycastTarget": False},
                            {"type": "CoinForceField", "strength": 2400, "growthPerSecond": 4},
@@ -105,7 +105,7 @@ def coin_counter(name, anchor, pos, pivot):
                  "children": [{"name": "Face", "components": [rect(size=(38, 38)),
                                                               {"type": "UiImage", "shape": "circle", "color": GOLD,
                                                                "gradient": 0.3, "raycastTarget": False}]}]},
-                text("Count", "0", 32, WHITE, anchor=(0, 0.5), pos=(60, 0), size=(104, 56), pivot=(0, 0.5)),
+                text("Count", "0", 30, WHITE, anchor=(0, 0.5), pos=(58, 0), size=(88, 56), pivot=(0, 0.5)),
                 {"name": "Target", "components": [rect(stretch=True)]},
             ]}
 
@@ -197,7 +197,7 @@ def move_counter():
                          text("Label", "moves", 22, WHITE, anchor=(0, 0.5), pos=(58, 0), size=(70, 40),
                               pivot=(0, 0.5))]}
     return {"name": "MoveCounter",
-            "components": [rect((0, 1), (16, -96), (136, 46), pivot=(0, 1)),
+            "components": [rect((0, 0), (16, 24), (136, 46), pivot=(0, 0)),
                            {"type": "MoveCounter", "count": "#MoveCounter/Body/Count:UiText",
                             "body": "#MoveCounter/Body"},
                            value_listener("IntValueListener", "@data/values/movesLeft", "#MoveCounter:MoveCounter",
@@ -248,9 +248,9 @@ def ingame_panel():
     gradient["components"][0]["anchorMin"] = [0, 1]
     gradient["components"][0]["anchorMax"] = [1, 1]
     gradient["components"][0]["sizeDelta"] = [0, 170]
-    level = text("LevelNumber", "level 1", 36, anchor=(0.5, 1), pos=(0, -48), size=(200, 56))
+    level = text("LevelNumber", "level 1", 34, anchor=(0.5, 1), pos=(0, -20), size=(140, 52))
     level["components"].append({"type": "IngameLevelNumber", "lvlText": "#LevelNumber:UiText"})
-    coins = coin_counter("CoinCounter", (0, 1), (16, -24), (0, 1))
+    coins = coin_counter("CoinCounter", (0, 1), (12, -16), (0, 1))
     return panel("IngamePanel", [{"type": "IngamePanel", "coinCounter": "#CoinCounter:CoinCounter",
                                   "levelNumber": "#LevelNumber:IngameLevelNumber",
                                   "boxProgress": "#BoxProgress:IngameBoxProgress",

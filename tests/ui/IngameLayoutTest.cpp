@@ -1,8 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "platform/camera/Screen.h"
 #include "platform/ui/Rect.h"
 #include "support/CaseName.h"
@@ -15,6 +10,10 @@
 #include "ui/MoveCounter.h"
 #include "ui/PuzzleSubPanel.h"
 #include "ui/TokenCounter.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -43,17 +42,20 @@ protected:
         return {component->gameObject()->Name(), rect ? rect->ScreenRect() : Engine::Rect{}};
     }
     static bool Overlap(const Engine::Rect& a, const Engine::Rect& b) {
-        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+               b.y < a.y + a.height;
     }
     static void ExpectLaidOut(const std::vector<Element>& elements) {
         const Engine::Rect screen{0, 0, static_cast<float>(Engine::Screen::Width()),
                                   static_cast<float>(Engine::Screen::Height())};
         for (std::size_t i = 0; i < elements.size(); ++i) {
             const Engine::Rect& r = elements[i].rect;
-            EXPECT_TRUE(screen.Contains({r.x, r.y}) && screen.Contains({r.x + r.width, r.y + r.height}))
+            EXPECT_TRUE(screen.Contains({r.x, r.y}) &&
+                        screen.Contains({r.x + r.width, r.y + r.height}))
                 << elements[i].name << " leaves the screen";
             for (std::size_t j = i + 1; j < elements.size(); ++j)
-                EXPECT_FALSE(Overlap(r, elements[j].rect)) << elements[i].name << " covers " << elements[j].name;
+                EXPECT_FALSE(Overlap(r, elements[j].rect))
+                    << elements[i].name << " covers " << elements[j].name;
         }
     }
     Zarel::IngamePanel& Panel() { return *Mode().IngamePanel(); }
@@ -74,7 +76,8 @@ TEST_P(IngameLayout, TheBoxViewsDisplaysAndHintsStandApart) {
     auto* puzzle = Panel().GetSubPanel<Zarel::PuzzleSubPanel>();
     ASSERT_TRUE(puzzle->RotateTutorial()->ActiveInHierarchy()) << "level 2 teaches turning";
     ExpectLaidOut({Of(Panel().Coins()), Of(Panel().LevelNumber()), Of(Panel().WorldProgress()),
-                   Of(Panel().BoxProgress()), Of(Panel().Moves()), Of(puzzle->RotateTutorial()->transform())});
+                   Of(Panel().BoxProgress()), Of(Panel().Moves()),
+                   Of(puzzle->RotateTutorial()->transform())});
 }
 
 TEST_P(IngameLayout, TheCelebrationsTitleCounterAndClaimsStandApart) {
@@ -85,12 +88,13 @@ TEST_P(IngameLayout, TheCelebrationsTitleCounterAndClaimsStandApart) {
     StepSeconds(1);
     auto* title = overlay->transform()->Find("Title");
     ASSERT_NE(title, nullptr);
-    ExpectLaidOut({Of(title), Of(overlay->Counter()), Of(overlay->ClaimRvBtn()), Of(overlay->ClaimBtn()),
-                   Of(Panel().Coins())});
+    ExpectLaidOut({Of(title), Of(overlay->Counter()), Of(overlay->ClaimRvBtn()),
+                   Of(overlay->ClaimBtn()), Of(Panel().Coins())});
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, IngameLayout,
-                         ::testing::Values(ScreenCase{"Small540x960", 540, 960}, ScreenCase{"Tall1080x2400", 1080, 2400}),
+                         ::testing::Values(ScreenCase{"Small540x960", 540, 960},
+                                           ScreenCase{"Tall1080x2400", 1080, 2400}),
                          Testing::CaseName());
 
 } // namespace

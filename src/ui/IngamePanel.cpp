@@ -7,6 +7,7 @@
 #include "platform/scene/Application.h"
 #include "platform/ui/UiImage.h"
 #include "save/SaveGameManager.h"
+#include "ui/BuildSubPanel.h"
 #include "ui/CoinCounter.h"
 #include "ui/IngameBoxProgress.h"
 #include "ui/IngameLevelNumber.h"
@@ -173,6 +174,16 @@ void IngamePanel::HideProgress() {
     SetShown(boxProgress, false);
     SetShown(tokenCounter, false);
     SetShown(moveCounter, false);
+}
+
+void IngamePanel::OnAutoBuildOn() {
+    HideProgress();
+    if (auto* build = GetSubPanel<BuildSubPanel>()) build->OnAutoBuildOn();
+}
+
+void IngamePanel::OnAutoBuildClosed() {
+    SetAsMain(SaveGameManager::Instance()->Level(), true);
+    if (auto* build = GetSubPanel<BuildSubPanel>()) build->OnAutoBuildClosed();
 }
 
 void IngamePanel::SetTopGradientAlpha(float alpha) {

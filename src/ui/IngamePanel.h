@@ -53,6 +53,10 @@ public:
     // The ten levels are done: the prize celebrates.
     void SetAsKeyObtained();
     void HideProgress();
+    // The build area builds by itself: the progress and the build buttons step aside
+    // until it closes, when the world view of the level just completed comes back.
+    void OnAutoBuildOn();
+    void OnAutoBuildClosed();
     // A freed box part earns a token on the levels the remote pacing names, while the
     // nine-slot machine is on; the save holds at most its maximum.
     void AddToken();

@@ -216,20 +216,38 @@ def hint(name, label, font, pos, size=(460, 64), active=True):
     return out
 
 
+def finger():
+    """The tap hint's finger: its tip (the pivot) on the point to tap, its words above."""
+    path = "#PuzzleSubPanel/Tutorials/TapTutorial"
+    return {"name": "TapTutorial", "components": [rect(stretch=True),
+                                                  {"type": "IngameTapTutorial", "finger": path + "/Finger:UiRect"}],
+            "children": [{"name": "Finger",
+                          "components": [rect((0.5, 0.5), (0, 0), (56, 56), pivot=(0.5, 1)),
+                                         {"type": "UiImage", "shape": "circle", "color": [1, 0.86, 0.72, 1],
+                                          "raycastTarget": False},
+                                         {"type": "UiShadow", "effectColor": [0, 0, 0, 0.35],
+                                          "effectDistance": [0, -4]}],
+                          "children": [circle("Nail", 22, WHITE, pos=(0, 12))]}]}
+
+
 HINT_ROW = -204    # below the box progress (its bottom at -173)
 HINT_PITCH = -80
 
 
 def ingame_panel():
     tutorials = {"name": "Tutorials", "components": [rect(stretch=True)], "children": [
-        hint("TapTutorial", "Tap a flap to fold it open", 28, (0, HINT_ROW)),
+        finger(),
         hint("RotateTutorial", "Swipe sideways to turn the box", 28, (0, HINT_ROW + HINT_PITCH)),
     ]}
     puzzle = panel("PuzzleSubPanel", [{"type": "PuzzleSubPanel", "tutorialHat": "#PuzzleSubPanel/Tutorials",
                                        "tapTutorial": "#PuzzleSubPanel/Tutorials/TapTutorial",
                                        "rotateTutorial": "#PuzzleSubPanel/Tutorials/RotateTutorial"},
                                       value_listener("GameStateValueListener", "@data/values/gameState",
-                                                     "#PuzzleSubPanel:PuzzleSubPanel", "OnGameStateChanged")],
+                                                     "#PuzzleSubPanel:PuzzleSubPanel", "OnGameStateChanged"),
+                                      value_listener("TapTutorialEventListener", "@data/values/showTutorial",
+                                                     "#PuzzleSubPanel:PuzzleSubPanel", "OnShowTapTutorial"),
+                                      value_listener("TapTutorialEventListener", "@data/values/hideTutorial",
+                                                     "#PuzzleSubPanel:PuzzleSubPanel", "OnHideTapTutorial")],
                    [tutorials])
     build = panel("BuildSubPanel", [{"type": "BuildSubPanel",
                                      "openBtn": "#BuildSubPanel/OpenBtn:ZarelButton",

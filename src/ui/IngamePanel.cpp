@@ -113,8 +113,8 @@ void IngamePanel::PayCoinsInFlight() {
     SaveGameManager::Instance()->AddMoney(amount);
 }
 
-// The save manager writes on pause and quit before the panel hears of it, so the coins
-// in flight are paid and written here.
+// The save manager may hear of a pause or quit first and write before the coins in
+// flight are paid, so they are paid and written here.
 void IngamePanel::OnApplicationPause(bool paused) {
     if (!paused || coinsRewarding <= 0) return;
     PayCoinsInFlight();

@@ -88,6 +88,7 @@ public:
     void OnChallengeUiOn() override;
     void OnChallengeUiClosed() override;
     void OrderClosed() override;
+    void RewardCoinsOnCollection(const Engine::Vector3& worldPosition, int amount) override;
     void ChallengeBoxFailed();
     void GoToIngameCam(Box* box);
 

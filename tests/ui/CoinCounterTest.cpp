@@ -1,6 +1,7 @@
 #include "ui/CoinCounter.h"
 
 #include "bot/AutoplayBot.h"
+#include "flow/LevelLink.h"
 #include "save/SaveGameFile.h"
 #include "support/CaseName.h"
 #include "support/LevelScene.h"
@@ -146,6 +147,18 @@ TEST_F(CoinCounterTest, ALevelsClaimFliesToTheCounterAndIsPaidOnArrival) {
     EXPECT_EQ(countsDone, 1);
     EXPECT_EQ(Save().Money(), 400 + amount);
     EXPECT_EQ(Counter()->Shown(), 400 + amount);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CoinCounterTest, CoinsCollectedThroughTheLevelLinkFlyToTheCounter) {
+    Zarel::LevelLink::Current()->RewardCoinsOnCollection(TheLevel().transform()->Position(), 10);
+    EXPECT_EQ(Panel().CoinsRewarding(), 10);
+    CountToTheEnd();
+    EXPECT_EQ(Save().Money(), 410);
+    EXPECT_EQ(Counter()->Shown(), 410);
 }
 
 } // namespace

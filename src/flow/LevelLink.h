@@ -51,6 +51,11 @@ public:
     virtual void SellItem(Item* item) = 0;
     virtual void OnChallengeUiOn() = 0;
     virtual void OnChallengeUiClosed() = 0;
+    // The order screen was closed without an order: the loop offers it again.
+    virtual void OrderClosed() = 0;
+    // Coins collected at a world position fly to the coin counter and are paid into the
+    // save when they arrive (at once when no in-game panel shows).
+    virtual void RewardCoinsOnCollection(const Engine::Vector3& worldPosition, int amount) = 0;
 
 protected:
     LevelLink() = default;

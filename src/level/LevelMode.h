@@ -87,6 +87,8 @@ public:
     void GoToChallenge(const ChallengeData& challengeData);
     void OnChallengeUiOn() override;
     void OnChallengeUiClosed() override;
+    void OrderClosed() override;
+    void RewardCoinsOnCollection(const Engine::Vector3& worldPosition, int amount) override;
     void ChallengeBoxFailed();
     void GoToIngameCam(Box* box);
 

@@ -8,6 +8,7 @@
 #include "level/Level.h"
 #include "platform/log/Log.h"
 #include "presentation/CameraSystem.h"
+#include "save/SaveGameManager.h"
 #include "ui/IngamePanel.h"
 #include "ui/LevelCompleteOverlay.h"
 #include "ui/TutorialTapOverlay.h"
@@ -31,6 +32,14 @@ void LevelMode::CountOpenedBoxCoins(const Engine::Vector3& worldPosition) {
     const EconomyManager* economy = tuning ? tuning->economy.Get() : nullptr;
     if (!economy) Engine::Log::Error("No economy in the tuning; an opened box counts no coins");
     overlay->CountLevelCoins(worldPosition, economy ? economy->CoinsForBoxOpened(0) : 0);
+}
+
+void LevelMode::RewardCoinsOnCollection(const Engine::Vector3& worldPosition, int amount) {
+    Base::UiManager* ui = Interface();
+    if (Zarel::IngamePanel* panel = ui ? ui->GetCurrentPanelAs<Zarel::IngamePanel>() : nullptr)
+        panel->RewardCoinsOnCollection(worldPosition, amount);
+    else if (amount > 0)
+        SaveGameManager::Instance()->AddMoney(amount);
 }
 
 void LevelMode::HideTapTutorial() {

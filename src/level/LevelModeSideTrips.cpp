@@ -31,6 +31,7 @@
 #include "ui/ChallengeOverlay.h"
 #include "ui/IngamePanel.h"
 #include "ui/ItemCompleteOverlay.h"
+#include "ui/OrderOverlay.h"
 
 namespace Zarel {
 
@@ -162,6 +163,16 @@ void LevelMode::OnChallengeUiClosed() {
         ingamePanel->SetAsMain();
     }
     ContinueToNextLevel();
+}
+
+// Closing the order screen goes back to the offer it came from; the build area the
+// order put away comes back.
+void LevelMode::OrderClosed() {
+    if (!orderOverlay) return;
+    Ui().HideOverlay(orderOverlay.Get());
+    orderOverlay = nullptr;
+    if (level && level->BuildArea()) level->BuildArea()->SetOn();
+    ShowOpenOrOrder(true);
 }
 
 void LevelMode::GoToIngameCam(Box* box) {

@@ -116,6 +116,9 @@ public:
     void SetSound(bool on) { Model().SetSound(on); }
     void OnGameRated() { Model().OnGameRated(); }
 
+    // Writes the save now; the manager itself writes on pause, on quit and after each level.
+    void Write();
+
 protected:
     void OnAwake() override;
     void OnDestroy() override;
@@ -127,7 +130,6 @@ private:
     // the mutable state below.
     SaveGameModel& Loaded() const;
     void Load() const;
-    void Write();
 
     void OnApplicationPause(bool paused);
     void OnApplicationQuit();

@@ -56,6 +56,25 @@ void BuildSubPanel::ShowNineSlot(Engine::Action action) {
 
 // Centred on the box as the camera shows it, and a little larger than the box, so
 // that a tap anywhere on it counts.
+void BuildSubPanel::OnAutoBuildOn() {
+    if (gameObject()->ActiveInHierarchy()) StashState();
+}
+
+void BuildSubPanel::StashState() {
+    stashedState.clear();
+    for (const Engine::Ref<Base::ZarelButton>& button : {openBtn, orderBtn}) {
+        if (!button || !button->gameObject()->ActiveSelf()) continue;
+        stashedState.emplace_back(button->gameObject());
+        button->gameObject()->SetActive(false);
+    }
+}
+
+void BuildSubPanel::PopState() {
+    for (const Engine::Ref<Engine::GameObject>& object : stashedState)
+        if (object) object->SetActive(true);
+    stashedState.clear();
+}
+
 void BuildSubPanel::PlaceOverBox(const Engine::Bounds& bounds) {
     auto* rect = openOverBoxBtn->GetComponent<Engine::UiRect>();
     const Engine::Camera* camera = Engine::Camera::Main();

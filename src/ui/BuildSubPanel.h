@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "framework/BasePanel.h"
 #include "ui/ZarelButton.h"
@@ -33,6 +34,12 @@ public:
     void ShowNineSlot(Engine::Action action);
     // Exactly this flow button shows (none: all are hidden).
     void SetActiveButton(Base::ZarelButton* button);
+    // While the build area builds by itself its buttons step aside: the shown ones are
+    // remembered and hidden, and come back when it closes.
+    void OnAutoBuildOn();
+    void OnAutoBuildClosed() { PopState(); }
+    void StashState();
+    void PopState();
 
     Base::ZarelButton* OpenBtn() const { return openBtn.Get(); }
     Base::ZarelButton* OpenOverBoxBtn() const { return openOverBoxBtn.Get(); }
@@ -47,6 +54,7 @@ private:
     Engine::Ref<Base::ZarelButton> orderBtn;
     Engine::Ref<Base::ZarelButton> nineSlotBtn;
     std::array<Engine::Ref<Base::ZarelButton>, 3> flowButtons;
+    std::vector<Engine::Ref<Engine::GameObject>> stashedState;
 };
 
 } // namespace Zarel

@@ -1,40 +1,189 @@
 #include "ui/IngamePanel.h"
 
 #include "data/ZarelConfig.h"
+#include "platform/event/BoundEvent.h"
 #include "platform/log/Log.h"
-
 #include "platform/reflect/Reflect.h"
+#include "platform/scene/Application.h"
 #include "platform/ui/UiImage.h"
-#include "platform/ui/UiText.h"
 #include "save/SaveGameManager.h"
+#include "ui/BuildSubPanel.h"
+#include "ui/CoinCounter.h"
+#include "ui/IngameBoxProgress.h"
+#include "ui/IngameLevelNumber.h"
+#include "ui/IngameWorldProgress.h"
+#include "ui/MoveCounter.h"
 #include "ui/PuzzleSubPanel.h"
+#include "ui/TokenCounter.h"
 
 namespace Zarel {
 ENGINE_REGISTER_COMPONENT(IngamePanel)
+ENGINE_METHOD(IngamePanel, OnMoneyChanged)
+
+namespace {
+
+template <class T> void SetShown(const Engine::Ref<T>& element, bool shown) {
+    if (element) element->gameObject()->SetActive(shown);
+}
+
+// Without a configuration (logged at creation) the switchable displays stay hidden.
+bool MovesShown() {
+    const ZarelConfig* config = ZarelConfig::Game();
+    return config && config->moves;
+}
+
+} // namespace
 
 void IngamePanel::Awake() {
     for (Base::SubPanelBase* panel : GetComponentsInChildren<Base::SubPanelBase>(true))
         subPanels.try_emplace(std::type_index(typeid(*panel)), panel);
+    if (coinCounter) coinCounter->OnCountDone.AddListener(this, &IngamePanel::OnCoinsRewarded);
+    else Engine::Log::Error("IngamePanel: no coin counter is set; rewarded coins are paid at once");
+    if (!levelNumber || !boxProgress || !worldProgress || !tokenCounter || !moveCounter)
+        Engine::Log::Error("IngamePanel: a level number, box progress, world progress, token or move counter is not set");
+    if (!ZarelConfig::Game()) Engine::Log::Error("IngamePanel: no configuration; the moves and tokens stay hidden");
+    Engine::Application::OnPause().AddListener(this, &IngamePanel::OnApplicationPause);
+    Engine::Application::OnQuit().AddListener(this, &IngamePanel::OnApplicationQuit);
 }
+
+void IngamePanel::OnEnable() { SetCoinsFromSave(); }
+
+void IngamePanel::OnDisable() { PayCoinsInFlight(); }
+
+void IngamePanel::OnDestroy() {
+    PayCoinsInFlight();
+    if (coinCounter) coinCounter->OnCountDone.RemoveListener(this, &IngamePanel::OnCoinsRewarded);
+    Engine::Application::OnPause().RemoveListener(this, &IngamePanel::OnApplicationPause);
+    Engine::Application::OnQuit().RemoveListener(this, &IngamePanel::OnApplicationQuit);
+}
+
+void IngamePanel::SetCoinsFromSave() {
+    if (coinCounter && SaveGameManager::HasInstance()) coinCounter->SetValue(SaveGameManager::Instance()->Money());
+}
+
+// While coins fly the counter runs up by itself and shows the save when they are in.
+void IngamePanel::OnMoneyChanged(int money) {
+    if (coinCounter && !coinCounter->IsCounting()) coinCounter->SetValue(money);
+}
+
+void IngamePanel::RewardCoinsOnBoxOpened(const Engine::Vector3& worldPosition, int amount, Engine::Camera* camera) {
+    RewardFrom(CoinCounter::InterfacePoint(worldPosition, camera), amount,
+               coinCounter ? coinCounter->BurstFab(CoinCounter::Coinsplosion::Wide) : nullptr);
+}
+
+void IngamePanel::RewardCoinsOnCollection(const Engine::Vector3& worldPosition, int amount, Engine::Camera* camera) {
+    RewardCoinsOnCollection(CoinCounter::InterfacePoint(worldPosition, camera), amount);
+}
+
+void IngamePanel::RewardCoinsOnCollection(const Engine::Vector2& interfacePosition, int amount) {
+    RewardFrom(interfacePosition, amount,
+               coinCounter ? coinCounter->BurstFab(CoinCounter::Coinsplosion::Normal) : nullptr);
+}
+
+void IngamePanel::RewardCoins(const Engine::Vector3& worldPosition, int amount, const CoinBurst* burstFab,
+                              Engine::Camera* camera) {
+    RewardFrom(CoinCounter::InterfacePoint(worldPosition, camera), amount, burstFab);
+}
+
+// The counter runs up to the save's money and every reward still on its way.
+void IngamePanel::RewardFrom(const Engine::Vector2& interfacePosition, int amount, const CoinBurst* burstFab) {
+    if (amount <= 0) return;
+    coinsRewarding += amount;
+    SaveGameManager* save = SaveGameManager::HasInstance() ? SaveGameManager::Instance() : nullptr;
+    if (!coinCounter || !save) {
+        PayCoinsInFlight();
+        return;
+    }
+    coinCounter->RewardCoins(interfacePosition, amount, save->Money() + coinsRewarding, burstFab);
+}
+
+void IngamePanel::OnCoinsRewarded() {
+    PayCoinsInFlight();
+    SetCoinsFromSave();
+}
+
+void IngamePanel::PayCoinsInFlight() {
+    if (coinsRewarding <= 0) return;
+    if (!SaveGameManager::HasInstance()) {
+        Engine::Log::Error("IngamePanel: no save game to pay " + std::to_string(coinsRewarding) + " coins into");
+        return;
+    }
+    const int amount = coinsRewarding;
+    coinsRewarding = 0;
+    SaveGameManager::Instance()->AddMoney(amount);
+}
+
+// The save manager may hear of a pause or quit first and write before the coins in
+// flight are paid, so they are paid and written here.
+void IngamePanel::OnApplicationPause(bool paused) {
+    if (!paused || coinsRewarding <= 0) return;
+    PayCoinsInFlight();
+    if (SaveGameManager::HasInstance()) SaveGameManager::Instance()->Write();
+}
+
+void IngamePanel::OnApplicationQuit() { OnApplicationPause(true); }
 
 void IngamePanel::Show() {
     BasePanel::Show();
     ShowSubPanel<PuzzleSubPanel>();
 }
 
+// A time challenge shows its own clock; the level's progress and the coins wait.
 void IngamePanel::SetAsSolvingBox(bool isTimeChallenge) {
-    if (levelNumber) levelNumber->gameObject()->SetActive(!isTimeChallenge);
+    const bool level = !isTimeChallenge;
+    SetShown(levelNumber, level);
+    SetShown(worldProgress, level);
+    if (worldProgress && level) worldProgress->ShowPrize(false);
+    SetShown(boxProgress, level);
+    SetShown(moveCounter, level && MovesShown());
+    SetShown(tokenCounter, false);
+    SetShown(coinCounter, level);
 }
 
-void IngamePanel::SetAsMain(int levelNr, bool) {
+void IngamePanel::SetAsMain(int levelNr, bool levelCompleted) {
     cachedLevel = levelNr;
-    if (!levelNumber) return;
-    levelNumber->gameObject()->SetActive(true);
-    levelNumber->SetText("Level " + std::to_string(levelNr));
+    SetShown(levelNumber, true);
+    if (levelNumber) levelNumber->SetLevel(levelNr);
+    SetShown(worldProgress, true);
+    if (worldProgress) {
+        worldProgress->SetLevel(levelNr, levelCompleted);
+        worldProgress->ShowPrize(true);
+    }
+    SetShown(boxProgress, false);
+    SetShown(moveCounter, false);
+    ShowTokenCounterFor(levelNr);
+    SetShown(coinCounter, true);
+}
+
+void IngamePanel::SetAsKeyObtained() {
+    if (!worldProgress) return;
+    worldProgress->SetLevel(cachedLevel, true);
+    worldProgress->AnimatePrize();
+}
+
+void IngamePanel::ShowTokenCounterFor(int level) {
+    const ZarelConfig* config = ZarelConfig::Game();
+    const bool shown = config && ShowsTokens(level, config->tokenFirst, config->nineSlot);
+    SetShown(tokenCounter, shown);
+    if (shown && tokenCounter) tokenCounter->UpdateFromSave();
 }
 
 void IngamePanel::HideProgress() {
-    if (levelNumber) levelNumber->gameObject()->SetActive(false);
+    SetShown(levelNumber, false);
+    SetShown(worldProgress, false);
+    SetShown(boxProgress, false);
+    SetShown(tokenCounter, false);
+    SetShown(moveCounter, false);
+}
+
+void IngamePanel::OnAutoBuildOn() {
+    HideProgress();
+    if (auto* build = GetSubPanel<BuildSubPanel>()) build->OnAutoBuildOn();
+}
+
+void IngamePanel::OnAutoBuildClosed() {
+    SetAsMain(SaveGameManager::Instance()->Level(), true);
+    if (auto* build = GetSubPanel<BuildSubPanel>()) build->OnAutoBuildClosed();
 }
 
 void IngamePanel::SetTopGradientAlpha(float alpha) {
@@ -64,8 +213,16 @@ void IngamePanel::AddToken() {
         Engine::Log::Error("IngamePanel: no configuration or save game; no token is added");
         return;
     }
-    if (!LevelEarnsToken(save->Level(), config->tokenFirst, config->tokenInterval, config->nineSlot)) return;
-    if (save->Tokens() < SaveGameManager::TokensMax) save->AddTokens(1);
+    const int level = save->Level();
+    if (!ShowsTokens(level, config->tokenFirst, config->nineSlot)) return;
+    SetShown(tokenCounter, true);
+    if (!LevelEarnsToken(level, config->tokenFirst, config->tokenInterval, config->nineSlot)) return;
+    if (tokenCounter) {
+        tokenCounter->UpdateFromSave();
+        tokenCounter->AddToken();
+    } else if (save->Tokens() < SaveGameManager::TokensMax) {
+        save->AddTokens(1);
+    }
 }
 
 } // namespace Zarel

@@ -46,10 +46,18 @@ void ItemCompleteOverlay::OnCollectClicked() {
     if (LevelLink* link = LevelLink::Current()) link->CollectItem(itemInstance.Get());
 }
 
-// The duplicate's coins are paid at once, before the level goes on.
+// The duplicate's coins fly from the item to the in-game panel's counter, or are paid
+// at once without that panel.
 void ItemCompleteOverlay::OnSellItem() {
     SetActive(sellHat, false);
-    if (itemInstance) SaveGameManager::Instance()->AddMoney(EconomyManager::ItemDuplicateSellValue(itemInstance->Id()));
+    if (itemInstance) {
+        const int value = EconomyManager::ItemDuplicateSellValue(itemInstance->Id());
+        IngamePanel* panel = nullptr;
+        if (Base::UiManager::Instance()->TryGetCurrentPanel(panel))
+            panel->RewardCoinsOnCollection(itemInstance->transform()->Position(), value);
+        else
+            SaveGameManager::Instance()->AddMoney(value);
+    }
     if (LevelLink* link = LevelLink::Current()) link->SellItem(itemInstance.Get());
 }
 

@@ -25,10 +25,14 @@ public:
     void Show() override;
     // A solved box needs no more turning.
     void OnGameStateChanged(GameState state);
+    // Bound to the tap hint's channels: the finger points at the hint, or goes.
+    void OnShowTapTutorial(Engine::Transform* hint);
+    void OnHideTapTutorial(Engine::Transform* hint);
     void SetTutorialsActive(bool active);
 
     Engine::GameObject* TutorialHat() const { return tutorialHat.Get(); }
     Engine::GameObject* RotateTutorial() const { return rotateTutorial.Get(); }
+    Engine::GameObject* TapTutorial() const { return tapTutorial.Get(); }
 
 protected:
     void Awake() override;

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "monetisation/ZarelAdsNubo.h"
 
 #include <gmock/gmock.h>

@@ -173,12 +173,13 @@ TEST_F(SaveGameManagerTest, ItemsWaitForTheRevealOnlyWhenTheyDoNotGoToTheHouse) 
 
 TEST_F(SaveGameManagerTest, DestroyedManagerStopsListeningToTheApplication) {
     SaveGameManager& save = OpenGame();
-    EXPECT_EQ(Engine::Application::OnQuit().ListenerCount(), 1u);
-    EXPECT_EQ(Engine::Application::OnPause().ListenerCount(), 1u);
+    // The in-game panel listens too: it pays coins still in flight before the save goes.
+    const std::size_t quitListeners = Engine::Application::OnQuit().ListenerCount();
+    const std::size_t pauseListeners = Engine::Application::OnPause().ListenerCount();
     runtime.Destroy(save.gameObject());
     Step();
-    EXPECT_EQ(Engine::Application::OnQuit().ListenerCount(), 0u);
-    EXPECT_EQ(Engine::Application::OnPause().ListenerCount(), 0u);
+    EXPECT_EQ(Engine::Application::OnQuit().ListenerCount(), quitListeners - 1);
+    EXPECT_EQ(Engine::Application::OnPause().ListenerCount(), pauseListeners - 1);
     Engine::Application::NotifyQuit();
     EXPECT_FALSE(SaveExists());
 }

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "startup/Main.h"
 #include "level/LevelMode.h"
 #include "platform/sdk/Sdk.h"

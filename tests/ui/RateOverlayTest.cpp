@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "ui/RateOverlay.h"
 
 #include <gtest/gtest.h>

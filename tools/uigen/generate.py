@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the interface templates under assets/ui/ (the in-game panel and the overlays
-of the level loop). Run `python3 tools/uigen/generate.py` after editing it; the
+"""Writes the interface templates under assets/ui/ (the in-game panel, the overlays
+of the level loop and the coin bursts), the shared values under assets/data/values/ and
+the overlays' sounds under assets/data/audio/sfx/. Run `python3 tools/uigen/generate.py` after editing it; the
 generated templates are committed.
 
 Positions are canvas units of the portrait reference screen (540 x 960); a panel
@@ -20,6 +21,8 @@ GREEN = [0.38, 0.8, 0.42, 1]
 BLUE = [0.35, 0.62, 0.92, 1]
 ORANGE = [0.98, 0.66, 0.3, 1]
 GREY = [0.7, 0.72, 0.76, 1]
+GOLD = [1, 0.82, 0.25, 1]
+GOLD_RIM = [0.85, 0.58, 0.1, 1]
 
 
 def rect(anchor=(0.5, 0.5), pos=(0, 0), size=(0, 0), pivot=None, stretch=False):
@@ -83,14 +86,186 @@ def coins_for_rv():
             "children": [video]}
 
 
+def coin_burst(name, duration, direction, spread, speed, max_coins, lifetime=2.5):
+    """A burst template of flying coins (its element only marks where it starts)."""
+    return {"name": name, "components": [rect(size=(10, 10)),
+                                         {"type": "CoinBurst", "duration": duration, "directionDegrees": direction,
+                                          "spreadDegrees": spread, "speedMin": speed[0], "speedMax": speed[1],
+                                          "maxCoins": max_coins, "lifetime": lifetime, "coinSize": 30,
+                                          "colour": GOLD, "rimColour": GOLD_RIM}]}
+
+
+COIN_BURSTS = {
+    "Coinsplosion": coin_burst("Coinsplosion", 0.45, 90, 70, (250, 550), 16),
+    "CoinsplosionStream": coin_burst("CoinsplosionStream", 0.3, 90, 20, (150, 300), 8),
+    "CoinsplosionWide": coin_burst("CoinsplosionWide", 0.6, 90, 180, (400, 800), 24),
+}
+
+
+def coin_counter(name, anchor, pos, pivot):
+    """A coin counter: a pill with a coin and the number; coins fly into its target."""
+    path = "#" + name
+    return {"name": name,
+            "components": [rect(anchor, pos, (150, 60), pivot=pivot),
+                           {"type": "UiImage", "shape": "pill", "color": [0.2, 0.16, 0.12, 0.55],
+                            "raycastTarget": False},
+                           {"type": "CoinForceField", "strength": 2400, "growthPerSecond": 4},
+                           {"type": "CoinCounter", "text": path + "/Count:UiText", "collider": path + "/Target:UiRect",
+                            "forceField": path + ":CoinForceField",
+                            "coinsplosion": "@ui/fx/Coinsplosion:CoinBurst",
+                            "coinsplosionStream": "@ui/fx/CoinsplosionStream:CoinBurst",
+                            "coinsplosionWide": "@ui/fx/CoinsplosionWide:CoinBurst"}],
+            "children": [
+                {"name": "Coin", "components": [rect((0, 0.5), (6, 0), (50, 50), pivot=(0, 0.5)),
+                                                {"type": "UiImage", "shape": "circle", "color": GOLD_RIM,
+                                                 "raycastTarget": False}],
+                 "children": [{"name": "Face", "components": [rect(size=(38, 38)),
+                                                              {"type": "UiImage", "shape": "circle", "color": GOLD,
+                                                               "gradient": 0.3, "raycastTarget": False}]}]},
+                text("Count", "0", 30, WHITE, anchor=(0, 0.5), pos=(58, 0), size=(88, 56), pivot=(0, 0.5)),
+                {"name": "Target", "components": [rect(stretch=True)]},
+            ]}
+
+
+def value_listener(kind, value, target, method):
+    """A listener component that calls `method` of `target` on every write of `value`."""
+    return {"type": kind, "value": value, "onValueChanged": {"calls": [{"target": target, "method": method}]}}
+
+
+def circle(name, size, colour, pos=(0, 0), anchor=(0.5, 0.5), children=None, gradient=0.0, active=True):
+    out = {"name": name, "components": [rect(anchor, pos, (size, size)),
+                                        {"type": "UiImage", "shape": "circle", "color": colour, "gradient": gradient,
+                                         "raycastTarget": False}]}
+    if children:
+        out["children"] = children
+    if not active:
+        out["active"] = False
+    return out
+
+
+def world_progress():
+    """Ten slots for the levels of the stretch, then the key they win."""
+    pitch = 36
+    slots = []
+    for i in range(10):
+        path = "#WorldProgress/Slot%d" % i
+        slots.append({"name": "Slot%d" % i,
+                      "components": [rect((0, 0.5), (i * pitch + 4, 0), (26, 26), pivot=(0, 0.5)),
+                                     {"type": "UiImage", "shape": "circle", "color": [1, 1, 1, 0.6],
+                                      "raycastTarget": False},
+                                     {"type": "WorldProgressSlot", "image": path + ":UiImage",
+                                      "check": path + "/Check"}],
+                      "children": [circle("Check", 10, WHITE, active=False)]})
+    key = {"name": "Prize", "components": [rect((0, 0.5), (10 * pitch + 10, 0), (44, 44), pivot=(0, 0.5)),
+                                           {"type": "UiImage", "shape": "circle", "color": GOLD_RIM,
+                                            "raycastTarget": False},
+                                           {"type": "ingameWorldProgressPrize", "key": "#WorldProgress/Prize/Key:Transform"}],
+           "children": [circle("Key", 30, GOLD, gradient=0.3, children=[
+               {"name": "Bit", "components": [rect((0.5, 0.5), (0, -2), (6, 16)),
+                                              {"type": "UiImage", "shape": "rect", "color": GOLD_RIM,
+                                               "raycastTarget": False}]},
+               circle("Bow", 12, GOLD_RIM, pos=(0, 6))])]}
+    width = 10 * pitch + 60
+    return {"name": "WorldProgress",
+            "components": [rect((0.5, 1), (0, -112), (width, 48), pivot=(0.5, 0.5)),
+                           {"type": "UiImage", "shape": "pill", "color": [0.2, 0.16, 0.12, 0.35],
+                            "raycastTarget": False},
+                           {"type": "IngameWorldProgress", "prize": "#WorldProgress/Prize:ingameWorldProgressPrize"}],
+            "children": slots + [key]}
+
+
+def box_progress():
+    return {"name": "BoxProgress",
+            "components": [rect((0.5, 1), (0, -160), (320, 26)),
+                           {"type": "UiImage", "shape": "pill", "color": [0.2, 0.16, 0.12, 0.35],
+                            "raycastTarget": False},
+                           {"type": "IngameBoxProgress", "barFill": "#BoxProgress/Fill:UiImage"},
+                           value_listener("FloatValueListener", "@data/values/boxProgress", "#BoxProgress:IngameBoxProgress",
+                                          "OnProgressUpdated")],
+            "children": [{"name": "Fill", "components": [
+                {"type": "UiRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-8, -8]},
+                {"type": "UiImage", "shape": "pill", "color": GREEN, "gradient": 0.2, "fillMethod": "horizontal",
+                 "fillAmount": 0, "raycastTarget": False}]}]}
+
+
+def token_counter():
+    """Three token places; a place shows its token while the save holds that many."""
+    places = []
+    for i in range(3):
+        token = circle("Token", 30, ORANGE, gradient=0.3, children=[circle("Star", 12, WHITE)])
+        places.append({"name": "Place%d" % i, "components": [rect((0, 0.5), (6 + i * 40, 0), (34, 34), pivot=(0, 0.5)),
+                                                            {"type": "UiImage", "shape": "circle",
+                                                             "color": [1, 1, 1, 0.45], "raycastTarget": False}],
+                       "children": [token]})
+    return {"name": "TokenCounter",
+            "components": [rect((1, 1), (-16, -172), (132, 44), pivot=(1, 0.5)),
+                           {"type": "UiImage", "shape": "pill", "color": [0.2, 0.16, 0.12, 0.35],
+                            "raycastTarget": False},
+                           {"type": "TokenCounter",
+                            "tokens": ["#TokenCounter/Place%d/Token" % i for i in range(3)]}],
+            "children": places}
+
+
+def move_counter():
+    body = {"name": "Body", "components": [rect(stretch=True),
+                                           {"type": "UiImage", "shape": "pill", "color": [0.2, 0.16, 0.12, 0.55],
+                                            "raycastTarget": False}],
+            "children": [text("Count", "0", 30, WHITE, anchor=(0, 0.5), pos=(14, 0), size=(44, 44), pivot=(0, 0.5)),
+                         text("Label", "moves", 22, WHITE, anchor=(0, 0.5), pos=(58, 0), size=(70, 40),
+                              pivot=(0, 0.5))]}
+    return {"name": "MoveCounter",
+            "components": [rect((0, 0), (16, 24), (136, 46), pivot=(0, 0)),
+                           {"type": "MoveCounter", "count": "#MoveCounter/Body/Count:UiText",
+                            "body": "#MoveCounter/Body"},
+                           value_listener("IntValueListener", "@data/values/movesLeft", "#MoveCounter:MoveCounter",
+                                          "SetCount")],
+            "children": [body]}
+
+
+def hint(name, label, font, pos, size=(460, 64), active=True):
+    """A hint: white words on a dark pill, readable on cardboard, foam and sky alike.
+    Hints stand in the sky between the progress and the box: clear of the box being
+    tapped and of the bottom row, where the buttons of the loop appear."""
+    out = ribbon(name, label, font, pos, size, anchor=(0.5, 1))
+    out["components"][0]["pivot"] = [0.5, 1]
+    if not active:
+        out["active"] = False
+    return out
+
+
+def finger():
+    """The tap hint's finger: its tip (the pivot) on the point to tap, its words above."""
+    path = "#PuzzleSubPanel/Tutorials/TapTutorial"
+    return {"name": "TapTutorial", "components": [rect(stretch=True),
+                                                  {"type": "IngameTapTutorial", "finger": path + "/Finger:UiRect"}],
+            "children": [{"name": "Finger",
+                          "components": [rect((0.5, 0.5), (0, 0), (56, 56), pivot=(0.5, 1)),
+                                         {"type": "UiImage", "shape": "circle", "color": [1, 0.86, 0.72, 1],
+                                          "raycastTarget": False},
+                                         {"type": "UiShadow", "effectColor": [0, 0, 0, 0.35],
+                                          "effectDistance": [0, -4]}],
+                          "children": [circle("Nail", 22, WHITE, pos=(0, 12))]}]}
+
+
+HINT_ROW = -204    # below the box progress (its bottom at -173)
+HINT_PITCH = -80
+
+
 def ingame_panel():
     tutorials = {"name": "Tutorials", "components": [rect(stretch=True)], "children": [
-        text("TapTutorial", "Tap a flap to fold it open", 28, anchor=(0.5, 0), pos=(0, 200), size=(480, 48)),
-        text("RotateTutorial", "Swipe sideways to turn the box", 28, anchor=(0.5, 0), pos=(0, 150), size=(480, 48)),
+        finger(),
+        hint("RotateTutorial", "Swipe sideways to turn the box", 28, (0, HINT_ROW + HINT_PITCH)),
     ]}
     puzzle = panel("PuzzleSubPanel", [{"type": "PuzzleSubPanel", "tutorialHat": "#PuzzleSubPanel/Tutorials",
                                        "tapTutorial": "#PuzzleSubPanel/Tutorials/TapTutorial",
-                                       "rotateTutorial": "#PuzzleSubPanel/Tutorials/RotateTutorial"}], [tutorials])
+                                       "rotateTutorial": "#PuzzleSubPanel/Tutorials/RotateTutorial"},
+                                      value_listener("GameStateValueListener", "@data/values/gameState",
+                                                     "#PuzzleSubPanel:PuzzleSubPanel", "OnGameStateChanged"),
+                                      value_listener("TapTutorialEventListener", "@data/values/showTutorial",
+                                                     "#PuzzleSubPanel:PuzzleSubPanel", "OnShowTapTutorial"),
+                                      value_listener("TapTutorialEventListener", "@data/values/hideTutorial",
+                                                     "#PuzzleSubPanel:PuzzleSubPanel", "OnHideTapTutorial")],
+                   [tutorials])
     build = panel("BuildSubPanel", [{"type": "BuildSubPanel",
                                      "openBtn": "#BuildSubPanel/OpenBtn:ZarelButton",
                                      "openOverBoxBtn": "#BuildSubPanel/OpenOverBoxBtn:ZarelButton",
@@ -110,12 +285,23 @@ def ingame_panel():
     gradient["components"][0]["anchorMin"] = [0, 1]
     gradient["components"][0]["anchorMax"] = [1, 1]
     gradient["components"][0]["sizeDelta"] = [0, 170]
-    level = text("LevelNumber", "Level 1", 40, anchor=(0.5, 1), pos=(0, -60), size=(300, 64))
-    options = button("OptionsBtn", "...", GREY, anchor=(1, 1), pos=(-20, -50), size=(90, 70))
+    level = text("LevelNumber", "level 1", 34, anchor=(0.5, 1), pos=(0, -20), size=(140, 52))
+    level["components"].append({"type": "IngameLevelNumber", "lvlText": "#LevelNumber:UiText"})
+    coins = coin_counter("CoinCounter", (0, 1), (12, -16), (0, 1))
+    options = button("OptionsBtn", "...", GREY, anchor=(1, 1), pos=(-12, -16), size=(70, 60))
+    options["components"][0]["pivot"] = [1, 1]
     options["components"].append({"type": "OptionsButton"})
-    return panel("IngamePanel", [{"type": "IngamePanel", "levelNumber": "#LevelNumber:UiText",
-                                  "topGradient": "#TopGradient:UiImage"}],
-                 [gradient, level, options, puzzle, build])
+    return panel("IngamePanel", [{"type": "IngamePanel", "coinCounter": "#CoinCounter:CoinCounter",
+                                  "levelNumber": "#LevelNumber:IngameLevelNumber",
+                                  "boxProgress": "#BoxProgress:IngameBoxProgress",
+                                  "worldProgress": "#WorldProgress:IngameWorldProgress",
+                                  "tokenCounter": "#TokenCounter:TokenCounter",
+                                  "moveCounter": "#MoveCounter:MoveCounter",
+                                  "topGradient": "#TopGradient:UiImage"},
+                                 value_listener("IntValueListener", "@data/values/moneyChanged", "#:IngamePanel",
+                                                "OnMoneyChanged")],
+                 [gradient, level, world_progress(), box_progress(), token_counter(), move_counter(), puzzle, build,
+                  coins, options])
 
 
 def order_button(index):
@@ -141,9 +327,13 @@ def order_overlay():
     for b in buttons:
         for pay in b["children"][2:]:
             pay["components"][0]["pivot"] = [1, 0.5]
-    return panel("OrderOverlay", [{"type": "OrderOverlay", "orderManager": "@data/catalogue/OrderManager"}],
+    close = button("CloseBtn", "X", GREY, anchor=(1, 1), pos=(-16, -16), size=(64, 64))
+    close["components"][0]["pivot"] = [1, 1]
+    close["children"][0]["components"][1]["fontSize"] = 32
+    return panel("OrderOverlay", [{"type": "OrderOverlay", "orderManager": "@data/catalogue/OrderManager",
+                                   "closeBtn": "#Card/CloseBtn:ZarelButton"}],
                  [backdrop(), card([text("ShopTitle", "Order boxes", 40, anchor=(0.5, 1), pos=(0, -40),
-                                         size=(400, 60), pivot=(0.5, 1))] + buttons, size=(480, 700))],
+                                         size=(400, 60), pivot=(0.5, 1))] + buttons + [close], size=(480, 700))],
                  active=False)
 
 
@@ -193,9 +383,9 @@ def options_overlay():
 
 
 def tutorial_tap_overlay():
-    return panel("TutorialTapOverlay", [{"type": "TutorialTapOverlay"}],
-                 [text("Hint", "Tap the box!", 44, WHITE, anchor=(0.5, 0), pos=(0, 260), size=(480, 70))],
-                 active=False)
+    hint_box = hint("Hint", "Tap the box!", 40, (0, HINT_ROW), size=(400, 76))
+    foam = hint("Foam", "The foam bursts after 3 taps", 26, (0, HINT_ROW + HINT_PITCH - 8), size=(400, 56))
+    return panel("TutorialTapOverlay", [{"type": "TutorialTapOverlay"}], [hint_box, foam], active=False)
 
 
 def item_complete_overlay():
@@ -225,10 +415,51 @@ def nine_slot_overlay():
                  [button("ExitBtn", "Continue", GREEN, active=False)], active=False)
 
 
+def ribbon(name, label, font, pos, size, anchor=(0.5, 1)):
+    """A title on a dark pill, readable over any scene."""
+    return {"name": name, "components": [rect(anchor, pos, size),
+                                         {"type": "UiImage", "shape": "pill", "color": [0.16, 0.12, 0.1, 0.72],
+                                          "raycastTarget": False}],
+            "children": [text("Label", label, font, WHITE)]}
+
+
+def timing_offer():
+    """The timing game: an indicator swings over a bar of multipliers above its button."""
+    zones = [("X2Left", -175, 50, ORANGE), ("X3Left", -100, 100, BLUE), ("X5", 0, 100, GREEN),
+             ("X3Right", 100, 100, BLUE), ("X2Right", 175, 50, ORANGE)]
+    bar = {"name": "Bar", "components": [rect((0.5, 1), (0, 40), (400, 36), pivot=(0.5, 0))],
+           "children": [{"name": n, "components": [rect((0.5, 0.5), (x, 0), (w, 36)),
+                                                   {"type": "UiImage", "shape": "rect", "color": c,
+                                                    "raycastTarget": False}],
+                         "children": [text("Label", {"X5": "x5", "X3Left": "x3", "X3Right": "x3"}.get(n, "x2"), 22,
+                                           WHITE)]}
+                        for n, x, w, c in zones] + [
+               {"name": "Indicator", "components": [rect((0.5, 0.5), (0, 0), (10, 52)),
+                                                    {"type": "UiImage", "shape": "pill", "color": WHITE,
+                                                     "raycastTarget": False},
+                                                    {"type": "UiShadow", "effectColor": [0, 0, 0, 0.4],
+                                                     "effectDistance": [0, -3]}]}]}
+    offer = button("ClaimTimingRvBtn", "Claim x?", ORANGE, pos=(0, 250), size=(340, 100), active=False)
+    offer["children"].append(bar)
+    return offer
+
+
 def level_complete_overlay():
-    return panel("LevelCompleteOverlay", [{"type": "LevelCompleteOverlay", "claimBtn": "#ClaimBtn:ZarelButton"}],
-                 [text("Title", "Box opened!", 48, WHITE, anchor=(0.5, 1), pos=(0, -180), size=(480, 80)),
-                  button("ClaimBtn", "Claim", GREEN, active=False)],
+    # The freed part floats in the upper third of the screen; the title and the counter
+    # stand below it, the offers at the bottom.
+    counter = coin_counter("CoinCounter", (0.5, 0.5), (0, -10), (0.5, 0.5))
+    counter["components"][1]["color"] = [0.16, 0.12, 0.1, 0.72]
+    return panel("LevelCompleteOverlay", [{"type": "LevelCompleteOverlay", "coinCounter": "#CoinCounter:CoinCounter",
+                                           "claimBtn": "#ClaimBtn:ZarelButton",
+                                           "claimRvBtn": "#ClaimRvBtn:ZarelButton",
+                                           "claimTimingRvBtn": "#ClaimTimingRvBtn:ZarelButton",
+                                           "timingIndicator": "#ClaimTimingRvBtn/Bar/Indicator:UiRect",
+                                           "claimX2Sfx": "@data/audio/sfx/ClaimX2",
+                                           "claimTimingSfx": "@data/audio/sfx/ClaimTiming"}],
+                 [ribbon("Title", "Box opened!", 44, (0, 80), (380, 84), anchor=(0.5, 0.5)), counter,
+                  button("ClaimRvBtn", "Claim x2", ORANGE, pos=(0, 250), size=(340, 100), active=False),
+                  timing_offer(),
+                  button("ClaimBtn", "Claim", GREEN, pos=(0, 110), size=(260, 90), active=False)],
                  active=False)
 
 
@@ -270,6 +501,22 @@ def build_overlay():
                  [full], active=False)
 
 
+SOUNDS = ["ClaimX2", "ClaimTiming"]
+
+# The shared values and event channels the game's objects write and the screens listen
+# to, by asset name under data/values.
+VALUES = {
+    "gameState": "GameStateValue", "movesLeft": "IntValue", "boxProgress": "FloatValue",
+    "boxCompleted": "BoolValue", "moneyChanged": "IntValue", "onFoldStarted": "BoxPartEvent",
+    "onMove": "BoolValue", "ripTarget": "PositionAndRotationValue", "ripZoomIn": "FloatValue",
+    "ripZoomOut": "FloatValue", "containerCamLookAt": "PositionAndRotationValue", "boxInput": "BoolValue",
+    "showTutorial": "TapTutorialEvent", "hideTutorial": "TapTutorialEvent", "autoBuildOn": "BoolValue",
+    "autoBuildOff": "BoolValue", "autoBuildOClosed": "BoolValue", "challengeUiOn": "BoolValue",
+    "challengeUiClosed": "BoolValue", "nineSlotExit": "BoolValue",
+    "positionAndRotation": "PositionAndRotationValue", "quaternionValue": "QuaternionValue",
+}
+
+
 def dump(tree):
     """Two-space JSON with every list of numbers on one line."""
     out = json.dumps(tree, indent=2)
@@ -284,7 +531,17 @@ def main():
                  "ChallengeOverlay": challenge_overlay(), "NineSlotOverlay": nine_slot_overlay(),
                  "LevelCompleteOverlay": level_complete_overlay(), "BuildOverlay": build_overlay(),
                  "BuildSlotUi": build_slot_ui(), "OptionsOverlay": options_overlay()}
+    templates.update({"fx/" + name: tree for name, tree in COIN_BURSTS.items()})
+    sounds = ROOT / "assets" / "data" / "audio" / "sfx"
+    sounds.mkdir(parents=True, exist_ok=True)
+    for name in SOUNDS:
+        (sounds / (name + ".json")).write_text(dump({"type": "AudioSfx"}) + "\n")
+    values = ROOT / "assets" / "data" / "values"
+    values.mkdir(parents=True, exist_ok=True)
+    for name, kind in VALUES.items():
+        (values / (name + ".json")).write_text('{ "type": "%s" }\n' % kind)
     for name, tree in templates.items():
+        (OUT / name).parent.mkdir(parents=True, exist_ok=True)
         (OUT / (name + ".json")).write_text(dump(tree) + "\n")
 
 

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/reflect/TypeInfo.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/Transform.h"
+
+namespace Engine {
+class UiRect;
+}
+
+namespace Zarel {
+
+// The finger of a tap hint: it points at a point of the box, following it on screen as
+// the camera moves, until the hint is hidden.
+class IngameTapTutorial : public Engine::Component {
+    ENGINE_TYPE(IngameTapTutorial)
+public:
+    template <class V> void Reflect(V& v) {
+        Component::Reflect(v);
+        v("finger", finger);
+    }
+
+    void Show(Engine::Transform* hint);
+    // Any hint hides the finger.
+    void Hide(Engine::Transform* hint);
+    Engine::Transform* CurrentHint() const { return currentHint.Get(); }
+
+protected:
+    void LateUpdate() override;
+
+private:
+    Engine::Ref<Engine::UiRect> finger;
+    Engine::Ref<Engine::Transform> currentHint;
+};
+
+} // namespace Zarel

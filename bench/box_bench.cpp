@@ -1,8 +1,3 @@
-#include <chrono>
-#include <optional>
-
-#include <benchmark/benchmark.h>
-
 #include "box/Box.h"
 #include "box/BoxSide.h"
 #include "box/BoxSolver.h"
@@ -18,6 +13,10 @@
 #include "platform/scene/Runtime.h"
 #include "platform/sdk/Sdk.h"
 #include "platform/touch/TouchSimulator.h"
+
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <optional>
 
 namespace {
 
@@ -45,7 +44,8 @@ public:
 
     Zarel::Box* NewBox() {
         if (box) runtime.Destroy(box->gameObject());
-        box = Engine::Instantiate(*assets.Template("prefabs/boxes/LongBox"), level->transform())->GetComponent<Zarel::Box>();
+        box = Engine::Instantiate(*assets.Template("prefabs/boxes/LongBox"), level->transform())
+                  ->GetComponent<Zarel::Box>();
         runtime.Step(FrameTime);
         box->SetInteractable();
         runtime.Step(FrameTime);
@@ -77,7 +77,8 @@ void BM_TapToFirstFoldFrame(benchmark::State& state) {
         bench.NewBox();
         Zarel::BoxSide* folding = bench.Flap("FrontLeft");
         const Engine::Quaternion rest = folding->RotateAxis()->LocalRotation();
-        const std::optional<Engine::Vector3> point = Zarel::BoxSolver::VisiblePoint(*bench.Flap("FrontMid"));
+        const std::optional<Engine::Vector3> point =
+            Zarel::BoxSolver::VisiblePoint(*bench.Flap("FrontMid"));
         if (!point || !bench.fingers.PressAt(*point)) {
             state.SkipWithError("the front flap shows no point to tap");
             return;
@@ -85,7 +86,8 @@ void BM_TapToFirstFoldFrame(benchmark::State& state) {
         bench.fingers.Step();
         const auto start = std::chrono::steady_clock::now();
         bench.fingers.Release();
-        do bench.fingers.Step();
+        do
+            bench.fingers.Step();
         while (folding->RotateAxis()->LocalRotation() == rest && folding->IsFolded());
         const auto end = std::chrono::steady_clock::now();
         if (!folding->IsFolded()) {
@@ -104,7 +106,8 @@ void BM_WhichPartsWouldMove(benchmark::State& state) {
     const std::vector<Zarel::BoxPart*> parts = bench.box->GetComponentsInChildren<Zarel::BoxPart>();
     for (auto _ : state) {
         int moving = 0;
-        for (Zarel::BoxPart* part : parts) moving += part->TapWouldSucceed();
+        for (Zarel::BoxPart* part : parts)
+            moving += part->TapWouldSucceed();
         benchmark::DoNotOptimize(moving);
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(parts.size()));

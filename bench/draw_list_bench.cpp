@@ -1,5 +1,3 @@
-#include <benchmark/benchmark.h>
-
 #include "box/Box.h"
 #include "level/Level.h"
 #include "level/LevelMode.h"
@@ -13,6 +11,8 @@
 #include "platform/scene/Runtime.h"
 #include "platform/sdk/Sdk.h"
 #include "platform/ui/UiDrawList.h"
+
+#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -33,7 +33,8 @@ struct GameFrame {
         const Zarel::Box* next = Zarel::LevelMode::Current()->Level()->PeekBoxQueue();
         for (int i = 0; next && i < extraBoxes; ++i) {
             Engine::GameObject* copy = Engine::Instantiate(*next->gameObject());
-            copy->transform()->SetPosition({static_cast<float>(i % 5 - 2) * 1.6f, 0, 5 + static_cast<float>(i / 5) * 1.4f});
+            copy->transform()->SetPosition(
+                {static_cast<float>(i % 5 - 2) * 1.6f, 0, 5 + static_cast<float>(i / 5) * 1.4f});
         }
         runtime.Step(1.0f / 60.0f);
     }
@@ -53,7 +54,8 @@ void BM_BuildDrawList(benchmark::State& state) {
         list.Build(camera);
         benchmark::DoNotOptimize(list.Opaque().data());
     }
-    state.counters["renderers"] = static_cast<double>(list.Opaque().size() + list.Transparent().size() + list.CulledCount());
+    state.counters["renderers"] =
+        static_cast<double>(list.Opaque().size() + list.Transparent().size() + list.CulledCount());
     state.counters["culled"] = static_cast<double>(list.CulledCount());
     state.counters["drawCalls"] = static_cast<double>(list.DrawCalls());
     state.counters["shadowDrawCalls"] = static_cast<double>(list.ShadowDrawCalls());

@@ -1,18 +1,9 @@
-#include <chrono>
-#include <filesystem>
-#include <optional>
-
-#include <unistd.h>
-
-#include <benchmark/benchmark.h>
-
+#include "bot/AutoplayBot.h"
 #include "box/Box.h"
 #include "box/BoxPart.h"
 #include "box/BoxSolver.h"
-#include "framework/UiManager.h"
-#include "session/GameSession.h"
-#include "bot/AutoplayBot.h"
 #include "flow/GameStateValue.h"
+#include "framework/UiManager.h"
 #include "level/Level.h"
 #include "level/LevelMode.h"
 #include "platform/assets/AssetDatabase.h"
@@ -23,8 +14,15 @@
 #include "platform/sdk/Sdk.h"
 #include "platform/touch/TouchSimulator.h"
 #include "platform/ui/UiRect.h"
-#include "ui/IngamePanel.h"
+#include "session/GameSession.h"
 #include "ui/BuildSubPanel.h"
+#include "ui/IngamePanel.h"
+
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <unistd.h>
 
 namespace {
 
@@ -58,7 +56,8 @@ public:
         Zarel::Base::ZarelButton* open = build ? build->OpenBtn() : nullptr;
         if (!open || !open->gameObject()->ActiveInHierarchy()) return false;
         fingers.Tap(open->GetComponent<Engine::UiRect>()->ScreenRect().Center());
-        for (int frame = 0; frame < 300 && !Level().IsBoxPlayable(); ++frame) fingers.Step();
+        for (int frame = 0; frame < 300 && !Level().IsBoxPlayable(); ++frame)
+            fingers.Step();
         fingers.Step(60); // the puzzle camera arrives
         return Level().IsBoxPlayable();
     }
@@ -100,24 +99,30 @@ void BM_FrameWhileOpeningBox(benchmark::State& state) {
                 return;
             }
         } else if (box && bench.Settled()) {
-            if (const std::optional<Zarel::SolverTap> tap = Zarel::BoxSolver(*box, bench.fingers).NextTap())
+            if (const std::optional<Zarel::SolverTap> tap =
+                    Zarel::BoxSolver(*box, bench.fingers).NextTap())
                 pressed = bench.fingers.PressAt(tap->point);
-            else box->transform()->Rotate({0, 90, 0}, Engine::Space::World);
+            else
+                box->transform()->Rotate({0, 90, 0}, Engine::Space::World);
         }
         const auto start = std::chrono::steady_clock::now();
         bench.runtime.Step(FrameTime);
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
 }
 // The taps between frames cost far more than the frames; a fixed count keeps the run short.
-BENCHMARK(BM_FrameWhileOpeningBox)->UseManualTime()->Iterations(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameWhileOpeningBox)
+    ->UseManualTime()
+    ->Iterations(3000)
+    ->Unit(benchmark::kMicrosecond);
 
 // How many levels a second the bot plays with --fast, from a fresh save: each
 // iteration is one whole level (open, every tap, the foam, the claim, the screens
 // between), as `boxwright --headless --autoplay N --fast` plays it.
 void BM_AutoplayLevel(benchmark::State& state) {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("boxwright-bench-autoplay-" + std::to_string(::getpid()));
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         ("boxwright-bench-autoplay-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     Engine::Log::SetQuiet(true);
     Engine::Application::Reset();
@@ -137,11 +142,13 @@ void BM_AutoplayLevel(benchmark::State& state) {
                 state.SkipWithError(bot.Failure().c_str());
                 break;
             }
-            state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            state.SetIterationTime(
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
             simulated += report.seconds;
         }
         state.SetItemsProcessed(state.iterations());
-        state.counters["simulatedSecondsPerLevel"] = benchmark::Counter(simulated, benchmark::Counter::kAvgIterations);
+        state.counters["simulatedSecondsPerLevel"] =
+            benchmark::Counter(simulated, benchmark::Counter::kAvgIterations);
     }
     Engine::Log::SetQuiet(false);
     std::filesystem::remove_all(folder);

@@ -1,7 +1,3 @@
-#include <array>
-
-#include <benchmark/benchmark.h>
-
 #include "platform/camera/Camera.h"
 #include "platform/camera/Screen.h"
 #include "platform/log/Log.h"
@@ -9,6 +5,9 @@
 #include "platform/physics/Physics.h"
 #include "platform/scene/Runtime.h"
 #include "platform/touch/ScreenQuery.h"
+
+#include <array>
+#include <benchmark/benchmark.h>
 
 using namespace Engine;
 
@@ -28,10 +27,12 @@ struct BoxWorld {
         camera->AddComponent<Camera>();
         for (int b = 0; b < 20; ++b) {
             GameObject* box = GameObject::Create("Box");
-            box->transform()->SetPosition(Vector3(static_cast<float>(b % 5) * 1.5f - 3, 0, static_cast<float>(b / 5) * 1.5f));
+            box->transform()->SetPosition(
+                Vector3(static_cast<float>(b % 5) * 1.5f - 3, 0, static_cast<float>(b / 5) * 1.5f));
             for (int s = 0; s < 10; ++s) {
                 GameObject* side = GameObject::Create("Side", box->transform());
-                side->transform()->SetLocalEulerAngles(Vector3(static_cast<float>(s) * 17, static_cast<float>(s) * 31, 0));
+                side->transform()->SetLocalEulerAngles(
+                    Vector3(static_cast<float>(s) * 17, static_cast<float>(s) * 31, 0));
                 GameObject* mesh = GameObject::Create("Mesh", side->transform());
                 mesh->SetLayer(s % 2 == 0 ? SideLayer : 11);
                 mesh->transform()->SetLocalPosition(Vector3(0, 0.2f, 0));
@@ -47,8 +48,8 @@ void BM_OverlapBoxAmong200Colliders(benchmark::State& state) {
     std::array<Collider*, 10> hits{};
     int found = 0;
     for (auto _ : state) {
-        found = Physics::OverlapBoxNonAlloc(Vector3(0, 0.2f, 1.5f), Vector3(0.25f, 0.25f, 0.006f), hits,
-                                            AngleAxis(20, Vector3(0, 1, 0)), 1 << SideLayer);
+        found = Physics::OverlapBoxNonAlloc(Vector3(0, 0.2f, 1.5f), Vector3(0.25f, 0.25f, 0.006f),
+                                            hits, AngleAxis(20, Vector3(0, 1, 0)), 1 << SideLayer);
         benchmark::DoNotOptimize(found);
     }
     state.counters["hits"] = found;
@@ -71,15 +72,18 @@ BENCHMARK(BM_ScreenRaycastAmong200Colliders);
 void BM_RaycastAmong200Colliders(benchmark::State& state) {
     BoxWorld world;
     const Camera* camera = Camera::Main();
-    const Ray ray = camera->ScreenPointToRay(Vector2(Screen::Width() * 0.5f, Screen::Height() * 0.5f));
+    const Ray ray =
+        camera->ScreenPointToRay(Vector2(Screen::Width() * 0.5f, Screen::Height() * 0.5f));
     RaycastHit hit;
-    for (auto _ : state) benchmark::DoNotOptimize(Physics::Raycast(ray, hit));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Physics::Raycast(ray, hit));
 }
 BENCHMARK(BM_RaycastAmong200Colliders);
 
 void BM_FindMainCamera(benchmark::State& state) {
     BoxWorld world;
-    for (auto _ : state) benchmark::DoNotOptimize(Camera::Main());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Camera::Main());
 }
 BENCHMARK(BM_FindMainCamera);
 

@@ -1,8 +1,8 @@
-#include <benchmark/benchmark.h>
-
 #include "platform/log/Log.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/scene/Runtime.h"
+
+#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -22,9 +22,11 @@ ENGINE_REGISTER_COMPONENT(Spinner)
 
 void BM_FrameOf10000Objects(benchmark::State& state) {
     Engine::Runtime runtime;
-    for (int i = 0; i < 10000; ++i) Engine::GameObject::Create("o")->AddComponent<Spinner>();
+    for (int i = 0; i < 10000; ++i)
+        Engine::GameObject::Create("o")->AddComponent<Spinner>();
     runtime.Step(1.0f / 60.0f);
-    for (auto _ : state) runtime.Step(1.0f / 60.0f);
+    for (auto _ : state)
+        runtime.Step(1.0f / 60.0f);
     state.SetItemsProcessed(state.iterations() * 10000);
 }
 BENCHMARK(BM_FrameOf10000Objects)->Unit(benchmark::kMicrosecond);

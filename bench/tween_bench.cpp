@@ -1,9 +1,8 @@
-#include <cstddef>
-#include <vector>
+#include "platform/tween/Tweens.h"
 
 #include <benchmark/benchmark.h>
-
-#include "platform/tween/Tweens.h"
+#include <cstddef>
+#include <vector>
 
 namespace {
 

@@ -2,13 +2,13 @@
 // never crash, and whatever it loads it must write back as a record that reads the same
 // without mending.
 
+#include "platform/log/Log.h"
+#include "support/SaveLoaderCheck.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
-
-#include "platform/log/Log.h"
-#include "support/SaveLoaderCheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool quiet = (Engine::Log::SetQuiet(true), true);

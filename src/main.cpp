@@ -1,10 +1,10 @@
+#include "platform/app/Window.h"
+#include "platform/headless/LaunchOptions.h"
+#include "session/GameSession.h"
+
 #include <cstdio>
 #include <string>
 #include <vector>
-
-#include "session/GameSession.h"
-#include "platform/app/Window.h"
-#include "platform/headless/LaunchOptions.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);

@@ -1,17 +1,12 @@
-#include <SDL.h>
-
-#include <optional>
-#include <set>
+#include "platform/app/Window.h"
 
 #include "box/Box.h"
 #include "box/BoxPart.h"
 #include "box/BoxSideBase.h"
 #include "box/BoxSolver.h"
-#include "ui/ZarelButton.h"
 #include "level/Level.h"
 #include "level/LevelMode.h"
 #include "platform/app/GameWindow.h"
-#include "platform/app/Window.h"
 #include "platform/camera/Camera.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/image/Png.h"
@@ -20,8 +15,13 @@
 #include "platform/ui/UiRect.h"
 #include "support/EngineTest.h"
 #include "support/TempFolder.h"
-#include "ui/IngamePanel.h"
 #include "ui/BuildSubPanel.h"
+#include "ui/IngamePanel.h"
+#include "ui/ZarelButton.h"
+
+#include <SDL.h>
+#include <optional>
+#include <set>
 
 namespace {
 
@@ -43,12 +43,16 @@ protected:
     }
 
     void Frames(int count) {
-        for (int i = 0; i < count; ++i) ASSERT_TRUE(window.RunFrame());
+        for (int i = 0; i < count; ++i)
+            ASSERT_TRUE(window.RunFrame());
     }
 
     Zarel::Level& TheLevel() { return *Zarel::LevelMode::Current()->Level(); }
     Zarel::Base::ZarelButton* OpenButton() {
-        return Zarel::LevelMode::Current()->IngamePanel()->GetSubPanel<Zarel::BuildSubPanel>()->OpenBtn();
+        return Zarel::LevelMode::Current()
+            ->IngamePanel()
+            ->GetSubPanel<Zarel::BuildSubPanel>()
+            ->OpenBtn();
     }
 
     // A screen point (pixels from the bottom-left) in the window's own top-left points,
@@ -81,15 +85,18 @@ protected:
         Zarel::Base::ZarelButton* open = OpenButton();
         ASSERT_TRUE(open && open->gameObject()->ActiveInHierarchy());
         Click(WindowPointOf(open->GetComponent<Engine::UiRect>()->ScreenRect().Center()));
-        for (int frame = 0; frame < 120 && !TheLevel().IsBoxPlayable(); ++frame) Frames(1);
+        for (int frame = 0; frame < 120 && !TheLevel().IsBoxPlayable(); ++frame)
+            Frames(1);
         ASSERT_TRUE(TheLevel().IsBoxPlayable());
         Frames(60); // the puzzle camera arrives
     }
 
     const std::uint8_t* PixelAt(const Image& image, SDL_Point point) {
         const Engine::WindowMetrics& m = window.Metrics();
-        return image.Pixel(static_cast<int>(static_cast<float>(point.x) * static_cast<float>(image.width) / m.points.x),
-                           static_cast<int>(static_cast<float>(point.y) * static_cast<float>(image.height) / m.points.y));
+        return image.Pixel(static_cast<int>(static_cast<float>(point.x) *
+                                            static_cast<float>(image.width) / m.points.x),
+                           static_cast<int>(static_cast<float>(point.y) *
+                                            static_cast<float>(image.height) / m.points.y));
     }
 
     Engine::GameWindow window;
@@ -108,7 +115,8 @@ TEST_F(WindowTest, TheStartScreenShowsTheNextBoxInTheMiddleAndTheOpenButton) {
     EXPECT_EQ(shot->width, static_cast<int>(window.Metrics().pixels.x));
     std::set<std::uint32_t> colours;
     for (std::size_t i = 0; i < shot->rgba.size(); i += 4 * 7)
-        colours.insert(static_cast<std::uint32_t>(shot->rgba[i]) << 16 | shot->rgba[i + 1] << 8 | shot->rgba[i + 2]);
+        colours.insert(static_cast<std::uint32_t>(shot->rgba[i]) << 16 | shot->rgba[i + 1] << 8 |
+                       shot->rgba[i + 2]);
     EXPECT_GT(colours.size(), 500u) << "a lit, shaded scene, not a blank or single-colour frame";
 
     // The front wall of the first box in the queue stands in the middle of the screen,
@@ -116,16 +124,20 @@ TEST_F(WindowTest, TheStartScreenShowsTheNextBoxInTheMiddleAndTheOpenButton) {
     Zarel::Box* next = TheLevel().PeekBoxQueue();
     ASSERT_NE(next, nullptr);
     Engine::BoundsBuilder all;
-    for (const auto* r : next->GetComponentsInChildren<Engine::MeshRenderer>()) all.Add(r->WorldBounds());
+    for (const auto* r : next->GetComponentsInChildren<Engine::MeshRenderer>())
+        all.Add(r->WorldBounds());
     const Engine::Bounds bounds = all.Result();
-    const SDL_Point front = WindowPointOf(Vector3(bounds.center.x, bounds.center.y * 0.6f, bounds.Min().z));
+    const SDL_Point front =
+        WindowPointOf(Vector3(bounds.center.x, bounds.center.y * 0.6f, bounds.Min().z));
     EXPECT_NEAR(front.x, window.Metrics().points.x / 2, window.Metrics().points.x * 0.1f);
     const std::uint8_t* wall = PixelAt(*shot, front);
-    const std::uint8_t* floor = PixelAt(*shot, WindowPointOf(Vector3(bounds.center.x, 0, bounds.Min().z - 0.5f)));
+    const std::uint8_t* floor =
+        PixelAt(*shot, WindowPointOf(Vector3(bounds.center.x, 0, bounds.Min().z - 0.5f)));
     EXPECT_GT(floor[0] + floor[1] + floor[2], wall[0] + wall[1] + wall[2] + 60);
     // Beside the label, inside the pill.
     const Engine::Rect pill = OpenButton()->GetComponent<Engine::UiRect>()->ScreenRect();
-    const std::uint8_t* button = PixelAt(*shot, WindowPointOf(Engine::Vector2(pill.x + pill.width * 0.12f, pill.Center().y)));
+    const std::uint8_t* button = PixelAt(
+        *shot, WindowPointOf(Engine::Vector2(pill.x + pill.width * 0.12f, pill.Center().y)));
     EXPECT_GT(button[1], button[0] + 40) << "green";
     EXPECT_GT(window.Stats().visibleRenderers, 10u);
     EXPECT_GT(window.Stats().interfaceDrawCalls, 0u);
@@ -173,7 +185,8 @@ TEST_F(WindowTest, TheFrameLimitEndsTheRunAndTellsTheGameItQuits) {
     Engine::GameWindow limited(options);
     if (!limited.Open()) GTEST_SKIP() << "no display for the window";
     int frames = 0;
-    while (limited.RunFrame()) ++frames;
+    while (limited.RunFrame())
+        ++frames;
     EXPECT_EQ(frames, 4) << "the fifth frame runs and ends the run";
     EXPECT_EQ(limited.Frame(), 5);
     EXPECT_EQ(quits, 1);

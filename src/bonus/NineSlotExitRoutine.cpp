@@ -2,8 +2,8 @@
 
 #include "bonus/NineSlotMachine.h"
 #include "bonus/NineSlotOverlay.h"
-#include "framework/UiManager.h"
 #include "flow/LevelLink.h"
+#include "framework/UiManager.h"
 #include "platform/reflect/Reflect.h"
 
 namespace Zarel {

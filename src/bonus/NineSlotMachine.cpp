@@ -9,7 +9,9 @@
 namespace Zarel {
 ENGINE_REGISTER_COMPONENT(NineSlotMachine)
 
-void NineSlotMachine::Awake() { gameObject()->SetActive(false); }
+void NineSlotMachine::Awake() {
+    gameObject()->SetActive(false);
+}
 
 void NineSlotMachine::Enter() {
     currentState = State::Off;
@@ -19,7 +21,8 @@ void NineSlotMachine::Enter() {
 void NineSlotMachine::StartGame() {
     currentState = State::Running;
     SaveGameManager::Instance()->SpendAllTokens();
-    if (auto* overlay = Base::UiManager::Instance()->ShowOverlay<NineSlotOverlay>()) overlay->ShowExitButton();
+    if (auto* overlay = Base::UiManager::Instance()->ShowOverlay<NineSlotOverlay>())
+        overlay->ShowExitButton();
     currentState = State::Ready;
 }
 

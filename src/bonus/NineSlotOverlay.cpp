@@ -7,7 +7,8 @@ namespace Zarel {
 ENGINE_REGISTER_COMPONENT(NineSlotOverlay)
 
 void NineSlotOverlay::Awake() {
-    if (exitBtn) exitBtn->AddListener(Engine::Action::Bind(this, &NineSlotOverlay::OnContinueClicked));
+    if (exitBtn)
+        exitBtn->AddListener(Engine::Action::Bind(this, &NineSlotOverlay::OnContinueClicked));
 }
 
 void NineSlotOverlay::ShowExitButton() {

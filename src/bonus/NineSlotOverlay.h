@@ -2,9 +2,9 @@
 
 #include "framework/BasePanel.h"
 #include "framework/Values.h"
-#include "ui/ZarelButton.h"
 #include "platform/reflect/TypeInfo.h"
 #include "platform/scene/Ref.h"
+#include "ui/ZarelButton.h"
 
 namespace Zarel {
 

@@ -1,17 +1,12 @@
 #include "bot/AutoplayBot.h"
 
-#include <thread>
-
 #include "bonus/NineSlotOverlay.h"
 #include "bot/BuildAreaAnswer.h"
-#include "building/BuildSlotUiAction.h"
-#include "building/ItemBuildArea.h"
-#include "platform/sdk/Sdk.h"
 #include "box/Box.h"
 #include "box/BoxSolver.h"
-#include "startup/Main.h"
+#include "building/BuildSlotUiAction.h"
+#include "building/ItemBuildArea.h"
 #include "framework/UiManager.h"
-#include "ui/ZarelButton.h"
 #include "level/Level.h"
 #include "level/LevelMode.h"
 #include "platform/assets/AssetDatabase.h"
@@ -20,8 +15,10 @@
 #include "platform/camera/Screen.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/Runtime.h"
+#include "platform/sdk/Sdk.h"
 #include "platform/ui/UiRect.h"
 #include "save/SaveGameManager.h"
+#include "startup/Main.h"
 #include "ui/BuildSubPanel.h"
 #include "ui/ChallengeOverlay.h"
 #include "ui/CoinsForRv.h"
@@ -31,6 +28,9 @@
 #include "ui/OrderButton.h"
 #include "ui/OrderOverlay.h"
 #include "ui/RateOverlay.h"
+#include "ui/ZarelButton.h"
+
+#include <thread>
 
 namespace Zarel {
 
@@ -45,12 +45,18 @@ constexpr int TurnDragFrames = 10;
 
 const char* StateName(GameState state) {
     switch (state) {
-    case GameState::Start: return "Start";
-    case GameState::Ingame: return "Ingame";
-    case GameState::Solved: return "Solved";
-    case GameState::PartFree: return "PartFree";
-    case GameState::PartPlaced: return "PartPlaced";
-    case GameState::GameOver: return "GameOver";
+    case GameState::Start:
+        return "Start";
+    case GameState::Ingame:
+        return "Ingame";
+    case GameState::Solved:
+        return "Solved";
+    case GameState::PartFree:
+        return "PartFree";
+    case GameState::PartPlaced:
+        return "PartPlaced";
+    case GameState::GameOver:
+        return "GameOver";
     }
     return "?";
 }
@@ -67,8 +73,8 @@ template <class T> T* ActiveOverlay() {
 } // namespace
 
 AutoplayBot::AutoplayBot(Engine::Runtime& owner, bool runFast)
-    : runtime(owner), fingers(owner, FrameSeconds), fast(runFast), started(std::chrono::steady_clock::now()),
-      firstFrame(owner.GetTime().FrameCount()) {}
+    : runtime(owner), fingers(owner, FrameSeconds), fast(runFast),
+      started(std::chrono::steady_clock::now()), firstFrame(owner.GetTime().FrameCount()) {}
 
 double AutoplayBot::SimulatedSeconds() const {
     return static_cast<double>(runtime.GetTime().FrameCount() - firstFrame) * FrameSeconds;
@@ -89,10 +95,13 @@ void AutoplayBot::Pace() {
 
 bool AutoplayBot::WaitForGame() {
     while (SimulatedSeconds() < StartUpLimitSeconds && !Engine::Application::QuitRequested()) {
-        if (LevelMode::Current() && SaveGameManager::HasInstance() && Base::UiManager::HasInstance()) return true;
+        if (LevelMode::Current() && SaveGameManager::HasInstance() &&
+            Base::UiManager::HasInstance())
+            return true;
         Step();
     }
-    failure = "the level loop did not start within " + std::to_string(static_cast<int>(StartUpLimitSeconds)) + " s";
+    failure = "the level loop did not start within " +
+              std::to_string(static_cast<int>(StartUpLimitSeconds)) + " s";
     return false;
 }
 
@@ -103,7 +112,8 @@ bool AutoplayBot::PlayLevel(AutoplayLevel& report) {
     const double start = SimulatedSeconds();
     turnsWithoutTap = 0;
     while (save->Level() == report.level) {
-        if (SimulatedSeconds() - start > LevelLimitSeconds || Engine::Application::QuitRequested()) {
+        if (SimulatedSeconds() - start > LevelLimitSeconds ||
+            Engine::Application::QuitRequested()) {
             const GameStateValue* state = SharedGameState();
             failure = "level " + std::to_string(report.level) + " did not finish within " +
                       std::to_string(static_cast<int>(LevelLimitSeconds)) + " s (game state " +
@@ -120,7 +130,8 @@ bool AutoplayBot::PlayLevel(AutoplayLevel& report) {
         report.correctTaps = mode->TapCounterSuccess();
         report.wrongTaps = mode->TapCounterFail();
     }
-    if (const auto* moves = runtime.Assets()->Get<Base::IntValue>("data/values/movesLeft")) report.movesLeft = moves->Value();
+    if (const auto* moves = runtime.Assets()->Get<Base::IntValue>("data/values/movesLeft"))
+        report.movesLeft = moves->Value();
     report.seconds = SimulatedSeconds() - start;
     return true;
 }
@@ -141,7 +152,8 @@ bool AutoplayBot::Act() {
 // to the rating, keep or sell a completed item, the first order on offer.
 bool AutoplayBot::AnswerOverlays() {
     if (auto* rate = ActiveOverlay<RateOverlay>()) return TapButton(rate->LaterBtn());
-    if (auto* item = ActiveOverlay<ItemCompleteOverlay>()) return TapButton(item->CollectBtn()) || TapButton(item->SellBtn());
+    if (auto* item = ActiveOverlay<ItemCompleteOverlay>())
+        return TapButton(item->CollectBtn()) || TapButton(item->SellBtn());
     if (auto* orders = ActiveOverlay<OrderOverlay>()) {
         for (OrderButton* button : orders->Buttons())
             if (button->gameObject()->ActiveInHierarchy() &&
@@ -150,7 +162,8 @@ bool AutoplayBot::AnswerOverlays() {
         return false;
     }
     if (auto* nineSlot = ActiveOverlay<NineSlotOverlay>()) return TapButton(nineSlot->ExitBtn());
-    if (auto* challenges = ActiveOverlay<ChallengeOverlay>()) return TapButton(challenges->CloseBtn());
+    if (auto* challenges = ActiveOverlay<ChallengeOverlay>())
+        return TapButton(challenges->CloseBtn());
     if (auto* claim = ActiveOverlay<LevelCompleteOverlay>()) return TapButton(claim->ClaimBtn());
     return false;
 }
@@ -176,11 +189,13 @@ bool AutoplayBot::TapFlowButton() {
     // Coins for a video are worth a player's while whenever one is ready.
     const CoinsForRv* coins = build->GetComponentInChildren<CoinsForRv>();
     if (coins && TapButton(coins->Button())) return true;
-    return TapButton(build->OpenBtn()) || TapButton(build->OrderBtn()) || TapButton(build->NineSlotBtn());
+    return TapButton(build->OpenBtn()) || TapButton(build->OrderBtn()) ||
+           TapButton(build->NineSlotBtn());
 }
 
 bool AutoplayBot::TapButton(Base::ZarelButton* button) {
-    if (!button || !button->gameObject()->ActiveInHierarchy() || !button->interactable()) return false;
+    if (!button || !button->gameObject()->ActiveInHierarchy() || !button->interactable())
+        return false;
     const auto* rect = button->GetComponent<Engine::UiRect>();
     if (!rect) return false;
     fingers.Tap(rect->ScreenRect().Center());
@@ -238,7 +253,8 @@ bool AutoplayBot::CameraSettled() {
     if (!camera) return false;
     const auto* brain = camera->GetComponent<Engine::CameraBrain>();
     const Engine::Vector3 position = camera->transform()->Position();
-    const bool still = lastCameraPosition && glm::distance(*lastCameraPosition, position) < CameraStill;
+    const bool still =
+        lastCameraPosition && glm::distance(*lastCameraPosition, position) < CameraStill;
     lastCameraPosition = position;
     return still && (!brain || !brain->IsBlending());
 }
@@ -255,12 +271,14 @@ int AutoplayBot::Run(Engine::Runtime& runtime, int levels, bool fast, std::FILE*
             std::fprintf(stderr, "autoplay: %s\n", bot.Failure().c_str());
             return 1;
         }
-        std::fprintf(out, "level %d: box %s, taps %d correct %d wrong, %d moves left, %.1f s\n", report.level,
-                     report.boxId.c_str(), report.correctTaps, report.wrongTaps, report.movesLeft, report.seconds);
+        std::fprintf(out, "level %d: box %s, taps %d correct %d wrong, %d moves left, %.1f s\n",
+                     report.level, report.boxId.c_str(), report.correctTaps, report.wrongTaps,
+                     report.movesLeft, report.seconds);
     }
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - bot.started).count();
-    std::fprintf(out, "autoplay: %d levels, %.1f simulated s, %.2f s wall, %d full-area answers\n", levels,
-                 bot.SimulatedSeconds(), wall, bot.fullAreaAnswers);
+    const double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - bot.started).count();
+    std::fprintf(out, "autoplay: %d levels, %.1f simulated s, %.2f s wall, %d full-area answers\n",
+                 levels, bot.SimulatedSeconds(), wall, bot.fullAreaAnswers);
     return 0;
 }
 

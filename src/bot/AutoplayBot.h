@@ -1,12 +1,12 @@
 #pragma once
 
+#include "platform/math/Math.h"
+#include "platform/touch/TouchSimulator.h"
+
 #include <chrono>
 #include <cstdio>
 #include <optional>
 #include <string>
-
-#include "platform/math/Math.h"
-#include "platform/touch/TouchSimulator.h"
 
 namespace Engine {
 class Runtime;

@@ -1,24 +1,22 @@
 #include "box/Box.h"
 
-#include <algorithm>
-
 #include "box/BoxPart.h"
 #include "box/BoxSideBottom.h"
 #include "box/FreePartBounce.h"
 #include "box/SpecialPartFree.h"
 #include "box/SpecialPartFreeWrench.h"
 #include "box/Styrofoam.h"
-#include "items/Item.h"
-#include "items/ItemPart.h"
-#include "items/NoBuildItem.h"
 #include "catalogue/ItemDB.h"
 #include "data/ItemRarity.h"
 #include "data/Variables.h"
 #include "data/ZarelConfig.h"
+#include "flow/LevelLink.h"
 #include "framework/Layers.h"
 #include "framework/MiscMath.h"
-#include "flow/LevelLink.h"
 #include "framework/SimpleLensrigShakeManager.h"
+#include "items/Item.h"
+#include "items/ItemPart.h"
+#include "items/NoBuildItem.h"
 #include "platform/assets/ObjectTree.h"
 #include "platform/audio/Audio.h"
 #include "platform/camera/Camera.h"
@@ -33,6 +31,8 @@
 #include "presentation/RarityTagSpawn.h"
 #include "save/SaveGameManager.h"
 
+#include <algorithm>
+
 namespace Zarel {
 ENGINE_REGISTER_COMPONENT(Box)
 
@@ -46,13 +46,15 @@ constexpr float FreedPartHeightOnScreen = 1.6f;
 // A small turn given as Euler angles in [0, 360) becomes the same small turn.
 Engine::Vector3 ShortAngles(const Engine::Quaternion& rotation) {
     const Engine::Vector3 e = Engine::EulerFromQuat(rotation);
-    return {Base::MiscMath::GetShortAngle(e.x), Base::MiscMath::GetShortAngle(e.y), Base::MiscMath::GetShortAngle(e.z)};
+    return {Base::MiscMath::GetShortAngle(e.x), Base::MiscMath::GetShortAngle(e.y),
+            Base::MiscMath::GetShortAngle(e.z)};
 }
 
 void Feedback(const char* sound, Engine::HapticPreset haptic, const char* shake) {
     Engine::Audio::Play(sound);
     Engine::Haptics::Play(haptic);
-    if (Base::SimpleLensrigShakeManager::HasInstance()) Base::SimpleLensrigShakeManager::Instance()->Shake(shake);
+    if (Base::SimpleLensrigShakeManager::HasInstance())
+        Base::SimpleLensrigShakeManager::Instance()->Shake(shake);
 }
 
 Engine::Quaternion RotationOf(const Engine::Matrix4& placement) {
@@ -69,7 +71,9 @@ Engine::Quaternion RotationOf(const Engine::Matrix4& placement) {
 float FreedPartScale(const Engine::Vector3& size) {
     float scale = 0;
     if (size.x > 1e-6f) scale = FreedPartWidth / size.x;
-    if (size.y > 1e-6f) scale = scale > 0 ? std::min(scale, FreedPartHeightOnScreen / size.y) : FreedPartHeightOnScreen / size.y;
+    if (size.y > 1e-6f)
+        scale = scale > 0 ? std::min(scale, FreedPartHeightOnScreen / size.y)
+                          : FreedPartHeightOnScreen / size.y;
     return scale > 0 ? scale : 1.0f;
 }
 
@@ -83,7 +87,9 @@ FreePartBounce* LevelBounce(const Engine::Component& box) {
 
 // ---- Creation ---------------------------------------------------------------------
 
-void Box::InitWithId() { id = BoxId(gameObject()->Name()); }
+void Box::InitWithId() {
+    id = BoxId(gameObject()->Name());
+}
 
 void Box::Awake() {
     styro = GetComponentInChildren<Styrofoam>(true);
@@ -91,10 +97,12 @@ void Box::Awake() {
         styro->gameObject()->SetActive(true);
         styro->tapped.AddListener(this, &Box::OnStyroTapped);
     } else {
-        Engine::Log::Error("Box " + gameObject()->Name() + ": no styrofoam; the box can never be completed");
+        Engine::Log::Error("Box " + gameObject()->Name() +
+                           ": no styrofoam; the box can never be completed");
     }
     styroTapCount = 0;
-    for (BoxSideBottom* bottom : GetComponentsInChildren<BoxSideBottom>()) bottoms.emplace_back(bottom);
+    for (BoxSideBottom* bottom : GetComponentsInChildren<BoxSideBottom>())
+        bottoms.emplace_back(bottom);
     solved = false;
     for (const Engine::Transform* child : transform()->Children())
         if (auto* tag = child->gameObject()->GetComponent<RarityTagSpawn>()) {
@@ -123,18 +131,25 @@ void Box::DressForContent(const ItemPart& part) {
     if (!catalogue || !catalogue->TryGetItemFabFromPart(part, item)) return;
     const ItemRarity* rarity = item->Rarity();
     const SaveGameManager* save = SaveGameManager::Instance();
-    if (save && save->OrderCount() > 0 && rarityTagSpawn) rarityTagSpawn->Show(rarity, false, RarityTagScale);
+    if (save && save->OrderCount() > 0 && rarityTagSpawn)
+        rarityTagSpawn->Show(rarity, false, RarityTagScale);
     styro->ShowShine(rarity);
     ItemGroupDefinition* look = rarity ? rarity->Group() : nullptr;
     const ZarelConfig* config = ZarelConfig::Game();
     const bool rarityBoxLook = config && config->rarityBoxLook;
-    if (!rarityBoxLook && rarity != catalogue->Common() && item->RoomGroup()) look = item->RoomGroup();
-    for (BoxPart* boxPart : GetComponentsInChildren<BoxPart>()) boxPart->SetMaterials(look);
+    if (!rarityBoxLook && rarity != catalogue->Common() && item->RoomGroup())
+        look = item->RoomGroup();
+    for (BoxPart* boxPart : GetComponentsInChildren<BoxPart>())
+        boxPart->SetMaterials(look);
 }
 
-ItemPart* Box::GetItemPart() const { return styro ? styro->GetItemPart() : nullptr; }
+ItemPart* Box::GetItemPart() const {
+    return styro ? styro->GetItemPart() : nullptr;
+}
 
-ArchetypeId Box::GetArchetypeId() const { return styro ? styro->GetArchetypeId() : ArchetypeId(); }
+ArchetypeId Box::GetArchetypeId() const {
+    return styro ? styro->GetArchetypeId() : ArchetypeId();
+}
 
 void Box::HideRarityTag() {
     if (rarityTagSpawn && rarityTagSpawn->IsOn()) rarityTagSpawn->Hide(true);
@@ -144,7 +159,8 @@ void Box::HideRarityTag() {
 
 void Box::SetInteractable() {
     const std::vector<BoxPart*> parts = GetComponentsInChildren<BoxPart>();
-    for (BoxPart* part : parts) part->SetInteractable(true);
+    for (BoxPart* part : parts)
+        part->SetInteractable(true);
     totalPartCount = static_cast<int>(parts.size());
     currentMinMoves = minMoves > 0 ? minMoves : totalPartCount;
 }
@@ -157,8 +173,9 @@ std::vector<BoxSideBottom*> Box::Bottoms() const {
 }
 
 bool Box::IsSolved() const {
-    return std::none_of(bottoms.begin(), bottoms.end(),
-                        [](const Engine::Ref<BoxSideBottom>& b) { return b && b->HasActiveChildren(); });
+    return std::none_of(bottoms.begin(), bottoms.end(), [](const Engine::Ref<BoxSideBottom>& b) {
+        return b && b->HasActiveChildren();
+    });
 }
 
 void Box::SetSolved() {
@@ -206,18 +223,24 @@ void Box::PlayStyroTapEffect(const Engine::Vector3& screenPosition) {
     if (!camera || !tapFx) return;
     Engine::RaycastHit hit;
     const Engine::Ray ray = camera->ScreenPointToRay({screenPosition.x, screenPosition.y});
-    if (Engine::Physics::Raycast(ray, hit, StyroRayLength, Base::LayerMaskExtensions::Mask(Base::Layers::Styrofoam)))
+    if (Engine::Physics::Raycast(ray, hit, StyroRayLength,
+                                 Base::LayerMaskExtensions::Mask(Base::Layers::Styrofoam)))
         Engine::Instantiate(*tapFx, hit.point, Engine::IdentityRotation(), transform());
 }
 
 void Box::BoxComplete() {
     styro->Explode();
-    const Engine::Ref<BoxSideBottom> firstBottom = bottoms.empty() ? Engine::Ref<BoxSideBottom>() : bottoms.front();
-    Engine::Tweens::Scale(transform(), ShrunkScale, ShrinkSeconds).SetEase(Engine::Ease::OutSine).OnComplete([firstBottom] {
-        if (firstBottom) firstBottom->gameObject()->SetActive(false);
-    });
-    if (IsPartAllowedInBuildArea(styro->GetItemPart())) StartRoutine(FreePartCo());
-    else StartRoutine(RunSpecialFreeCo());
+    const Engine::Ref<BoxSideBottom> firstBottom =
+        bottoms.empty() ? Engine::Ref<BoxSideBottom>() : bottoms.front();
+    Engine::Tweens::Scale(transform(), ShrunkScale, ShrinkSeconds)
+        .SetEase(Engine::Ease::OutSine)
+        .OnComplete([firstBottom] {
+            if (firstBottom) firstBottom->gameObject()->SetActive(false);
+        });
+    if (IsPartAllowedInBuildArea(styro->GetItemPart()))
+        StartRoutine(FreePartCo());
+    else
+        StartRoutine(RunSpecialFreeCo());
 }
 
 // ---- Freeing the content ------------------------------------------------------------
@@ -225,15 +248,17 @@ void Box::BoxComplete() {
 bool Box::IsPartAllowedInBuildArea(const ItemPart* part) {
     const ItemDB* catalogue = ItemDB::Game();
     Item* item = nullptr;
-    if (!part || !catalogue || !catalogue->TryGetItemFromPartId(part->Id(), item) || item->GetComponent<NoBuildItem>())
+    if (!part || !catalogue || !catalogue->TryGetItemFromPartId(part->Id(), item) ||
+        item->GetComponent<NoBuildItem>())
         return false;
     const int index = item->GetPartIndex(part->Id());
     if (index == 0) return true;
     const SaveGameManager* save = SaveGameManager::Instance();
     if (!save) return false;
     const std::vector<SlotData> slots = save->GetAllBuildSlots(item->Id());
-    return std::any_of(slots.begin(), slots.end(),
-                       [index](const SlotData& slot) { return slot.FirstPartIndexNotFound() == index; });
+    return std::any_of(slots.begin(), slots.end(), [index](const SlotData& slot) {
+        return slot.FirstPartIndexNotFound() == index;
+    });
 }
 
 // The part leaves the shrinking box, the box's coins are counted, and the part flies
@@ -277,7 +302,8 @@ void Box::FlyOut(ItemPart& part) {
     const ItemDB* catalogue = ItemDB::Game();
     Item* item = nullptr;
     if (catalogue && catalogue->TryGetItemFromPartId(part.Id(), item))
-        targetRotation = Engine::QuatFromEuler(FreedPartTilt) * RotationOf(item->GetLocalPartPlacement(part.Id()));
+        targetRotation = Engine::QuatFromEuler(FreedPartTilt) *
+                         RotationOf(item->GetLocalPartPlacement(part.Id()));
     Engine::Vector3 targetPosition = transform()->Position();
     targetPosition.y = FreedPartHeight;
     if (LevelLink* link = LevelLink::Current()) link->BlendCamera("StandardCam");
@@ -285,14 +311,17 @@ void Box::FlyOut(ItemPart& part) {
         bounce->Pause();
         bounce->transform()->SetPosition(targetPosition);
     } else {
-        Engine::Log::Error("Box " + gameObject()->Name() + ": no level with a free-part bounce; the part floats alone");
+        Engine::Log::Error("Box " + gameObject()->Name() +
+                           ": no level with a free-part bounce; the part floats alone");
     }
     Engine::Transform* t = part.transform();
     flySequence =
         Engine::Tweens::Sequence()
             .Append(Engine::Tweens::Rotate(t, Engine::EulerFromQuat(targetRotation), FlySeconds))
-            .Join(Engine::Tweens::Move(t, targetPosition, FlySeconds).SetEase(Engine::Ease::OutSine))
-            .Join(Engine::Tweens::Scale(t, FreedPartScale(part.GetLocalBounds().Size()), FlySeconds).SetEase(Engine::Ease::OutSine));
+            .Join(
+                Engine::Tweens::Move(t, targetPosition, FlySeconds).SetEase(Engine::Ease::OutSine))
+            .Join(Engine::Tweens::Scale(t, FreedPartScale(part.GetLocalBounds().Size()), FlySeconds)
+                      .SetEase(Engine::Ease::OutSine));
 }
 
 // Specials run their own show; anything else that may not be built, and a wrench
@@ -312,7 +341,8 @@ Engine::Routine Box::RunSpecialFreeCo() {
         content->gameObject()->SetActive(true);
     }
     if (!special) {
-        Engine::Log::Error("Box " + gameObject()->Name() + ": the content has no special show to run");
+        Engine::Log::Error("Box " + gameObject()->Name() +
+                           ": the content has no special show to run");
         onPartFreed.Invoke();
         co_return;
     }
@@ -327,9 +357,11 @@ Engine::Routine Box::RunSpecialFreeCo() {
 void Box::ReplaceContentWithCoinGems() {
     const ItemDB* catalogue = ItemDB::Game();
     Item* coinGems = catalogue ? catalogue->ItemCoinGemsFab() : nullptr;
-    const std::vector<std::string> partIds = coinGems ? coinGems->GetPartIds() : std::vector<std::string>{};
+    const std::vector<std::string> partIds =
+        coinGems ? coinGems->GetPartIds() : std::vector<std::string>{};
     if (partIds.empty()) {
-        Engine::Log::Error("Box " + gameObject()->Name() + ": no coins-and-gems item to replace the content with");
+        Engine::Log::Error("Box " + gameObject()->Name() +
+                           ": no coins-and-gems item to replace the content with");
         return;
     }
     styro->SetItemPart(partIds.front(), true);
@@ -339,7 +371,8 @@ void Box::ReplaceContentWithCoinGems() {
 
 // The face the player tapped: a face looking up tilts about the horizontal axis
 // chosen by the larger of |x| and |z| of the tap, so that the top never just spins.
-Engine::Vector3 Box::ShakeNormal(const Engine::Vector3& tapPosition, const Engine::Vector3& normal) const {
+Engine::Vector3 Box::ShakeNormal(const Engine::Vector3& tapPosition,
+                                 const Engine::Vector3& normal) const {
     Engine::Vector3 local = transform()->InverseTransformDirection(normal);
     const float length = glm::length(local);
     local = length > 1e-5f ? local / length : Engine::Vector3(0);
@@ -353,20 +386,25 @@ Engine::Vector3 Box::ShakeNormal(const Engine::Vector3& tapPosition, const Engin
 // it, and its end levels the box whatever turned it meanwhile.
 void Box::Fail(const Engine::Vector3& tapPosition, const Engine::Vector3& normal) {
     failSequence.Kill();
-    const Engine::Vector3 axis = Engine::QuatFromEuler({0, -90, 0}) * ShakeNormal(tapPosition, normal);
+    const Engine::Vector3 axis =
+        Engine::QuatFromEuler({0, -90, 0}) * ShakeNormal(tapPosition, normal);
     const Engine::Quaternion tilt = Engine::AngleAxis(ShakeAngle, axis);
     Engine::Haptics::Play(Variables::HapticFail);
-    if (Base::SimpleLensrigShakeManager::HasInstance()) Base::SimpleLensrigShakeManager::Instance()->Shake("StyroFailure");
+    if (Base::SimpleLensrigShakeManager::HasInstance())
+        Base::SimpleLensrigShakeManager::Instance()->Shake("StyroFailure");
     Engine::Audio::Play("StyroFail");
     Engine::Transform* t = transform();
     const Engine::Quaternion level = Engine::QuatFromEuler({0, t->EulerAngles().y, 0});
     const Engine::Vector3 tiltOut = ShortAngles(level * glm::inverse(t->Rotation()) * tilt);
     const Engine::Vector3 tiltBack = ShortAngles(glm::inverse(tilt));
-    failSequence = Engine::Tweens::Sequence()
-                       .Append(Engine::Tweens::BlendableLocalRotateBy(t, tiltOut, ShakeStepSeconds))
-                       .Append(Engine::Tweens::BlendableLocalRotateBy(t, tiltBack, ShakeStepSeconds))
-                       .SetLink(Life())
-                       .OnComplete([this] { transform()->SetEulerAngles({0, transform()->EulerAngles().y, 0}); });
+    failSequence =
+        Engine::Tweens::Sequence()
+            .Append(Engine::Tweens::BlendableLocalRotateBy(t, tiltOut, ShakeStepSeconds))
+            .Append(Engine::Tweens::BlendableLocalRotateBy(t, tiltBack, ShakeStepSeconds))
+            .SetLink(Life())
+            .OnComplete([this] {
+                transform()->SetEulerAngles({0, transform()->EulerAngles().y, 0});
+            });
 }
 
 } // namespace Zarel

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "framework/Ids.h"
 #include "platform/event/Event.h"
 #include "platform/graphics/Bounds.h"
@@ -12,6 +9,9 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "platform/tween/TweenHandle.h"
+
+#include <string>
+#include <vector>
 
 namespace Zarel {
 
@@ -102,7 +102,8 @@ private:
     void FlyOut(ItemPart& part);
     void ReplaceContentWithCoinGems();
     void DressForContent(const ItemPart& part);
-    Engine::Vector3 ShakeNormal(const Engine::Vector3& tapPosition, const Engine::Vector3& normal) const;
+    Engine::Vector3 ShakeNormal(const Engine::Vector3& tapPosition,
+                                const Engine::Vector3& normal) const;
 
     int minMoves = 0;
     int currentMinMoves = 0;

@@ -1,16 +1,15 @@
 #include "box/BoxDB.h"
 
-#include "data/Variables.h"
-
-#include <algorithm>
-
 #include "box/Box.h"
-#include "items/ItemPart.h"
 #include "catalogue/Archetype.h"
+#include "data/Variables.h"
 #include "framework/ArrayExtensions.h"
+#include "items/ItemPart.h"
 #include "platform/log/Log.h"
 #include "platform/reflect/Reflect.h"
 #include "save/SaveGameManager.h"
+
+#include <algorithm>
 
 ENGINE_REF_TARGET(Zarel::BoxDB)
 
@@ -31,7 +30,9 @@ int PuzzlesSolvedIn(const ArchetypeId& archetypeId) {
 
 } // namespace
 
-std::string BoxDB::Source() const { return "box catalogue " + Name(); }
+std::string BoxDB::Source() const {
+    return "box catalogue " + Name();
+}
 
 void BoxDB::Init() {
     reuseBoxes.clear();
@@ -40,10 +41,14 @@ void BoxDB::Init() {
     partToArchetype.Clear();
     for (const BoxList* sizeClass : {&smallBoxes, &mediumBoxes, &bigBoxes, &longBoxes, &flatBoxes})
         for (const Engine::Ref<Box>& box : *sizeClass) {
-            if (box) reuseBoxes.push_back(box);
-            else Engine::Log::Error(Source() + ": a box template of a size list is missing; it is left out");
+            if (box)
+                reuseBoxes.push_back(box);
+            else
+                Engine::Log::Error(Source() +
+                                   ": a box template of a size list is missing; it is left out");
         }
-    for (const Engine::Ref<Box>& box : reuseBoxes) IndexReusableBox(*box);
+    for (const Engine::Ref<Box>& box : reuseBoxes)
+        IndexReusableBox(*box);
     allBoxes = reuseBoxes;
     for (const Engine::Ref<Box>& box : singleBoxDB.boxes) {
         if (!box) {
@@ -64,17 +69,21 @@ void BoxDB::IndexReusableBox(Box& box) {
     if (!archetype) return;
     const ArchetypeId id = archetype->Id();
     archetypeToBoxes[id].emplace_back(&box);
-    for (const ItemPart* part : archetype->GetAllParts()) partToArchetype.TryAdd(part->Id(), id);
+    for (const ItemPart* part : archetype->GetAllParts())
+        partToArchetype.TryAdd(part->Id(), id);
 }
 
 void BoxDB::CheckSingleBoxes() const {
     if (singleBoxDB.boxes.empty() || singleBoxDB.IsAuthored()) return;
-    Engine::Log::Error(Source() + ": the single boxes need a list of levels and an interval above 0; " +
-                       (singleBoxDB.levels.empty() ? "no level uses a single box"
-                                                   : "no level after the last listed one uses a single box"));
+    Engine::Log::Error(
+        Source() + ": the single boxes need a list of levels and an interval above 0; " +
+        (singleBoxDB.levels.empty() ? "no level uses a single box"
+                                    : "no level after the last listed one uses a single box"));
 }
 
-Box* BoxDB::RandomReusableBox() const { return Base::ArrayExtensions::GetRandom(reuseBoxes).Get(); }
+Box* BoxDB::RandomReusableBox() const {
+    return Base::ArrayExtensions::GetRandom(reuseBoxes).Get();
+}
 
 bool BoxDB::IsExcludedFromRandom(const Box* box) const {
     return std::any_of(excludeFromRandom.begin(), excludeFromRandom.end(),
@@ -84,7 +93,8 @@ bool BoxDB::IsExcludedFromRandom(const Box* box) const {
 ArchetypeId BoxDB::GetArchetypeId(const std::string& partId) const {
     if (const ArchetypeId* mapped = partToArchetype.Find(partId)) return *mapped;
     std::vector<ArchetypeId> archetypes;
-    for (const auto& [archetype, boxes] : archetypeToBoxes) archetypes.push_back(archetype);
+    for (const auto& [archetype, boxes] : archetypeToBoxes)
+        archetypes.push_back(archetype);
     return Base::ArrayExtensions::GetRandom(archetypes);
 }
 
@@ -92,12 +102,15 @@ Box* BoxDB::GetBoxFab(const ItemPart& part, int archTypOffset, Engine::SystemRan
     return GetBoxFab(GetArchetypeId(part.Id()), archTypOffset, random);
 }
 
-Box* BoxDB::GetBoxFab(const ArchetypeId& archetypeId, int archTypOffset, Engine::SystemRandom& random) {
+Box* BoxDB::GetBoxFab(const ArchetypeId& archetypeId, int archTypOffset,
+                      Engine::SystemRandom& random) {
     Box* fallback = RandomReusableBox();
     const BoxList* boxes = archetypeId.IsEmpty() ? nullptr : archetypeToBoxes.Find(archetypeId);
     if (!boxes) return fallback;
-    const long long index = std::max(0LL, static_cast<long long>(archTypOffset) + PuzzlesSolvedIn(archetypeId));
-    if (index < static_cast<long long>(boxes->size())) return (*boxes)[static_cast<std::size_t>(index)].Get();
+    const long long index =
+        std::max(0LL, static_cast<long long>(archTypOffset) + PuzzlesSolvedIn(archetypeId));
+    if (index < static_cast<long long>(boxes->size()))
+        return (*boxes)[static_cast<std::size_t>(index)].Get();
     std::vector<Box*> eligible;
     for (const Engine::Ref<Box>& box : *boxes)
         if (!IsExcludedFromRandom(box.Get())) eligible.push_back(box.Get());

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "box/SingleBoxDB.h"
 #include "framework/Ids.h"
 #include "framework/InsertionOrderedMap.h"
 #include "platform/assets/Asset.h"
 #include "platform/reflect/TypeInfo.h"
 #include "platform/scene/Ref.h"
+
+#include <string>
+#include <vector>
 
 namespace Engine {
 class SystemRandom;
@@ -61,13 +61,17 @@ public:
     ArchetypeId GetArchetypeId(const std::string& partId) const;
 
     bool UseSingleBox(int levelNr) const { return singleBoxDB.UseSingleBox(levelNr); }
-    bool TryGetSingleBox(int levelNr, Box*& box) const { return singleBoxDB.TryGetBoxFab(levelNr, box); }
+    bool TryGetSingleBox(int levelNr, Box*& box) const {
+        return singleBoxDB.TryGetBoxFab(levelNr, box);
+    }
 
     const BoxList& ReuseBoxes() const { return reuseBoxes; }
     const BoxList& AllBoxes() const { return allBoxes; }
     const BoxList& ExcludeFromRandom() const { return excludeFromRandom; }
     const SingleBoxDB& SingleBoxes() const { return singleBoxDB; }
-    const Base::InsertionOrderedMap<ArchetypeId, BoxList>& ArchetypeToBoxes() const { return archetypeToBoxes; }
+    const Base::InsertionOrderedMap<ArchetypeId, BoxList>& ArchetypeToBoxes() const {
+        return archetypeToBoxes;
+    }
 
 private:
     void IndexReusableBox(Box& box);

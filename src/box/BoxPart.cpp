@@ -3,8 +3,8 @@
 #include "box/Box.h"
 #include "data/ItemGroupDefinition.h"
 #include "data/ZarelConfig.h"
-#include "framework/Layers.h"
 #include "flow/LevelLink.h"
+#include "framework/Layers.h"
 #include "platform/feedback/FeedbackPlayer.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/log/Log.h"
@@ -33,7 +33,9 @@ void BoxPart::SetSelectableEnabled(bool selectableEnabled) {
     if (selectable) selectable->SetEnabled(selectableEnabled);
 }
 
-void BoxPart::OnSelected() { OnFingerDown(); }
+void BoxPart::OnSelected() {
+    OnFingerDown();
+}
 
 // A tap is the release of a finger that went down on the part quickly and without
 // moving; a drag that started on the part is no tap and spends no move.
@@ -47,9 +49,10 @@ void BoxPart::OnDeselect() {
 
 void BoxPart::HandleTapRay(const Engine::Ray& ray) {
     Engine::RaycastHit hit;
-    const bool hitSomething =
-        Engine::Physics::Raycast(ray, hit, TapRayLength, Base::LayerMaskExtensions::Mask(Base::Layers::BoxPartTouch));
-    const bool success = OnTap(hitSomething ? hit.point : Engine::Vector3(0), hitSomething ? hit.collider : nullptr);
+    const bool hitSomething = Engine::Physics::Raycast(
+        ray, hit, TapRayLength, Base::LayerMaskExtensions::Mask(Base::Layers::BoxPartTouch));
+    const bool success =
+        OnTap(hitSomething ? hit.point : Engine::Vector3(0), hitSomething ? hit.collider : nullptr);
     if (onMove) onMove->SetValue(true);
     if (LevelLink* link = LevelLink::Current()) link->RegisterTap(success);
 }
@@ -59,8 +62,11 @@ void BoxPart::RaiseFoldStarted() {
 }
 
 void BoxPart::DoBoxFail(const Engine::Vector3& tapPosition, const Engine::Vector3& normal) {
-    if (Box* box = GetComponentInParent<Box>()) box->Fail(tapPosition, normal);
-    else Engine::Log::Error("BoxPart " + gameObject()->Name() + ": no Box among its ancestors to shake");
+    if (Box* box = GetComponentInParent<Box>())
+        box->Fail(tapPosition, normal);
+    else
+        Engine::Log::Error("BoxPart " + gameObject()->Name() +
+                           ": no Box among its ancestors to shake");
 }
 
 void BoxPart::PlayWrongFeedback(Engine::FeedbackPlayer* feedback) {

@@ -7,7 +7,6 @@
 #include "platform/reflect/EnumNames.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
-
 #include "platform/touch/SelectableByFinger.h"
 
 namespace Engine {

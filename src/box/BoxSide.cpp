@@ -1,14 +1,10 @@
 #include "box/BoxSide.h"
 
-#include <deque>
-#include <utility>
-#include <vector>
-
 #include "box/NotIfFoldedSideBehaviour.h"
 #include "data/Variables.h"
 #include "framework/AnimationCurveExtensions.h"
-#include "framework/MiscMath.h"
 #include "framework/BoxColliderExtensions.h"
+#include "framework/MiscMath.h"
 #include "framework/PhysicsHelper.h"
 #include "platform/audio/Audio.h"
 #include "platform/graphics/MeshRenderer.h"
@@ -19,6 +15,10 @@
 #include "platform/reflect/Reflect.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
+
+#include <deque>
+#include <utility>
+#include <vector>
 
 namespace Zarel {
 ENGINE_REGISTER_COMPONENT(BoxSide)
@@ -37,7 +37,9 @@ Engine::Vector3 ColliderLocalCenter(const BoxSideBase& side) {
 } // namespace
 
 void BoxSide::Start() {
-    if (!rotateAxis) Engine::Log::Error("BoxSide " + gameObject()->Name() + ": no rotateAxis; the flap cannot turn");
+    if (!rotateAxis)
+        Engine::Log::Error("BoxSide " + gameObject()->Name() +
+                           ": no rotateAxis; the flap cannot turn");
     StartRoutine(FirstFramesCo());
 }
 
@@ -52,7 +54,8 @@ void BoxSide::SetMaterials(ItemGroupDefinition* group) {
     BoxPart::SetMaterials(joint.Get(), group);
     if (!Mesh()) return;
     for (Engine::Transform* child : Mesh()->transform()->Children())
-        if (auto* r = child->gameObject()->GetComponent<Engine::MeshRenderer>()) BoxPart::SetMaterials(r, group);
+        if (auto* r = child->gameObject()->GetComponent<Engine::MeshRenderer>())
+            BoxPart::SetMaterials(r, group);
 }
 
 void BoxSide::SetInteractable(bool interactable) {
@@ -81,12 +84,15 @@ BoxSide* BoxSide::FindSideToFoldOnPlane() {
         if (side->CanFold()) return side;
         if (!side->HasActiveChildren() || side->HasHoldingSides() || side->HasGlueParts()) continue;
         const Engine::Vector3 facing = side->SideForward();
-        const bool tappedHasTiltedChild = std::any_of(GetChildren().begin(), GetChildren().end(), [&](const auto& c) {
-            return c && c->FoldState() == State::Standard && glm::dot(c->SideForward(), facing) < SameFacing;
-        });
+        const bool tappedHasTiltedChild =
+            std::any_of(GetChildren().begin(), GetChildren().end(), [&](const auto& c) {
+                return c && c->FoldState() == State::Standard &&
+                       glm::dot(c->SideForward(), facing) < SameFacing;
+            });
         if (tappedHasTiltedChild) continue;
         for (const Engine::Ref<BoxSide>& child : side->GetChildren())
-            if (child && glm::dot(child->SideForward(), facing) > SameFacing) queue.push_back(child.Get());
+            if (child && glm::dot(child->SideForward(), facing) > SameFacing)
+                queue.push_back(child.Get());
     }
     return this;
 }
@@ -97,7 +103,8 @@ bool BoxSide::TryFold(const Engine::Vector3& tapPosition) {
         BlinkWrongOnSurface();
         return false;
     }
-    if (auto* notIfFolded = GetComponent<NotIfFoldedSideBehaviour>(); notIfFolded && notIfFolded->WillExecute()) {
+    if (auto* notIfFolded = GetComponent<NotIfFoldedSideBehaviour>();
+        notIfFolded && notIfFolded->WillExecute()) {
         notIfFolded->Execute();
         return false;
     }
@@ -113,7 +120,8 @@ bool BoxSide::TryFold(const Engine::Vector3& tapPosition) {
 // part this flap does not ignore; a flap on the bottom always may.
 bool BoxSide::MayFoldNow() {
     BoxSideBase* p = Parent();
-    return !p || p->IsBottom() || !Gameplay().onlyValidFolds || p->GetNrOfNotIgnoredHoldingSides(this) < 1;
+    return !p || p->IsBottom() || !Gameplay().onlyValidFolds ||
+           p->GetNrOfNotIgnoredHoldingSides(this) < 1;
 }
 
 void BoxSide::Fold(float timeScale) {
@@ -123,15 +131,18 @@ void BoxSide::Fold(float timeScale) {
     // The fold owns the hinge from now on: a wiggle still running would fight it.
     currentFailTween.Kill();
     if (rotateAxis) {
-        if (ConnectsToBottom()) FoldToBottom(timeScale);
-        else FoldOut(timeScale);
+        if (ConnectsToBottom())
+            FoldToBottom(timeScale);
+        else
+            FoldOut(timeScale);
     }
     TuckChildren(timeScale);
     RaiseFoldStarted();
 }
 
 void BoxSide::FoldToBottom(float timeScale) {
-    foldTween = Engine::Tweens::LocalRotate(rotateAxis.Get(), Engine::Vector3(0), BottomFoldSeconds / timeScale)
+    foldTween = Engine::Tweens::LocalRotate(rotateAxis.Get(), Engine::Vector3(0),
+                                            BottomFoldSeconds / timeScale)
                     .SetEase(Engine::Ease::OutBounce);
     StartRoutine(MediumHapticCo(BottomHapticSeconds / timeScale));
     Engine::Audio::Play("FoldToBottom");
@@ -146,7 +157,9 @@ void BoxSide::FoldOut(float timeScale) {
     Engine::Audio::Play("Fold");
     const bool foldParent = CanAutoFoldParent();
     const Engine::AnimationCurve& curve = foldParent ? Vars().autoFoldEase : Vars().foldEase;
-    foldTween = TweenHingeAngle(OpenAngle, curve, timeScale).OnComplete([this, foldParent] { OnFoldComplete(foldParent); });
+    foldTween = TweenHingeAngle(OpenAngle, curve, timeScale).OnComplete([this, foldParent] {
+        OnFoldComplete(foldParent);
+    });
     AnnounceCover();
 }
 
@@ -157,10 +170,11 @@ void BoxSide::AnnounceCover() {
     const Base::Box worldBox = Base::BoxColliderExtensions::GetWorldBox(*Collider());
     const Engine::Vector3 hinge = rotateAxis->Position();
     const Engine::Quaternion flat = Engine::AngleAxis(-180 - HingeAngle(), rotateAxis->Right());
-    const Engine::Vector3 center =
-        flat * (worldBox.center - hinge) + hinge - 2 * worldBox.halfExtents.z * transform()->Forward();
+    const Engine::Vector3 center = flat * (worldBox.center - hinge) + hinge -
+                                   2 * worldBox.halfExtents.z * transform()->Forward();
     const Base::Box probe(center, worldBox.halfExtents, transform()->Rotation());
-    PartProbe::ForEachPartIn(probe, this, coverHits, [this](BoxPart* covered) { covered->OnGettingCovered(this); });
+    PartProbe::ForEachPartIn(probe, this, coverHits,
+                             [this](BoxPart* covered) { covered->OnGettingCovered(this); });
 }
 
 void BoxSide::TuckChildren(float timeScale) {
@@ -179,11 +193,13 @@ bool BoxSide::CanAutoFoldParent() {
     bool flag = false;
     const Engine::Vector3 facing = SideForward();
     if (glm::dot(facing, Engine::Up) < 0.9f) {
-        for (BoxSideBase* p = Parent(); p && !p->IsBottom() && glm::dot(p->SideForward(), facing) > 0.3f; p = p->Parent())
+        for (BoxSideBase* p = Parent();
+             p && !p->IsBottom() && glm::dot(p->SideForward(), facing) > 0.3f; p = p->Parent())
             flag = flag || p->ConnectsToBottom();
     }
     BoxSideBase* p = Parent();
-    if (p && p->ConnectsToBottom() && p->CanFold()) return flag || p->ChildDirection(this) == Base::Direction::Up;
+    if (p && p->ConnectsToBottom() && p->CanFold())
+        return flag || p->ChildDirection(this) == Base::Direction::Up;
     return flag;
 }
 
@@ -195,7 +211,8 @@ void BoxSide::OnFoldComplete(bool foldParent) {
         return;
     }
     BoxSideBase* grandParent = p->Parent();
-    if (Gameplay().onlyValidFolds && grandParent && !grandParent->IsBottom() && grandParent->HasNotIgnoredHoldingSides(p)) {
+    if (Gameplay().onlyValidFolds && grandParent && !grandParent->IsBottom() &&
+        grandParent->HasNotIgnoredHoldingSides(p)) {
         p->FoldFail();
         return;
     }
@@ -206,7 +223,9 @@ void BoxSide::FoldFail() {
     if (currentFailTween.IsActive()) return;
     Engine::Audio::Play("FoldFailFlip");
     Engine::Haptics::Play(Variables::HapticFail);
-    currentFailTween = TweenHingeAngle(FailAngle, Vars().foldFailedEase, 1).OnComplete([this] { OnFoldFailedCompleted(); });
+    currentFailTween = TweenHingeAngle(FailAngle, Vars().foldFailedEase, 1).OnComplete([this] {
+        OnFoldFailedCompleted();
+    });
 }
 
 void BoxSide::NonFold(const Engine::Vector3& tapPosition, bool) {
@@ -214,14 +233,16 @@ void BoxSide::NonFold(const Engine::Vector3& tapPosition, bool) {
         DoBoxFail(tapPosition, -SideForward());
         return;
     }
-    for (BoxPart* holder : GetHoldingParts()) holder->DoHoldMove(1);
+    for (BoxPart* holder : GetHoldingParts())
+        holder->DoHoldMove(1);
     DoHoldMove(0.5f);
     Engine::Audio::Play("FoldFailHold");
     Engine::Haptics::Play(Variables::HapticFail);
 }
 
 void BoxSide::BlinkWrongOnSurface() {
-    for (BoxSideBase* side : GetSidesOnSurface()) side->PlayWrongTapFeedback();
+    for (BoxSideBase* side : GetSidesOnSurface())
+        side->PlayWrongTapFeedback();
 }
 
 // The wiggle of a held-down flap: it lifts a little against what holds it, and the
@@ -237,32 +258,40 @@ void BoxSide::DoHoldMove(float power) {
     const Engine::AnimationCurve* curve = &Vars().holdEase;
     const float duration = Base::AnimationCurveExtensions::GetMaxTime(*curve);
     Engine::Ref<Engine::Transform> axis = rotateAxis;
-    currentFailTween = Engine::Tweens::Value(0.0f, duration, duration, [=](float t) {
-                           const float bend = curve->Evaluate(t) * power;
-                           if (axis) axis->SetLocalRotation(start * Engine::QuatFromEuler({-bend, 0, 0}));
-                           for (const auto& [childAxis, childStart] : upChildren)
-                               if (childAxis) childAxis->SetLocalRotation(childStart * Engine::QuatFromEuler({bend, 0, 0}));
-                       })
-                           .SetEase(Engine::Ease::Linear)
-                           .SetLink(Life());
+    currentFailTween =
+        Engine::Tweens::Value(
+            0.0f, duration, duration,
+            [=](float t) {
+                const float bend = curve->Evaluate(t) * power;
+                if (axis) axis->SetLocalRotation(start * Engine::QuatFromEuler({-bend, 0, 0}));
+                for (const auto& [childAxis, childStart] : upChildren)
+                    if (childAxis)
+                        childAxis->SetLocalRotation(childStart *
+                                                    Engine::QuatFromEuler({bend, 0, 0}));
+            })
+            .SetEase(Engine::Ease::Linear)
+            .SetLink(Life());
 }
 
 void BoxSide::OnGettingCovered(BoxSideBase*) {
-    if (state == State::Folded && rotateAxis && rotateAxis->gameObject()->ActiveSelf()) TuckAndHide(TuckSeconds);
+    if (state == State::Folded && rotateAxis && rotateAxis->gameObject()->ActiveSelf())
+        TuckAndHide(TuckSeconds);
 }
 
 void BoxSide::Hide() {
     if (rotateAxis) rotateAxis->gameObject()->SetActive(false);
 }
 
-Engine::TweenHandle BoxSide::TweenHingeAngle(float endAngle, const Engine::AnimationCurve& curve, float timeScale) {
+Engine::TweenHandle BoxSide::TweenHingeAngle(float endAngle, const Engine::AnimationCurve& curve,
+                                             float timeScale) {
     const float startAngle = HingeAngle();
     const float duration = Base::AnimationCurveExtensions::GetMaxTime(curve);
     const Engine::AnimationCurve* progress = &curve;
     Engine::Ref<Engine::Transform> axis = rotateAxis;
     return Engine::Tweens::Value(0.0f, duration, duration / timeScale,
                                  [=](float t) {
-                                     const float angle = startAngle + (endAngle - startAngle) * progress->Evaluate(t);
+                                     const float angle = startAngle + (endAngle - startAngle) *
+                                                                          progress->Evaluate(t);
                                      if (axis) axis->SetLocalEulerAngles({angle, 0, 0});
                                  })
         .SetEase(Engine::Ease::Linear)
@@ -273,6 +302,8 @@ float BoxSide::HingeAngle() const {
     return rotateAxis ? Base::MiscMath::GetShortAngle(rotateAxis->LocalEulerAngles().x) : 0;
 }
 
-BoxSide* BoxSide::ParentSide() const { return dynamic_cast<BoxSide*>(Parent()); }
+BoxSide* BoxSide::ParentSide() const {
+    return dynamic_cast<BoxSide*>(Parent());
+}
 
 } // namespace Zarel

@@ -62,7 +62,8 @@ private:
     void OnFoldFailedCompleted() {}
     // Turns the hinge from its current angle toward `endAngle` as `curve` says, over the
     // curve's duration divided by `timeScale`.
-    Engine::TweenHandle TweenHingeAngle(float endAngle, const Engine::AnimationCurve& curve, float timeScale);
+    Engine::TweenHandle TweenHingeAngle(float endAngle, const Engine::AnimationCurve& curve,
+                                        float timeScale);
     void TuckAndHide(float duration);
     float HingeAngle() const;
     BoxSide* ParentSide() const;

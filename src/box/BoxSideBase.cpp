@@ -1,8 +1,5 @@
 #include "box/BoxSideBase.h"
 
-#include <algorithm>
-#include <deque>
-
 #include "box/BoxSide.h"
 #include "box/BoxTape.h"
 #include "box/IgnorePartsBehaviour.h"
@@ -15,14 +12,16 @@
 #include "platform/physics/MeshCollider.h"
 #include "platform/scene/GameObject.h"
 
+#include <algorithm>
+#include <deque>
+
 namespace Zarel {
 
 namespace {
 constexpr float SameFacing = 0.98f;
 constexpr float OuterSide = -0.01f;
 
-template <class T>
-bool Contains(const std::vector<T*>& list, const T* item) {
+template <class T> bool Contains(const std::vector<T*>& list, const T* item) {
     return std::find(list.begin(), list.end(), item) != list.end();
 }
 } // namespace
@@ -33,10 +32,14 @@ void BoxSideBase::Awake() {
         collider = mesh->GetComponent<Engine::BoxCollider>();
     }
     if (!mesh || !collider)
-        Engine::Log::Error("BoxSideBase " + gameObject()->Name() + ": needs a mesh whose object carries a BoxCollider");
-    if (Engine::Transform* up = transform()->Parent()) parent = up->gameObject()->GetComponentInParent<BoxSideBase>();
+        Engine::Log::Error("BoxSideBase " + gameObject()->Name() +
+                           ": needs a mesh whose object carries a BoxCollider");
+    if (Engine::Transform* up = transform()->Parent())
+        parent = up->gameObject()->GetComponentInParent<BoxSideBase>();
     variables = Variables::Game();
-    if (!variables) Engine::Log::Error("BoxSideBase " + gameObject()->Name() + ": no Variables; default fold curves are used");
+    if (!variables)
+        Engine::Log::Error("BoxSideBase " + gameObject()->Name() +
+                           ": no Variables; default fold curves are used");
 }
 
 const BoxSideVars& BoxSideBase::Vars() const {
@@ -49,12 +52,17 @@ const GameplayVars& BoxSideBase::Gameplay() const {
     return variables ? variables->gameplay : fallback;
 }
 
-void BoxSideBase::SetMaterials(ItemGroupDefinition* group) { BoxPart::SetMaterials(mesh.Get(), group); }
+void BoxSideBase::SetMaterials(ItemGroupDefinition* group) {
+    BoxPart::SetMaterials(mesh.Get(), group);
+}
 
-Engine::Bounds BoxSideBase::WorldBounds() const { return mesh ? mesh->WorldBounds() : Engine::Bounds{}; }
+Engine::Bounds BoxSideBase::WorldBounds() const {
+    return mesh ? mesh->WorldBounds() : Engine::Bounds{};
+}
 
 void BoxSideBase::AddChild(BoxSide* child) {
-    const bool known = std::any_of(children.begin(), children.end(), [&](const auto& c) { return c.Get() == child; });
+    const bool known = std::any_of(children.begin(), children.end(),
+                                   [&](const auto& c) { return c.Get() == child; });
     if (child && !known) children.emplace_back(child);
 }
 
@@ -67,15 +75,17 @@ Engine::Vector3 BoxSideBase::SideForward() const {
 }
 
 bool BoxSideBase::HasActiveChildren() const {
-    return std::any_of(children.begin(), children.end(),
-                       [](const Engine::Ref<BoxSide>& c) { return c && c->FoldState() == State::Standard; });
+    return std::any_of(children.begin(), children.end(), [](const Engine::Ref<BoxSide>& c) {
+        return c && c->FoldState() == State::Standard;
+    });
 }
 
 std::vector<BoxPart*> BoxSideBase::GetHoldingParts() {
     std::vector<BoxPart*> holding;
     if (!collider) return holding;
     PartProbe::ForEachHit(*collider, this, overlapHits, [&](const ProbeHit& hit) {
-        if (!hit.part->HasGlue() && hit.part != parent.Get() && hit.d > SameFacing && hit.z < OuterSide)
+        if (!hit.part->HasGlue() && hit.part != parent.Get() && hit.d > SameFacing &&
+            hit.z < OuterSide)
             holding.push_back(hit.part);
     });
     return holding;
@@ -87,7 +97,8 @@ std::vector<BoxPart*> BoxSideBase::GetGlueParts() {
     PartProbe::ForEachHit(*collider, this, overlapHits, [&](const ProbeHit& hit) {
         if (!hit.part->HasGlue() || hit.part == parent.Get()) return;
         const auto* tape = dynamic_cast<const BoxTape*>(hit.part);
-        const bool bindsThisFlap = hit.z < 0.01f && hit.d > -0.7f && !(tape && tape->OnlyGlues(this));
+        const bool bindsThisFlap =
+            hit.z < 0.01f && hit.d > -0.7f && !(tape && tape->OnlyGlues(this));
         if (hit.part->AllDirections() || bindsThisFlap) gluing.push_back(hit.part);
     });
     return gluing;
@@ -95,9 +106,11 @@ std::vector<BoxPart*> BoxSideBase::GetGlueParts() {
 
 int BoxSideBase::GetNrOfNotIgnoredHoldingSides(const BoxPart* ignoringPart) {
     const std::vector<BoxPart*> holding = GetHoldingParts();
-    const auto* ignore = ignoringPart ? ignoringPart->GetComponent<IgnorePartsBehaviour>() : nullptr;
+    const auto* ignore =
+        ignoringPart ? ignoringPart->GetComponent<IgnorePartsBehaviour>() : nullptr;
     if (!ignore) return static_cast<int>(holding.size());
-    return static_cast<int>(std::count_if(holding.begin(), holding.end(), [&](BoxPart* p) { return !ignore->IgnoresPart(p); }));
+    return static_cast<int>(std::count_if(holding.begin(), holding.end(),
+                                          [&](BoxPart* p) { return !ignore->IgnoresPart(p); }));
 }
 
 bool BoxSideBase::HasGluedChild() {
@@ -113,7 +126,8 @@ bool BoxSideBase::HasGluedChild() {
 }
 
 bool BoxSideBase::CanFold() {
-    return state == State::Standard && !HasActiveChildren() && !HasGlueParts() && !HasHoldingSides();
+    return state == State::Standard && !HasActiveChildren() && !HasGlueParts() &&
+           !HasHoldingSides();
 }
 
 bool BoxSideBase::CanFoldIfChildrenFolded(const std::vector<BoxSideBase*>& aboutToFold) {
@@ -140,7 +154,8 @@ Base::Direction BoxSideBase::ChildDirection(const BoxSide* child) const {
 }
 
 std::vector<Base::Direction> BoxSideBase::GetFreeDirections() const {
-    std::vector<Base::Direction> free{Base::Direction::Left, Base::Direction::Right, Base::Direction::Up};
+    std::vector<Base::Direction> free{Base::Direction::Left, Base::Direction::Right,
+                                      Base::Direction::Up};
     for (const Engine::Ref<BoxSide>& child : children) {
         if (!child) continue;
         free.erase(std::remove(free.begin(), free.end(), ChildDirection(child.Get())), free.end());
@@ -161,7 +176,8 @@ std::vector<BoxSideBase*> BoxSideBase::GetSidesOnSurface() {
     std::vector<BoxSideBase*> surface;
     std::deque<BoxSideBase*> queue{this};
     auto visit = [&](BoxSideBase* s) {
-        if (s && !Contains(surface, s) && glm::dot(s->SideForward(), facing) > SameFacing) queue.push_back(s);
+        if (s && !Contains(surface, s) && glm::dot(s->SideForward(), facing) > SameFacing)
+            queue.push_back(s);
     };
     while (!queue.empty()) {
         BoxSideBase* side = queue.front();
@@ -169,16 +185,20 @@ std::vector<BoxSideBase*> BoxSideBase::GetSidesOnSurface() {
         if (Contains(surface, side)) continue;
         surface.push_back(side);
         visit(side->Parent());
-        for (const Engine::Ref<BoxSide>& child : side->children) visit(child.Get());
+        for (const Engine::Ref<BoxSide>& child : side->children)
+            visit(child.Get());
     }
     return surface;
 }
 
-void BoxSideBase::PlayWrongTapFeedback() { PlayWrongFeedback(wrongFeedback.Get()); }
+void BoxSideBase::PlayWrongTapFeedback() {
+    PlayWrongFeedback(wrongFeedback.Get());
+}
 
 Engine::Vector3 BoxSideBase::PanelPosition(const Engine::Vector3& meshLocal) const {
     const Engine::Vector3 size = glm::max(meshBounds.Size(), Engine::Vector3(1e-6f));
-    return {(meshLocal.x - meshBounds.center.x) / size.x, (meshLocal.y - meshBounds.Min().y) / size.y, meshLocal.z};
+    return {(meshLocal.x - meshBounds.center.x) / size.x,
+            (meshLocal.y - meshBounds.Min().y) / size.y, meshLocal.z};
 }
 
 Base::Direction BoxSideBase::PositionToDirection(const Engine::Vector3& p) {
@@ -190,25 +210,34 @@ Base::Direction BoxSideBase::PositionToDirection(const Engine::Vector3& p) {
 
 Engine::Vector3 BoxSideBase::DirectionToPosition(Base::Direction direction) {
     switch (direction) {
-    case Base::Direction::Up: return {0, 1, 0};
-    case Base::Direction::Left: return {-0.5f, 0.5f, 0};
-    case Base::Direction::Right: return {0.5f, 0.5f, 0};
-    case Base::Direction::Down: break;
+    case Base::Direction::Up:
+        return {0, 1, 0};
+    case Base::Direction::Left:
+        return {-0.5f, 0.5f, 0};
+    case Base::Direction::Right:
+        return {0.5f, 0.5f, 0};
+    case Base::Direction::Down:
+        break;
     }
     return {0, 0, 0};
 }
 
 Engine::Vector3 BoxSideBase::DirectionToMeshEdgePositions(Base::Direction direction) const {
     switch (direction) {
-    case Base::Direction::Right: return {meshBounds.Max().x, meshBounds.center.y, 0};
-    case Base::Direction::Left: return {meshBounds.Min().x, meshBounds.center.y, 0};
-    case Base::Direction::Up: return {0, meshBounds.Max().y, 0};
-    case Base::Direction::Down: break;
+    case Base::Direction::Right:
+        return {meshBounds.Max().x, meshBounds.center.y, 0};
+    case Base::Direction::Left:
+        return {meshBounds.Min().x, meshBounds.center.y, 0};
+    case Base::Direction::Up:
+        return {0, meshBounds.Max().y, 0};
+    case Base::Direction::Down:
+        break;
     }
     return {0, 0, 0};
 }
 
-void BoxSideBase::SetTouchInteractable(bool interactable, Engine::Ref<Engine::MeshCollider>& touch) {
+void BoxSideBase::SetTouchInteractable(bool interactable,
+                                       Engine::Ref<Engine::MeshCollider>& touch) {
     BoxPart::SetInteractable(interactable);
     if (!interactable) {
         if (touch) touch->SetEnabled(false);
@@ -220,7 +249,8 @@ void BoxSideBase::SetTouchInteractable(bool interactable, Engine::Ref<Engine::Me
     SetSelectableEnabled(true);
 }
 
-Engine::MeshCollider* BoxSideBase::CreateTouchCollider(const Engine::MeshRenderer& renderer, const std::string& name) {
+Engine::MeshCollider* BoxSideBase::CreateTouchCollider(const Engine::MeshRenderer& renderer,
+                                                       const std::string& name) {
     Engine::GameObject* touch = Engine::GameObject::Create(name, renderer.transform());
     touch->SetLayer(Base::Layers::BoxPartTouch);
     touch->transform()->SetLocalPosition(Engine::Vector3(0));

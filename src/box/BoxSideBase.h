@@ -1,8 +1,5 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "box/BoxPart.h"
 #include "box/PartProbe.h"
 #include "framework/Direction.h"
@@ -12,6 +9,9 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/scene/Ref.h"
+
+#include <string>
+#include <vector>
 
 namespace Zarel {
 
@@ -64,7 +64,9 @@ public:
     int GetNrOfGlueParts() { return static_cast<int>(GetGlueParts().size()); }
     bool HasGlueParts() { return !GetGlueParts().empty(); }
     int GetNrOfNotIgnoredHoldingSides(const BoxPart* ignoringPart);
-    bool HasNotIgnoredHoldingSides(const BoxPart* ignoringPart) { return GetNrOfNotIgnoredHoldingSides(ignoringPart) > 0; }
+    bool HasNotIgnoredHoldingSides(const BoxPart* ignoringPart) {
+        return GetNrOfNotIgnoredHoldingSides(ignoringPart) > 0;
+    }
 
     bool HasGluedChild();
     bool CanFoldIfChildrenFolded(const std::vector<BoxSideBase*>& aboutToFold);
@@ -101,7 +103,8 @@ protected:
     OverlapHits overlapHits{};
 
 private:
-    static Engine::MeshCollider* CreateTouchCollider(const Engine::MeshRenderer& renderer, const std::string& name);
+    static Engine::MeshCollider* CreateTouchCollider(const Engine::MeshRenderer& renderer,
+                                                     const std::string& name);
 
     Engine::Ref<Engine::MeshRenderer> mesh;
     Engine::Ref<Engine::FeedbackPlayer> wrongFeedback;

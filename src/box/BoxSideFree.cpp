@@ -1,11 +1,9 @@
 #include "box/BoxSideFree.h"
 
-#include <cmath>
-
 #include "box/Box.h"
+#include "flow/LevelLink.h"
 #include "framework/Layers.h"
 #include "framework/TransformExtensions.h"
-#include "flow/LevelLink.h"
 #include "platform/audio/Audio.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/log/Log.h"
@@ -13,6 +11,8 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/tween/Tweens.h"
+
+#include <cmath>
 
 namespace Zarel {
 ENGINE_REGISTER_COMPONENT(BoxSideFree)
@@ -27,13 +27,17 @@ Engine::Vector3 SlerpDirection(const Engine::Vector3& from, const Engine::Vector
 }
 } // namespace
 
-void BoxSideFree::Start() { StartRoutine(MoveUnderBoxCo()); }
+void BoxSideFree::Start() {
+    StartRoutine(MoveUnderBoxCo());
+}
 
 // One frame late, so that the flap tree is complete before the insert leaves it.
 Engine::Routine BoxSideFree::MoveUnderBoxCo() {
     co_await Engine::NextFrame();
-    if (Box* box = GetComponentInParent<Box>()) transform()->SetParent(box->transform(), true);
-    else Engine::Log::Error("BoxSideFree " + gameObject()->Name() + ": no Box among its ancestors");
+    if (Box* box = GetComponentInParent<Box>())
+        transform()->SetParent(box->transform(), true);
+    else
+        Engine::Log::Error("BoxSideFree " + gameObject()->Name() + ": no Box among its ancestors");
 }
 
 void BoxSideFree::SetMaterials(ItemGroupDefinition* group) {
@@ -58,7 +62,9 @@ bool BoxSideFree::TryFold(const Engine::Vector3& tapPosition) {
     state = State::Folded;
     Engine::Audio::Play("Free");
     LevelLink* link = LevelLink::Current();
-    if (!link || !link->SetAsRemovedPart(*this)) Engine::Log::Error("BoxSideFree " + gameObject()->Name() + ": no Level to hand the insert to");
+    if (!link || !link->SetAsRemovedPart(*this))
+        Engine::Log::Error("BoxSideFree " + gameObject()->Name() +
+                           ": no Level to hand the insert to");
     Base::TransformExtensions::SetLayerRecursive(*transform(), Base::Layers::BoxSideOff);
     Throw();
     return true;

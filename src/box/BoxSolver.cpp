@@ -1,7 +1,5 @@
 #include "box/BoxSolver.h"
 
-#include <algorithm>
-
 #include "box/Box.h"
 #include "box/BoxPart.h"
 #include "box/PartProbe.h"
@@ -11,6 +9,8 @@
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/touch/TouchSimulator.h"
+
+#include <algorithm>
 
 namespace Zarel {
 
@@ -22,7 +22,8 @@ constexpr float SameSpot = 0.01f;
 
 // A player taps what faces them: the point itself is the first thing its screen ray
 // meets on the touch layer, it belongs to the part, and its face is not seen edge on.
-bool PlayerSees(const Engine::Vector3& world, const Engine::Vector3& faceNormal, const BoxPart& part) {
+bool PlayerSees(const Engine::Vector3& world, const Engine::Vector3& faceNormal,
+                const BoxPart& part) {
     const auto screen = Engine::TouchSimulator::ScreenPointOf(world);
     const Engine::Camera* camera = Engine::Camera::Main();
     if (!screen || !camera) return false;
@@ -36,7 +37,8 @@ bool PlayerSees(const Engine::Vector3& world, const Engine::Vector3& faceNormal,
 
 // A grid over the two broad faces of a touch hull: the outer one (lowest local z,
 // against the facing) first, then the inner one, seen through an opened box.
-std::optional<Engine::Vector3> VisiblePointOn(const Engine::MeshCollider& touch, const BoxPart& part) {
+std::optional<Engine::Vector3> VisiblePointOn(const Engine::MeshCollider& touch,
+                                              const BoxPart& part) {
     const std::vector<Engine::Vector3>& points = touch.Points();
     if (points.empty()) return std::nullopt;
     Engine::Vector3 low = points.front(), high = points.front();
@@ -52,8 +54,8 @@ std::optional<Engine::Vector3> VisiblePointOn(const Engine::MeshCollider& touch,
             for (int j = 0; j < GridSteps; ++j) {
                 const float u = (static_cast<float>(i) + 0.5f) / GridSteps;
                 const float v = (static_cast<float>(j) + 0.5f) / GridSteps;
-                const Engine::Vector3 world =
-                    frame->TransformPoint({glm::mix(low.x, high.x, u), glm::mix(low.y, high.y, v), z});
+                const Engine::Vector3 world = frame->TransformPoint(
+                    {glm::mix(low.x, high.x, u), glm::mix(low.y, high.y, v), z});
                 if (PlayerSees(world, normal, part)) return world;
             }
         }
@@ -70,24 +72,30 @@ std::optional<Engine::Vector3> BoxSolver::VisibleFoamPoint(const Box& box) {
     if (!foam || !camera) return std::nullopt;
     const Engine::Bounds bounds = foam->WorldBounds();
     const Engine::Vector3 c = bounds.center, e = bounds.extents * 0.98f;
-    const Engine::Vector3 faces[] = {{c.x, c.y + e.y, c.z}, {c.x, c.y, c.z - e.z}, {c.x - e.x, c.y, c.z},
-                                     {c.x + e.x, c.y, c.z}, {c.x, c.y, c.z + e.z}};
+    const Engine::Vector3 faces[] = {{c.x, c.y + e.y, c.z},
+                                     {c.x, c.y, c.z - e.z},
+                                     {c.x - e.x, c.y, c.z},
+                                     {c.x + e.x, c.y, c.z},
+                                     {c.x, c.y, c.z + e.z}};
     const auto mask = Base::LayerMaskExtensions::Mask(Base::Layers::BoxPartTouch);
     for (const Engine::Vector3& face : faces) {
         const auto screen = Engine::TouchSimulator::ScreenPointOf(face);
         Engine::RaycastHit hit;
-        if (screen && Engine::Physics::Raycast(camera->ScreenPointToRay(*screen), hit, TapRayLength, mask) &&
+        if (screen &&
+            Engine::Physics::Raycast(camera->ScreenPointToRay(*screen), hit, TapRayLength, mask) &&
             hit.collider->GetComponentInParent<Styrofoam>() == foam)
             return face;
     }
     return std::nullopt;
 }
 
-BoxSolver::BoxSolver(Box& target, Engine::TouchSimulator& simulator) : box(target), fingers(simulator) {}
+BoxSolver::BoxSolver(Box& target, Engine::TouchSimulator& simulator)
+    : box(target), fingers(simulator) {}
 
 std::optional<Engine::Vector3> BoxSolver::VisiblePoint(BoxPart& part) {
     for (const Engine::MeshCollider* touch : part.GetComponentsInChildren<Engine::MeshCollider>()) {
-        if (!touch->Enabled() || touch->Layer() != Base::Layers::BoxPartTouch || PartProbe::OwnerOf(touch) != &part)
+        if (!touch->Enabled() || touch->Layer() != Base::Layers::BoxPartTouch ||
+            PartProbe::OwnerOf(touch) != &part)
             continue;
         if (auto point = VisiblePointOn(*touch, part)) return point;
     }
@@ -133,7 +141,8 @@ bool BoxSolver::Settled() const {
 }
 
 void BoxSolver::WaitUntilSettled() {
-    for (float waited = 0; !Settled() && waited < SettleLimitSeconds; waited += 1.0f / 60.0f) fingers.Step();
+    for (float waited = 0; !Settled() && waited < SettleLimitSeconds; waited += 1.0f / 60.0f)
+        fingers.Step();
 }
 
 void BoxSolver::Turn() {

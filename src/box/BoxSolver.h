@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/math/Math.h"
+
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "platform/math/Math.h"
 
 namespace Engine {
 class TouchSimulator;
@@ -23,8 +23,8 @@ struct SolverTap {
 
 struct SolverReport {
     bool solved = false;
-    int taps = 0;  // every tap made, refused ones included
-    int turns = 0; // quarter turns of the box
+    int taps = 0;                    // every tap made, refused ones included
+    int turns = 0;                   // quarter turns of the box
     std::vector<std::string> tapped; // the tapped parts' names, in order
 };
 

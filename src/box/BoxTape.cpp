@@ -1,12 +1,10 @@
 #include "box/BoxTape.h"
 
-#include <algorithm>
-
 #include "box/Box.h"
-#include "framework/Layers.h"
-#include "framework/BoxColliderExtensions.h"
-#include "framework/PhysicsHelper.h"
 #include "flow/LevelLink.h"
+#include "framework/BoxColliderExtensions.h"
+#include "framework/Layers.h"
+#include "framework/PhysicsHelper.h"
 #include "platform/audio/Audio.h"
 #include "platform/feedback/FeedbackPlayer.h"
 #include "platform/haptics/Haptics.h"
@@ -17,6 +15,8 @@
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
 
+#include <algorithm>
+
 namespace Zarel {
 ENGINE_REGISTER_COMPONENT(BoxTape)
 
@@ -24,7 +24,8 @@ void BoxTape::Awake() {
     MarkAsGlue();
     collider = GetComponentInChildren<Engine::BoxCollider>();
     touchCollider = GetComponentInChildren<Engine::MeshCollider>();
-    if (!collider) Engine::Log::Error("BoxTape " + gameObject()->Name() + ": no BoxCollider to glue with");
+    if (!collider)
+        Engine::Log::Error("BoxTape " + gameObject()->Name() + ": no BoxCollider to glue with");
 }
 
 void BoxTape::Start() {
@@ -39,18 +40,21 @@ void BoxTape::FindGluedParts() {
     if (!collider) return;
     const Base::Box box = Base::BoxColliderExtensions::GetWorldBox(*collider);
     const Engine::Transform* frame = collider->transform();
-    const int count = Base::PhysicsHelper::OverlapBoxNonAlloc(box, overlapHits,
-                                                              Base::LayerMaskExtensions::Mask(Base::Layers::BoxSide));
+    const int count = Base::PhysicsHelper::OverlapBoxNonAlloc(
+        box, overlapHits, Base::LayerMaskExtensions::Mask(Base::Layers::BoxSide));
     for (int i = 0; i < count; ++i) {
         Engine::Collider* hit = overlapHits[static_cast<std::size_t>(i)];
         BoxPart* part = PartProbe::OwnerOf(hit);
         if (!part || part == this) continue;
         const bool under = frame->InverseTransformPoint(hit->transform()->Position()).z > -0.01f;
-        if (under && glm::dot(hit->transform()->Forward(), frame->Forward()) > 0.98f) gluedParts.push_back(part);
+        if (under && glm::dot(hit->transform()->Forward(), frame->Forward()) > 0.98f)
+            gluedParts.push_back(part);
     }
 }
 
-bool BoxTape::OnlyGlues(const BoxPart* part) const { return gluedParts.size() == 1 && gluedParts.front() == part; }
+bool BoxTape::OnlyGlues(const BoxPart* part) const {
+    return gluedParts.size() == 1 && gluedParts.front() == part;
+}
 
 std::vector<BoxPart*> BoxTape::GetHoldingParts() {
     std::vector<BoxPart*> holding;
@@ -79,7 +83,8 @@ void BoxTape::SetInteractable(bool interactable) {
 
 bool BoxTape::OnTap(const Engine::Vector3& tapPosition, Engine::Collider*) {
     if (!CanFold()) {
-        DoBoxFail(tapPosition, collider ? -collider->transform()->Forward() : -transform()->Forward());
+        DoBoxFail(tapPosition,
+                  collider ? -collider->transform()->Forward() : -transform()->Forward());
         PlayWrongFeedback(wrongFeedback.Get());
         return false;
     }
@@ -97,18 +102,22 @@ void BoxTape::Peel() {
     Engine::Haptics::Play(Engine::HapticPreset::LightImpact);
     RaiseFoldStarted();
     Engine::Audio::Play("TapeStart");
-    const float length = collider ? 2 * Base::BoxColliderExtensions::GetWorldBox(*collider).halfExtents.y : 0;
+    const float length =
+        collider ? 2 * Base::BoxColliderExtensions::GetWorldBox(*collider).halfExtents.y : 0;
     const float seconds = length / PeelSpeed;
-    const Engine::Vector3 away = -FlyDistance * (collider ? collider->transform()->Forward() : transform()->Forward());
-    peel = Engine::Tweens::Sequence()
-               .InsertCallback(GlueLetGo * seconds, [this] { LetGo(); })
-               .AppendInterval(seconds)
-               .AppendCallback([this] {
-                   if (LevelLink* link = LevelLink::Current()) link->SetAsRemovedPart(*this);
-               })
-               .Append(Engine::Tweens::Move(transform(), away, FlySeconds).SetEase(Engine::Ease::OutSine))
-               .SetLink(Life())
-               .OnComplete([this] { gameObject()->SetActive(false); });
+    const Engine::Vector3 away =
+        -FlyDistance * (collider ? collider->transform()->Forward() : transform()->Forward());
+    peel =
+        Engine::Tweens::Sequence()
+            .InsertCallback(GlueLetGo * seconds, [this] { LetGo(); })
+            .AppendInterval(seconds)
+            .AppendCallback([this] {
+                if (LevelLink* link = LevelLink::Current()) link->SetAsRemovedPart(*this);
+            })
+            .Append(
+                Engine::Tweens::Move(transform(), away, FlySeconds).SetEase(Engine::Ease::OutSine))
+            .SetLink(Life())
+            .OnComplete([this] { gameObject()->SetActive(false); });
 }
 
 void BoxTape::LetGo() {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <vector>
-
 #include "box/BoxPart.h"
 #include "box/PartProbe.h"
 #include "platform/feedback/FeedbackPlayer.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/tween/TweenHandle.h"
+
+#include <vector>
 
 namespace Zarel {
 

@@ -10,7 +10,8 @@ ENGINE_REGISTER_COMPONENT(FreePartBounce)
 // The bounce moves the holder by an offset from its rest position rather than to
 // stored positions, so moving the holder while it rests never makes it jump back.
 void FreePartBounce::SetOffset(float offset) {
-    transform()->SetLocalPosition(transform()->LocalPosition() + Engine::Vector3(0, offset - currentOffset, 0));
+    transform()->SetLocalPosition(transform()->LocalPosition() +
+                                  Engine::Vector3(0, offset - currentOffset, 0));
     currentOffset = offset;
 }
 
@@ -21,7 +22,8 @@ void FreePartBounce::Pause() {
 
 void FreePartBounce::Restart() {
     Pause();
-    bounce = Engine::Tweens::Value(0.0f, height, period * 0.5f, [this](float offset) { SetOffset(offset); })
+    bounce = Engine::Tweens::Value(0.0f, height, period * 0.5f,
+                                   [this](float offset) { SetOffset(offset); })
                  .SetEase(Engine::Ease::InOutSine)
                  .SetLoops(-1, Engine::LoopType::Yoyo)
                  .SetLink(Life());

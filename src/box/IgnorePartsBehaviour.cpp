@@ -1,16 +1,17 @@
 #include "box/IgnorePartsBehaviour.h"
 
-#include <algorithm>
-
 #include "box/BoxPart.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/scene/GameObject.h"
+
+#include <algorithm>
 
 namespace Zarel {
 ENGINE_REGISTER_COMPONENT(IgnorePartsBehaviour)
 
 bool IgnorePartsBehaviour::IgnoresPart(const BoxPart* part) const {
-    return part && std::find(partsToIgnore.begin(), partsToIgnore.end(), part) != partsToIgnore.end();
+    return part &&
+           std::find(partsToIgnore.begin(), partsToIgnore.end(), part) != partsToIgnore.end();
 }
 
 void IgnorePartsBehaviour::Start() {

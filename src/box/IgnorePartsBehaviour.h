@@ -1,9 +1,9 @@
 #pragma once
 
-#include <vector>
-
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
+
+#include <vector>
 
 namespace Zarel {
 

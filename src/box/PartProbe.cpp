@@ -1,8 +1,8 @@
 #include "box/PartProbe.h"
 
 #include "box/BoxPart.h"
-#include "framework/Layers.h"
 #include "framework/BoxColliderExtensions.h"
+#include "framework/Layers.h"
 #include "framework/PhysicsHelper.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/scene/GameObject.h"
@@ -17,15 +17,16 @@ Base::Box PartProbe::ProbeBox(const Engine::BoxCollider& collider) {
 }
 
 int PartProbe::Overlap(const Base::Box& box, OverlapHits& hits) {
-    return Base::PhysicsHelper::OverlapBoxNonAlloc(box, hits, Base::LayerMaskExtensions::Mask(Base::Layers::BoxSide));
+    return Base::PhysicsHelper::OverlapBoxNonAlloc(
+        box, hits, Base::LayerMaskExtensions::Mask(Base::Layers::BoxSide));
 }
 
 BoxPart* PartProbe::OwnerOf(const Engine::Collider* collider) {
     return collider ? collider->gameObject()->GetComponentInParent<BoxPart>() : nullptr;
 }
 
-bool PartProbe::Describe(const Engine::BoxCollider& probed, const BoxPart* self, Engine::Collider* hitCollider,
-                         ProbeHit& out) {
+bool PartProbe::Describe(const Engine::BoxCollider& probed, const BoxPart* self,
+                         Engine::Collider* hitCollider, ProbeHit& out) {
     BoxPart* part = OwnerOf(hitCollider);
     if (!part || part == self) return false;
     const Engine::Transform* probedFrame = probed.transform();

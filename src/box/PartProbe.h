@@ -1,9 +1,9 @@
 #pragma once
 
-#include <array>
-
 #include "framework/OrientedBox.h"
 #include "platform/math/Math.h"
+
+#include <array>
 
 namespace Engine {
 class BoxCollider;
@@ -40,7 +40,8 @@ public:
     static Base::Box ProbeBox(const Engine::BoxCollider& collider);
 
     template <class Visit>
-    static void ForEachHit(const Engine::BoxCollider& collider, const BoxPart* self, OverlapHits& hits, Visit&& visit) {
+    static void ForEachHit(const Engine::BoxCollider& collider, const BoxPart* self,
+                           OverlapHits& hits, Visit&& visit) {
         const int count = Overlap(ProbeBox(collider), hits);
         for (int i = 0; i < count; ++i) {
             ProbeHit hit;
@@ -51,17 +52,20 @@ public:
     // Every part on the layer BoxSide that overlaps `box`, nearest part per collider,
     // `self` left out; used by probes that are not the standard one (the fold's cover).
     template <class Visit>
-    static void ForEachPartIn(const Base::Box& box, const BoxPart* self, OverlapHits& hits, Visit&& visit) {
+    static void ForEachPartIn(const Base::Box& box, const BoxPart* self, OverlapHits& hits,
+                              Visit&& visit) {
         const int count = Overlap(box, hits);
         for (int i = 0; i < count; ++i)
-            if (BoxPart* part = OwnerOf(hits[static_cast<std::size_t>(i)]); part && part != self) visit(part);
+            if (BoxPart* part = OwnerOf(hits[static_cast<std::size_t>(i)]); part && part != self)
+                visit(part);
     }
 
     static BoxPart* OwnerOf(const Engine::Collider* collider);
 
 private:
     static int Overlap(const Base::Box& box, OverlapHits& hits);
-    static bool Describe(const Engine::BoxCollider& probed, const BoxPart* self, Engine::Collider* hitCollider, ProbeHit& out);
+    static bool Describe(const Engine::BoxCollider& probed, const BoxPart* self,
+                         Engine::Collider* hitCollider, ProbeHit& out);
 };
 
 } // namespace Zarel

@@ -14,7 +14,9 @@ ENGINE_REGISTER_COMPONENT(Peanut)
 void Peanut::Awake() {
     collider = GetComponent<Engine::CapsuleCollider>();
     body = GetComponent<Engine::Rigidbody>();
-    if (!collider || !body) Engine::Log::Error("Peanut " + gameObject()->Name() + ": needs a capsule collider and a rigid body");
+    if (!collider || !body)
+        Engine::Log::Error("Peanut " + gameObject()->Name() +
+                           ": needs a capsule collider and a rigid body");
     if (body) body->SetIsKinematic(true);
 }
 
@@ -30,7 +32,8 @@ bool Peanut::OverlapsContentOrCardboard() const {
     const Engine::Vector3 axis(0, 0, reach);
     const Engine::Vector3 end0 = transform()->TransformPoint(collider->Center() + axis);
     const Engine::Vector3 end1 = transform()->TransformPoint(collider->Center() - axis);
-    const Engine::LayerMask mask = Base::LayerMaskHelper::GetMask({Base::Layers::Item, Base::Layers::BoxSide});
+    const Engine::LayerMask mask =
+        Base::LayerMaskHelper::GetMask({Base::Layers::Item, Base::Layers::BoxSide});
     return Engine::Physics::CheckCapsule(end0, end1, collider->Radius(), mask);
 }
 
@@ -40,6 +43,8 @@ void Peanut::Activate() {
     body->WakeUp();
 }
 
-bool Peanut::IsFalling() const { return body && !body->IsKinematic(); }
+bool Peanut::IsFalling() const {
+    return body && !body->IsKinematic();
+}
 
 } // namespace Zarel

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <vector>
-
 #include "platform/reflect/TypeInfo.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
+
+#include <vector>
 
 namespace Engine {
 class BoxCollider;

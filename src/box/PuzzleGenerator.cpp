@@ -1,15 +1,15 @@
 #include "box/PuzzleGenerator.h"
 
-#include <algorithm>
-
 #include "box/Box.h"
-#include "items/ItemPart.h"
-#include "catalogue/Archetype.h"
 #include "box/BoxDB.h"
+#include "catalogue/Archetype.h"
 #include "catalogue/ItemDB.h"
+#include "items/ItemPart.h"
 #include "platform/log/Log.h"
 #include "platform/reflect/Reflect.h"
 #include "save/SaveGameManager.h"
+
+#include <algorithm>
 
 ENGINE_REF_TARGET(Zarel::PuzzleGenerator)
 
@@ -35,8 +35,9 @@ struct PuzzleGenerator::Batch {
     std::vector<ArchetypeId> archetypes;
 
     bool HasBox(Box* box) const {
-        return box && std::any_of(puzzles.begin(), puzzles.end(),
-                                  [id = IdOf(*box)](const PuzzleDefinition& p) { return p.box == id; });
+        return box &&
+               std::any_of(puzzles.begin(), puzzles.end(),
+                           [id = IdOf(*box)](const PuzzleDefinition& p) { return p.box == id; });
     }
     int Uses(const ArchetypeId& archetype) const {
         return static_cast<int>(std::count(archetypes.begin(), archetypes.end(), archetype));
@@ -45,7 +46,8 @@ struct PuzzleGenerator::Batch {
 
 // Re-draws only differ once the archetype's progression is used up and the choice is
 // random; after the last one the box may still repeat.
-Box* PuzzleGenerator::DrawBox(const Batch& batch, const ArchetypeId& archetype, Engine::SystemRandom& random) {
+Box* PuzzleGenerator::DrawBox(const Batch& batch, const ArchetypeId& archetype,
+                              Engine::SystemRandom& random) {
     const int offset = batch.Uses(archetype);
     Box* box = boxDb->GetBoxFab(archetype, offset, random);
     for (int redraws = 0; redraws < MaxRedraws && batch.HasBox(box); ++redraws)
@@ -53,8 +55,9 @@ Box* PuzzleGenerator::DrawBox(const Batch& batch, const ArchetypeId& archetype, 
     return box;
 }
 
-std::vector<PuzzleDefinition> PuzzleGenerator::GetPuzzleDefinitions(std::span<const std::string> partIds,
-                                                                    Engine::SystemRandom& random) {
+std::vector<PuzzleDefinition>
+PuzzleGenerator::GetPuzzleDefinitions(std::span<const std::string> partIds,
+                                      Engine::SystemRandom& random) {
     Batch batch;
     if (!boxDb) {
         Engine::Log::Error("PuzzleGenerator " + Name() + ": no box catalogue; no puzzles are made");
@@ -70,8 +73,10 @@ std::vector<PuzzleDefinition> PuzzleGenerator::GetPuzzleDefinitions(std::span<co
                        : nullptr;
         if (!box) box = DrawBox(batch, archetype, random);
         Box* single = nullptr;
-        if (boxDb->TryGetSingleBox(level + static_cast<int>(j), single)) box = single;
-        else if (const Archetype* own = box ? box->GetComponentInChildren<Archetype>(true) : nullptr)
+        if (boxDb->TryGetSingleBox(level + static_cast<int>(j), single))
+            box = single;
+        else if (const Archetype* own =
+                     box ? box->GetComponentInChildren<Archetype>(true) : nullptr)
             archetype = own->Id();
         if (!box) Engine::Log::Error("PuzzleGenerator " + Name() + ": no box for part " + partId);
         batch.puzzles.emplace_back(box ? IdOf(*box) : BoxId(), partId);

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <span>
-#include <string>
-#include <vector>
-
 #include "data/PuzzleDefinition.h"
 #include "platform/assets/Asset.h"
 #include "platform/reflect/TypeInfo.h"
 #include "platform/scene/Ref.h"
+
+#include <span>
+#include <string>
+#include <vector>
 
 namespace Engine {
 class SystemRandom;

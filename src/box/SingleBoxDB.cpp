@@ -1,8 +1,8 @@
 #include "box/SingleBoxDB.h"
 
-#include <algorithm>
-
 #include "box/Box.h"
+
+#include <algorithm>
 
 namespace Zarel {
 
@@ -22,7 +22,8 @@ bool SingleBoxDB::TryGetBoxFab(int levelNr, Box*& box) const {
 // A broken list (no levels, or an interval of 0 or less) gives the listed levels and
 // nothing after them, instead of dividing by zero; the catalogue reports it once.
 int SingleBoxDB::BoxIndex(int levelNr) const {
-    if (const auto listed = std::find(levels.begin(), levels.end(), levelNr); listed != levels.end())
+    if (const auto listed = std::find(levels.begin(), levels.end(), levelNr);
+        listed != levels.end())
         return static_cast<int>(listed - levels.begin());
     if (!IsAuthored()) return -1;
     const long long sinceLast = static_cast<long long>(levelNr) - levels.back();

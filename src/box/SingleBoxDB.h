@@ -1,8 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include "platform/scene/Ref.h"
+
+#include <vector>
 
 namespace Zarel {
 

@@ -26,7 +26,8 @@ void Styrofoam::Awake() {
     SetActive(rareShineFx, false);
     SetActive(explodeFx, false);
     if (!selectable) {
-        Engine::Log::Error("Styrofoam " + gameObject()->Name() + ": no selectable; the block takes no taps");
+        Engine::Log::Error("Styrofoam " + gameObject()->Name() +
+                           ": no selectable; the block takes no taps");
         return;
     }
     selectable->onSelected.AddListener(this, &Styrofoam::OnSelected);
@@ -39,27 +40,36 @@ void Styrofoam::OnDestroy() {
     selectable->onDeselected.RemoveListener(this, &Styrofoam::OnDeselect);
 }
 
-Archetype* Styrofoam::FindArchetype() const { return GetComponentInChildren<Archetype>(true); }
+Archetype* Styrofoam::FindArchetype() const {
+    return GetComponentInChildren<Archetype>(true);
+}
 
 void Styrofoam::SetItemPart(const std::string& id, bool hide) {
     archetype = FindArchetype();
     if (!archetype) {
-        Engine::Log::Error("Styrofoam " + gameObject()->Name() + ": no archetype to hold the content " + id);
+        Engine::Log::Error("Styrofoam " + gameObject()->Name() +
+                           ": no archetype to hold the content " + id);
         return;
     }
     archetype->SetItemPart(id);
     archetype->gameObject()->SetActive(!hide);
 }
 
-ItemPart* Styrofoam::GetItemPart() const { return archetype ? archetype->GetItemPart() : nullptr; }
+ItemPart* Styrofoam::GetItemPart() const {
+    return archetype ? archetype->GetItemPart() : nullptr;
+}
 
-ArchetypeId Styrofoam::GetArchetypeId() const { return archetype ? archetype->Id() : ArchetypeId(); }
+ArchetypeId Styrofoam::GetArchetypeId() const {
+    return archetype ? archetype->Id() : ArchetypeId();
+}
 
 void Styrofoam::ShowShine(const ItemRarity* rarity) {
     const ItemDB* catalogue = ItemDB::Game();
     if (!rarity || !catalogue) return;
-    if (rarity == catalogue->Rare()) SetActive(rareShineFx, true);
-    else if (rarity == catalogue->Epic()) SetActive(epicShineFx, true);
+    if (rarity == catalogue->Rare())
+        SetActive(rareShineFx, true);
+    else if (rarity == catalogue->Epic())
+        SetActive(epicShineFx, true);
 }
 
 void Styrofoam::Blink() {

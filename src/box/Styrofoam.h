@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "framework/Ids.h"
 #include "platform/event/Event.h"
 #include "platform/graphics/Bounds.h"
@@ -11,6 +9,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 #include "platform/tween/TweenHandle.h"
+
+#include <string>
 
 namespace Engine {
 class FeedbackPlayer;

@@ -1,8 +1,8 @@
 #include "catalogue/Archetype.h"
 
-#include "items/ItemPart.h"
 #include "catalogue/ItemDB.h"
 #include "framework/ArrayExtensions.h"
+#include "items/ItemPart.h"
 #include "platform/assets/ObjectTree.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/reflect/Reflect.h"
@@ -19,17 +19,25 @@ void Archetype::Awake() {
             renderer->SetEnabled(false);
             break;
         }
-    for (ItemPart* part : GetAllParts()) part->gameObject()->SetActive(false);
+    for (ItemPart* part : GetAllParts())
+        part->gameObject()->SetActive(false);
 }
 
-std::vector<ItemPart*> Archetype::GetAllParts() const { return GetComponentsInChildren<ItemPart>(true); }
+std::vector<ItemPart*> Archetype::GetAllParts() const {
+    return GetComponentsInChildren<ItemPart>(true);
+}
 
-void Archetype::SetItemPart(const std::string& partId) { SetItemPart(partId, ItemDB::Game()); }
+void Archetype::SetItemPart(const std::string& partId) {
+    SetItemPart(partId, ItemDB::Game());
+}
 
 void Archetype::SetItemPart(const std::string& partId, const ItemDB* catalogue) {
-    if (ItemPart* child = FindChildPart(partId)) activePart = child;
-    else if (ItemPart* copy = CopyCataloguePart(partId, catalogue)) activePart = copy;
-    else activePart = Base::ArrayExtensions::GetRandom(GetAllParts());
+    if (ItemPart* child = FindChildPart(partId))
+        activePart = child;
+    else if (ItemPart* copy = CopyCataloguePart(partId, catalogue))
+        activePart = copy;
+    else
+        activePart = Base::ArrayExtensions::GetRandom(GetAllParts());
 }
 
 ItemPart* Archetype::FindChildPart(const std::string& partId) const {
@@ -41,8 +49,8 @@ ItemPart* Archetype::FindChildPart(const std::string& partId) const {
 ItemPart* Archetype::CopyCataloguePart(const std::string& partId, const ItemDB* catalogue) {
     ItemPart* source = catalogue ? catalogue->GetItemPart(partId) : nullptr;
     if (!source) return nullptr;
-    Engine::GameObject* copy =
-        Engine::Instantiate(*source->gameObject(), transform()->Position(), transform()->Rotation(), transform());
+    Engine::GameObject* copy = Engine::Instantiate(*source->gameObject(), transform()->Position(),
+                                                   transform()->Rotation(), transform());
     copy->SetName(partId);
     return copy->GetComponent<ItemPart>();
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "framework/Ids.h"
 #include "platform/reflect/TypeInfo.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
+
+#include <string>
+#include <vector>
 
 namespace Zarel {
 

@@ -1,34 +1,38 @@
 #include "catalogue/ItemCatalogueCheck.h"
 
-#include <map>
-
-#include "items/Item.h"
-#include "items/ItemPart.h"
-#include "items/NoBuildItem.h"
 #include "catalogue/ItemDB.h"
 #include "data/ItemGroupDefinition.h"
 #include "data/ItemRarity.h"
 #include "house/House.h"
 #include "house/Room.h"
+#include "items/Item.h"
+#include "items/ItemPart.h"
+#include "items/NoBuildItem.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 
+#include <map>
+
 namespace Zarel {
 namespace {
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+std::string Quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
 
 class CatalogueCheck {
 public:
-    CatalogueCheck(ItemDB& checked, std::string sourceName) : catalogue(checked), source(std::move(sourceName)) {}
+    CatalogueCheck(ItemDB& checked, std::string sourceName)
+        : catalogue(checked), source(std::move(sourceName)) {}
 
     std::vector<std::string> Run(std::span<const ItemRarity* const> orderRarities) {
         catalogue.Init();
         CheckRarities();
         CheckSpecialItems();
         CheckHouse();
-        for (const ItemRarity* rarity : orderRarities) CheckOrderRarity(rarity);
+        for (const ItemRarity* rarity : orderRarities)
+            CheckOrderRarity(rarity);
         return problems;
     }
 
@@ -40,21 +44,25 @@ private:
 
     void CheckRarities() {
         const std::pair<const char*, const ItemRarity*> rarities[] = {
-            {"common", catalogue.Common()}, {"rare", catalogue.Rare()},
-            {"epic", catalogue.Epic()},     {"special", catalogue.Special()}};
+            {"common", catalogue.Common()},
+            {"rare", catalogue.Rare()},
+            {"epic", catalogue.Epic()},
+            {"special", catalogue.Special()}};
         for (const auto& [field, rarity] : rarities)
             if (!rarity) Problem("the " + std::string(field) + " rarity is not set");
     }
 
     void CheckSpecialItems() {
-        const std::pair<const char*, Item*> specials[] = {{"itemCoinGemsFab", catalogue.ItemCoinGemsFab()},
-                                                          {"itemWrenchFab", catalogue.ItemWrenchFab()},
-                                                          {"itemBombFab", catalogue.ItemBombFab()}};
+        const std::pair<const char*, Item*> specials[] = {
+            {"itemCoinGemsFab", catalogue.ItemCoinGemsFab()},
+            {"itemWrenchFab", catalogue.ItemWrenchFab()},
+            {"itemBombFab", catalogue.ItemBombFab()}};
         for (const auto& [field, item] : specials) {
             if (!item) continue; // the catalogue reported it when it was built
             const std::string where = "special item " + Quoted(item->Id().Id());
             if (!item->GetComponent<NoBuildItem>()) Problem(where + " is not marked NoBuildItem");
-            if (item->Rarity() != catalogue.Special()) Problem(where + " does not have the special rarity");
+            if (item->Rarity() != catalogue.Special())
+                Problem(where + " does not have the special rarity");
             if (PartsOf(*item, where).size() != 1) Problem(where + " must have exactly one part");
         }
     }
@@ -67,7 +75,8 @@ private:
         }
         if (house->Rooms().empty()) Problem("the house has no rooms");
         std::map<std::string, std::string> roomOfItem;
-        for (const Engine::Ref<Room>& room : house->Rooms()) CheckRoom(*room, roomOfItem);
+        for (const Engine::Ref<Room>& room : house->Rooms())
+            CheckRoom(*room, roomOfItem);
         CheckGroupsAreOwnedOnce(*house);
     }
 
@@ -77,10 +86,12 @@ private:
         std::map<std::string, std::string> roomOfTitle;
         for (const Engine::Ref<Room>& room : house.Rooms()) {
             if (!room->Group()) continue;
-            const auto [owner, isNew] = roomOfTitle.emplace(room->Group()->Title(), room->Id().Id());
+            const auto [owner, isNew] =
+                roomOfTitle.emplace(room->Group()->Title(), room->Id().Id());
             if (!isNew)
-                Problem("room " + Quoted(room->Id().Id()) + " has the room group titled " + Quoted(room->Group()->Title()) +
-                        " of room " + Quoted(owner->second) + "; room orders would mix them");
+                Problem("room " + Quoted(room->Id().Id()) + " has the room group titled " +
+                        Quoted(room->Group()->Title()) + " of room " + Quoted(owner->second) +
+                        "; room orders would mix them");
         }
     }
 
@@ -91,7 +102,8 @@ private:
         for (const Engine::Ref<Item>& item : room.Items()) {
             const auto [listed, isNew] = roomOfItem.emplace(item->Id().Id(), room.Id().Id());
             if (!isNew)
-                Problem(where + ": item id " + Quoted(item->Id().Id()) + " is already used in room " + Quoted(listed->second));
+                Problem(where + ": item id " + Quoted(item->Id().Id()) +
+                        " is already used in room " + Quoted(listed->second));
             CheckHouseItem(*item, where);
         }
         CheckRoomHasRarity(room, catalogue.Common(), "common", where);
@@ -101,11 +113,13 @@ private:
     void CheckHouseItem(Item& item, const std::string& room) {
         const std::string where = room + ": item " + Quoted(item.Id().Id());
         if (!item.Rarity()) Problem(where + " has no rarity");
-        if (item.GetComponent<NoBuildItem>()) Problem(where + " is marked NoBuildItem but house items are built");
+        if (item.GetComponent<NoBuildItem>())
+            Problem(where + " is marked NoBuildItem but house items are built");
         if (PartsOf(item, where).empty()) Problem(where + " has no parts");
     }
 
-    void CheckRoomHasRarity(Room& room, const ItemRarity* rarity, const char* name, const std::string& where) {
+    void CheckRoomHasRarity(Room& room, const ItemRarity* rarity, const char* name,
+                            const std::string& where) {
         if (!rarity) return;
         for (const Engine::Ref<Item>& item : room.Items())
             if (item->Rarity() == rarity) return;
@@ -116,7 +130,8 @@ private:
         if (!rarity) return;
         for (const Engine::Ref<Item>& item : catalogue.HouseItems())
             if (item->Rarity() == rarity) return;
-        Problem("orders draw items of rarity " + Quoted(rarity->Title()) + " but no house item has it");
+        Problem("orders draw items of rarity " + Quoted(rarity->Title()) +
+                " but no house item has it");
     }
 
     // Every part of the item, inactive ones included, with each id proved unique across
@@ -126,7 +141,8 @@ private:
         for (const ItemPart* part : parts) {
             const auto [owner, isNew] = itemOfPart.emplace(part->Id(), item.Id().Id());
             if (!isNew)
-                Problem(where + ": part id " + Quoted(part->Id()) + " is already a part of item " + Quoted(owner->second));
+                Problem(where + ": part id " + Quoted(part->Id()) + " is already a part of item " +
+                        Quoted(owner->second));
         }
         return parts;
     }
@@ -144,7 +160,8 @@ std::vector<std::string> CheckItemCatalogue(ItemDB& catalogue, const std::string
     return CatalogueCheck(catalogue, source).Run(orderRarities);
 }
 
-std::vector<std::string> CheckItemCatalogue(Engine::AssetDatabase& assets, const std::string& path) {
+std::vector<std::string> CheckItemCatalogue(Engine::AssetDatabase& assets,
+                                            const std::string& path) {
     ItemDB* catalogue = assets.Get<ItemDB>(path);
     if (!catalogue) {
         const std::string problem = path + ": not an item catalogue";

@@ -1,17 +1,17 @@
 #include "catalogue/ItemDB.h"
 
-#include <algorithm>
-
-#include "items/Item.h"
-#include "items/ItemPart.h"
 #include "data/ItemGroupDefinition.h"
 #include "data/ItemRarity.h"
 #include "data/Variables.h"
 #include "framework/RandomHelpers.h"
 #include "house/House.h"
 #include "house/Room.h"
+#include "items/Item.h"
+#include "items/ItemPart.h"
 #include "platform/log/Log.h"
 #include "platform/reflect/Reflect.h"
+
+#include <algorithm>
 
 ENGINE_REF_TARGET(Zarel::ItemDB)
 
@@ -27,7 +27,8 @@ bool Contains(std::span<const RoomId> roomIds, const RoomId& roomId) {
 std::vector<ItemId> IdsOf(const std::vector<Item*>& items) {
     std::vector<ItemId> ids;
     ids.reserve(items.size());
-    for (const Item* item : items) ids.push_back(item->Id());
+    for (const Item* item : items)
+        ids.push_back(item->Id());
     return ids;
 }
 
@@ -38,7 +39,9 @@ ItemDB* ItemDB::Game() {
     return variables ? variables->itemDB.Get() : nullptr;
 }
 
-std::string ItemDB::Source() const { return "item catalogue " + Name(); }
+std::string ItemDB::Source() const {
+    return "item catalogue " + Name();
+}
 
 // ---- Building the catalogue -------------------------------------------------------
 
@@ -49,8 +52,11 @@ RoomId ItemDB::FirstRoomId() const {
 
 void ItemDB::Init() {
     Clear();
-    if (House* fab = house.Get()) fab->InitAsFab();
-    else Engine::Log::Error(Source() + ": no house template; the catalogue has only the special items");
+    if (House* fab = house.Get())
+        fab->InitAsFab();
+    else
+        Engine::Log::Error(Source() +
+                           ": no house template; the catalogue has only the special items");
     IndexRooms();
     AddSpecialItems();
     allItems.insert(allItems.end(), houseItems.begin(), houseItems.end());
@@ -74,14 +80,16 @@ void ItemDB::IndexRooms() {
     if (!house) return;
     for (const Engine::Ref<Room>& room : house->Rooms()) {
         if (roomIdsToItems.Contains(room->Id())) {
-            Engine::Log::Error(Source() + ": room \"" + room->Id().Id() + "\" is listed twice; the second is left out");
+            Engine::Log::Error(Source() + ": room \"" + room->Id().Id() +
+                               "\" is listed twice; the second is left out");
             continue;
         }
         std::vector<Engine::Ref<Item>>& listed = roomIdsToItems[room->Id()];
         for (const Engine::Ref<Item>& item : room->Items()) {
             if (const RoomId* owner = itemIdsToRoomIds.Find(item->Id())) {
-                Engine::Log::Error(Source() + ": item \"" + item->Id().Id() + "\" of room \"" + room->Id().Id() +
-                                   "\" is already listed by room \"" + owner->Id() + "\"; the repeat is left out");
+                Engine::Log::Error(Source() + ": item \"" + item->Id().Id() + "\" of room \"" +
+                                   room->Id().Id() + "\" is already listed by room \"" +
+                                   owner->Id() + "\"; the repeat is left out");
                 continue;
             }
             itemIdsToRoomIds.TryAdd(item->Id(), room->Id());
@@ -93,7 +101,9 @@ void ItemDB::IndexRooms() {
 
 void ItemDB::AddSpecialItems() {
     const std::pair<const char*, Engine::Ref<Item>> specials[] = {
-        {"itemCoinGemsFab", itemCoinGemsFab}, {"itemWrenchFab", itemWrenchFab}, {"itemBombFab", itemBombFab}};
+        {"itemCoinGemsFab", itemCoinGemsFab},
+        {"itemWrenchFab", itemWrenchFab},
+        {"itemBombFab", itemBombFab}};
     for (const auto& [field, item] : specials) {
         if (!item) {
             Engine::Log::Error(Source() + ": " + field + " is not set");
@@ -118,8 +128,9 @@ void ItemDB::IndexParts() {
 // ---- Items and rooms ----------------------------------------------------------------
 
 bool ItemDB::TryGetItemFab(const ItemId& itemId, Item*& item) const {
-    const auto found = std::find_if(allItems.begin(), allItems.end(),
-                                    [&](const Engine::Ref<Item>& candidate) { return candidate->Id() == itemId; });
+    const auto found =
+        std::find_if(allItems.begin(), allItems.end(),
+                     [&](const Engine::Ref<Item>& candidate) { return candidate->Id() == itemId; });
     item = found == allItems.end() ? nullptr : found->Get();
     return item != nullptr;
 }
@@ -138,7 +149,8 @@ bool ItemDB::TryGetRoomGroup(const RoomId& roomId, ItemGroupDefinition*& group) 
 bool ItemDB::IsActiveRoom(const std::vector<Engine::Ref<Item>>& items, ProgressView save,
                           bool onlyCommonAndRare) const {
     return std::any_of(items.begin(), items.end(), [&](const Engine::Ref<Item>& item) {
-        const bool counts = !onlyCommonAndRare || item->Rarity() == common.Get() || item->Rarity() == rare.Get();
+        const bool counts =
+            !onlyCommonAndRare || item->Rarity() == common.Get() || item->Rarity() == rare.Get();
         return counts && !save.HasItemInHouse(item->Id());
     });
 }
@@ -153,18 +165,22 @@ std::vector<RoomId> ItemDB::GetActiveRooms(ProgressView save) const {
 std::vector<RoomId> ItemDB::GetActiveRoomsOnlyCommonAndRare(ProgressView save) const {
     std::vector<RoomId> active;
     for (const RoomId& roomId : GetOpenRooms(save))
-        if (const auto* items = roomIdsToItems.Find(roomId); items && IsActiveRoom(*items, save, true))
+        if (const auto* items = roomIdsToItems.Find(roomId);
+            items && IsActiveRoom(*items, save, true))
             active.push_back(roomId);
     return active;
 }
 
-std::vector<RoomId> ItemDB::GetOpenRooms(ProgressView save) const { return save.GetOpenRooms(); }
+std::vector<RoomId> ItemDB::GetOpenRooms(ProgressView save) const {
+    return save.GetOpenRooms();
+}
 
 std::vector<Item*> ItemDB::GetItemsInRooms(std::span<const RoomId> roomIds) const {
     std::vector<Item*> items;
     for (const auto& [roomId, listed] : roomIdsToItems)
         if (Contains(roomIds, roomId))
-            for (const Engine::Ref<Item>& item : listed) items.push_back(item.Get());
+            for (const Engine::Ref<Item>& item : listed)
+                items.push_back(item.Get());
     return items;
 }
 
@@ -182,7 +198,8 @@ std::vector<ItemId> ItemDB::ItemIdsInRooms(std::span<const RoomId> roomIds, Keep
     return IdsOf(items);
 }
 
-std::vector<ItemId> ItemDB::GetItemIds(std::span<const RoomId> roomIds, const ItemRarity* rarity) const {
+std::vector<ItemId> ItemDB::GetItemIds(std::span<const RoomId> roomIds,
+                                       const ItemRarity* rarity) const {
     return ItemIdsInRooms(roomIds, [rarity](const Item& item) { return item.Rarity() == rarity; });
 }
 
@@ -194,7 +211,8 @@ std::vector<ItemId> ItemDB::GetAllItemsInActiveRooms(ProgressView save) const {
     return GetItemIdsInRooms(GetActiveRooms(save));
 }
 
-std::vector<ItemId> ItemDB::GetAllItemsInActiveRooms(ProgressView save, const ItemRarity* rarity) const {
+std::vector<ItemId> ItemDB::GetAllItemsInActiveRooms(ProgressView save,
+                                                     const ItemRarity* rarity) const {
     return GetItemIds(GetActiveRooms(save), rarity);
 }
 
@@ -202,13 +220,15 @@ std::vector<ItemId> ItemDB::GetAllItemsInOpenRooms(ProgressView save) const {
     return GetItemIdsInRooms(GetOpenRooms(save));
 }
 
-std::vector<ItemId> ItemDB::GetAllItemsInOpenRooms(ProgressView save, const ItemRarity* rarity) const {
+std::vector<ItemId> ItemDB::GetAllItemsInOpenRooms(ProgressView save,
+                                                   const ItemRarity* rarity) const {
     return GetItemIds(GetOpenRooms(save), rarity);
 }
 
 std::vector<ItemId> ItemDB::GetAllItemIds() const {
     std::vector<ItemId> ids;
-    for (const Engine::Ref<Item>& item : allItems) ids.push_back(item->Id());
+    for (const Engine::Ref<Item>& item : allItems)
+        ids.push_back(item->Id());
     return ids;
 }
 
@@ -219,7 +239,9 @@ std::vector<ItemId> ItemDB::GetItemsByRarity(const ItemRarity* rarity) const {
     return ids;
 }
 
-std::vector<ItemId> ItemDB::GetAllOwnedItems(ProgressView save) const { return save.GetOwnedItems(); }
+std::vector<ItemId> ItemDB::GetAllOwnedItems(ProgressView save) const {
+    return save.GetOwnedItems();
+}
 
 ItemDB::ItemAction ItemDB::CompleteItemAction(const ItemId& itemId, ProgressView save) const {
     const RoomId* room = itemIdsToRoomIds.Find(itemId);

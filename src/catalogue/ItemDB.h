@@ -1,15 +1,15 @@
 #pragma once
 
-#include <span>
-#include <string>
-#include <vector>
-
 #include "data/ProgressView.h"
 #include "framework/Ids.h"
 #include "framework/InsertionOrderedMap.h"
 #include "platform/assets/Asset.h"
 #include "platform/reflect/TypeInfo.h"
 #include "platform/scene/Ref.h"
+
+#include <span>
+#include <string>
+#include <vector>
 
 namespace Zarel {
 
@@ -49,7 +49,7 @@ public:
     // Builds every map, then opens the house's first room in the save game (the save
     // game manager, or a model of one).
     template <class Save>
-        requires requires(Save& s, const RoomId& room) { s.AddRoom(room); }
+    requires requires(Save& s, const RoomId& room) { s.AddRoom(room); }
     void Init(Save& save) {
         Init();
         if (const RoomId first = FirstRoomId(); !first.IsEmpty()) save.AddRoom(first);
@@ -121,7 +121,8 @@ private:
     void IndexParts();
     bool IsActiveRoom(const std::vector<Engine::Ref<Item>>& items, ProgressView save,
                       bool onlyCommonAndRare) const;
-    template <class Keep> std::vector<ItemId> ItemIdsInRooms(std::span<const RoomId> roomIds, Keep&& keep) const;
+    template <class Keep>
+    std::vector<ItemId> ItemIdsInRooms(std::span<const RoomId> roomIds, Keep&& keep) const;
     std::string Source() const;
     using PartEntry = Base::InsertionOrderedMap<std::string, Engine::Ref<ItemPart>>::Entry;
     // One draw of the engine's shared random source; none for an empty catalogue.

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <map>
-#include <string>
-
 #include "platform/assets/Asset.h"
 #include "platform/graphics/Material.h"
 #include "platform/math/Math.h"
 #include "platform/reflect/EnumNames.h"
 #include "platform/reflect/TypeInfo.h"
 #include "platform/scene/Ref.h"
+
+#include <map>
+#include <string>
 
 namespace Zarel {
 
@@ -63,7 +63,9 @@ public:
     PriceTier Tier() const { return priceTier; }
     // The room pack's price in coins: the override when set, else the economy's tier price.
     int GetPackPrice() const;
-    Engine::Material* GetDecorationSample(int index) const { return decorationSamples.GetSample(index); }
+    Engine::Material* GetDecorationSample(int index) const {
+        return decorationSamples.GetSample(index);
+    }
 
 private:
     std::string title;
@@ -86,6 +88,7 @@ private:
 } // namespace Zarel
 
 namespace Engine {
-ENGINE_ENUM_NAMES(Zarel::ItemGroupDefinition::PriceTier, {"Normal", Zarel::ItemGroupDefinition::PriceTier::Normal},
+ENGINE_ENUM_NAMES(Zarel::ItemGroupDefinition::PriceTier,
+                  {"Normal", Zarel::ItemGroupDefinition::PriceTier::Normal},
                   {"Expensive", Zarel::ItemGroupDefinition::PriceTier::Expensive})
 } // namespace Engine

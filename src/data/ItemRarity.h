@@ -1,11 +1,11 @@
 #pragma once
 
-#include <string>
-
 #include "platform/assets/Asset.h"
 #include "platform/math/Math.h"
 #include "platform/reflect/TypeInfo.h"
 #include "platform/scene/Ref.h"
+
+#include <string>
 
 namespace Zarel {
 

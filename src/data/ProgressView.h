@@ -1,9 +1,9 @@
 #pragma once
 
+#include "framework/Ids.h"
+
 #include <concepts>
 #include <vector>
-
-#include "framework/Ids.h"
 
 namespace Zarel {
 
@@ -20,8 +20,7 @@ concept Progress = requires(const Save& save, const RoomId& room, const ItemId& 
 
 class ProgressView {
 public:
-    template <Progress Save>
-    ProgressView(const Save& save) : target(&save), ops(&OpsOf<Save>) {}
+    template <Progress Save> ProgressView(const Save& save) : target(&save), ops(&OpsOf<Save>) {}
 
     std::vector<RoomId> GetOpenRooms() const { return ops->openRooms(target); }
     bool IsRoomOpen(const RoomId& room) const { return ops->isRoomOpen(target, room); }
@@ -36,13 +35,19 @@ private:
         std::vector<ItemId> (*ownedItems)(const void*);
     };
 
-    template <class Save> static const Save& As(const void* save) { return *static_cast<const Save*>(save); }
+    template <class Save> static const Save& As(const void* save) {
+        return *static_cast<const Save*>(save);
+    }
 
     template <class Save>
     static constexpr Ops OpsOf{
         [](const void* save) -> std::vector<RoomId> { return As<Save>(save).GetOpenRooms(); },
-        [](const void* save, const RoomId& room) -> bool { return As<Save>(save).IsRoomOpen(room); },
-        [](const void* save, const ItemId& item) -> bool { return As<Save>(save).HasItemInHouse(item); },
+        [](const void* save, const RoomId& room) -> bool {
+            return As<Save>(save).IsRoomOpen(room);
+        },
+        [](const void* save, const ItemId& item) -> bool {
+            return As<Save>(save).HasItemInHouse(item);
+        },
         [](const void* save) -> std::vector<ItemId> { return As<Save>(save).GetOwnedItems(); },
     };
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "framework/Ids.h"
+
 #include <string>
 #include <utility>
-
-#include "framework/Ids.h"
 
 namespace Zarel {
 
@@ -14,7 +14,8 @@ struct PuzzleDefinition {
     std::string partId;
 
     PuzzleDefinition() = default;
-    PuzzleDefinition(BoxId boxId, std::string part) : box(std::move(boxId)), partId(std::move(part)) {}
+    PuzzleDefinition(BoxId boxId, std::string part)
+        : box(std::move(boxId)), partId(std::move(part)) {}
 
     // "BoxA: Lamp_1".
     std::string ToString() const { return box.Id() + ": " + partId; }

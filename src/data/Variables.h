@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "data/EconomyManager.h"
 #include "data/EnvironmentData.h"
 #include "data/ZarelConfig.h"
@@ -11,6 +9,8 @@
 #include "platform/reflect/RefTarget.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
+
+#include <vector>
 
 // The catalogues stand above the tuning that names them; their own sources supply
 // the reference casts.
@@ -133,8 +133,7 @@ private:
 };
 
 // A development override; it never changes anything in the running game.
-template <class T>
-struct TestVariable {
+template <class T> struct TestVariable {
     bool use = false;
     T value{};
     void GetTestValue(T&) const {}

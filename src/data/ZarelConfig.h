@@ -1,8 +1,7 @@
 #pragma once
 
-#include "framework/GameService.h"
-
 #include "data/ZarelConfigVar.h"
+#include "framework/GameService.h"
 #include "platform/assets/Asset.h"
 #include "platform/reflect/TypeInfo.h"
 

@@ -9,8 +9,7 @@ namespace Zarel {
 // One remotely tunable setting. A variable built with a getter resolves on every
 // read, so a remote value that arrives after start-up counts from the next read;
 // one without a getter answers its stored value.
-template <class T>
-class ZarelConfigVar {
+template <class T> class ZarelConfigVar {
 public:
     using Getter = std::function<T()>;
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "flow/GameState.h"
 #include "framework/BaseValue.h"
 #include "framework/BaseValueListener.h"
-#include "flow/GameState.h"
 #include "platform/reflect/TypeInfo.h"
 
 namespace Zarel {

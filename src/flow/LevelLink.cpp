@@ -10,7 +10,9 @@ LevelLink* installed = nullptr;
 Engine::LifeToken installer;
 } // namespace
 
-LevelLink* LevelLink::Current() { return Engine::IsAlive(installer) ? installed : nullptr; }
+LevelLink* LevelLink::Current() {
+    return Engine::IsAlive(installer) ? installed : nullptr;
+}
 
 void LevelLink::Install(LevelLink* link, const Engine::Object& owner) {
     installed = link;

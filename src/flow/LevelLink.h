@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "platform/math/Math.h"
+
+#include <string>
 
 namespace Engine {
 class Component;

@@ -1,10 +1,10 @@
 #include "framework/AnimationCurveExtensions.h"
 
+#include "platform/log/Log.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
-
-#include "platform/log/Log.h"
 
 namespace Zarel::Base::AnimationCurveExtensions {
 namespace {
@@ -70,7 +70,9 @@ float GetMinTime(const AnimationCurve& curve) {
     return curve.Keys().empty() ? 0.f : curve.Keys().front().time;
 }
 
-float GetDuration(const AnimationCurve& curve) { return GetMaxTime(curve) - GetMinTime(curve); }
+float GetDuration(const AnimationCurve& curve) {
+    return GetMaxTime(curve) - GetMinTime(curve);
+}
 
 float Differentiate(const AnimationCurve& curve, float x) {
     return Differentiate(curve, x, GetMinTime(curve), GetMaxTime(curve));
@@ -102,7 +104,8 @@ AnimationCurve Derivative(const AnimationCurve& curve, int resolution, float smo
     AnimationCurve derivative;
     for (const Point& p : points)
         derivative.AddKey(Keyframe(static_cast<float>(p.x), static_cast<float>(p.y)));
-    for (int i = 0; i < derivative.Length(); ++i) derivative.SmoothTangents(i, 0);
+    for (int i = 0; i < derivative.Length(); ++i)
+        derivative.SmoothTangents(i, 0);
     return derivative;
 }
 
@@ -114,7 +117,8 @@ float Integrate(const AnimationCurve& curve, float xStart, float xEnd, int slice
     }
     const double h = (static_cast<double>(xEnd) - xStart) / slices;
     double sum = (curve.EvaluatePrecise(xStart) + curve.EvaluatePrecise(xEnd)) / 2;
-    for (int i = 1; i < slices; ++i) sum += curve.EvaluatePrecise(xStart + i * h);
+    for (int i = 1; i < slices; ++i)
+        sum += curve.EvaluatePrecise(xStart + i * h);
     return static_cast<float>(h * sum);
 }
 

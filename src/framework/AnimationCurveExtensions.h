@@ -1,8 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include "platform/curve/AnimationCurve.h"
+
+#include <vector>
 
 namespace Zarel::Base::AnimationCurveExtensions {
 

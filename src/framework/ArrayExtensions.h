@@ -1,11 +1,11 @@
 #pragma once
 
+#include "framework/RandomHelpers.h"
+
 #include <cstddef>
 #include <iterator>
 #include <ranges>
 #include <utility>
-
-#include "framework/RandomHelpers.h"
 
 namespace Zarel::Base {
 
@@ -14,8 +14,9 @@ namespace Zarel::Base {
 namespace ArrayExtensions {
 
 template <std::ranges::random_access_range R>
-    requires std::ranges::sized_range<R>
-bool TryGetRandom(const R& items, std::ranges::range_value_t<R>& result, Engine::SystemRandom* random = nullptr) {
+requires std::ranges::sized_range<R>
+bool TryGetRandom(const R& items, std::ranges::range_value_t<R>& result,
+                  Engine::SystemRandom* random = nullptr) {
     const auto count = static_cast<int>(std::ranges::size(items));
     if (count == 0) {
         // No draw at all: an empty pick must not shift later draws.
@@ -28,8 +29,8 @@ bool TryGetRandom(const R& items, std::ranges::range_value_t<R>& result, Engine:
 
 // The default value when empty.
 template <std::ranges::random_access_range R>
-    requires std::ranges::sized_range<R>
-std::ranges::range_value_t<R> GetRandom(const R& items, Engine::SystemRandom* random = nullptr) {
+requires std::ranges::sized_range<R> std::ranges::range_value_t<R>
+GetRandom(const R& items, Engine::SystemRandom* random = nullptr) {
     std::ranges::range_value_t<R> result{};
     TryGetRandom(items, result, random);
     return result;
@@ -38,7 +39,7 @@ std::ranges::range_value_t<R> GetRandom(const R& items, Engine::SystemRandom* ra
 // Forward pass, one draw per element, the last draw always answering itself;
 // kept so because seeded orders depend on the exact sequence of draws.
 template <std::ranges::random_access_range R>
-    requires std::ranges::sized_range<R>
+requires std::ranges::sized_range<R>
 void Shuffle(R&& items, Engine::SystemRandom* random = nullptr) {
     const auto count = static_cast<int>(std::ranges::size(items));
     auto first = std::ranges::begin(items);

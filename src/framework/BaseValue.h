@@ -1,17 +1,16 @@
 #pragma once
 
-#include <type_traits>
-
 #include "platform/assets/Asset.h"
 #include "platform/event/Event.h"
+
+#include <type_traits>
 
 namespace Zarel::Base {
 
 // A shared value that doubles as an event channel: every write notifies all
 // subscribers, in subscription order, before the setter returns — also when the
 // new value equals the old one.
-template <class T>
-class BaseValue : public Engine::Asset {
+template <class T> class BaseValue : public Engine::Asset {
 public:
     using ValueType = T;
 

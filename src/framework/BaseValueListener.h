@@ -8,8 +8,7 @@ namespace Zarel::Base {
 
 // Relays a value's changes to authored handlers while it is enabled. A write made
 // while it was disabled is not replayed; handlers can read CurrentValue.
-template <class T, class D>
-class BaseValueListener : public Engine::Component {
+template <class T, class D> class BaseValueListener : public Engine::Component {
 public:
     template <class V> void Reflect(V& v) {
         Component::Reflect(v);
@@ -31,15 +30,16 @@ protected:
     }
 
 private:
-    Engine::Delegate<T> Handler() { return Engine::Delegate<T>::Bind(this, &BaseValueListener::OnValueChanged); }
+    Engine::Delegate<T> Handler() {
+        return Engine::Delegate<T>::Bind(this, &BaseValueListener::OnValueChanged);
+    }
 
     Engine::Ref<D> value;
     Engine::BoundEvent<T> onValueChanged;
 };
 
 // Writes a value; meant to be bound to authored controls.
-template <class T, class D>
-class BaseValueController : public Engine::Component {
+template <class T, class D> class BaseValueController : public Engine::Component {
 public:
     template <class V> void Reflect(V& v) {
         Component::Reflect(v);

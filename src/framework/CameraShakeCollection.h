@@ -1,10 +1,10 @@
 #pragma once
 
-#include <vector>
-
 #include "framework/ShakeConfig.h"
 #include "platform/assets/Asset.h"
 #include "platform/reflect/TypeInfo.h"
+
+#include <vector>
 
 namespace Zarel::Base {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <concepts>
-
 #include "platform/math/Math.h"
+
+#include <concepts>
 
 namespace Zarel::Base {
 
@@ -18,20 +18,17 @@ concept RgbaColor = requires(C color) {
 namespace ColorExtensions {
 
 // The colour's red, green and blue with another alpha.
-template <RgbaColor C>
-C MixWithAlpha(C color, float alpha) {
+template <RgbaColor C> C MixWithAlpha(C color, float alpha) {
     color.a = alpha;
     return color;
 }
 
-template <RgbaColor C>
-C MixWithAlpha(C color, const C& alphaSource) {
+template <RgbaColor C> C MixWithAlpha(C color, const C& alphaSource) {
     return MixWithAlpha(color, alphaSource.a);
 }
 
 // For the engine's colour slots (materials, cameras, the canvas), which take vectors.
-template <RgbaColor C>
-Engine::Vector4 ToVector4(const C& color) {
+template <RgbaColor C> Engine::Vector4 ToVector4(const C& color) {
     return {color.r, color.g, color.b, color.a};
 }
 

@@ -9,8 +9,8 @@ namespace DirectionHelper {
 // Up faces Down and Left faces Right; a direction is not its own opposite.
 constexpr bool IsOpposite(Direction dir1, Direction dir2) {
     using enum Direction;
-    return (dir1 == Up && dir2 == Down) || (dir1 == Down && dir2 == Up) || (dir1 == Left && dir2 == Right) ||
-           (dir1 == Right && dir2 == Left);
+    return (dir1 == Up && dir2 == Down) || (dir1 == Down && dir2 == Up) ||
+           (dir1 == Left && dir2 == Right) || (dir1 == Right && dir2 == Left);
 }
 
 } // namespace DirectionHelper

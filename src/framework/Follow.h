@@ -1,10 +1,9 @@
 #pragma once
 
-#include <vector>
+#include "platform/scene/Component.h"
 
 #include <glm/vec3.hpp>
-
-#include "platform/scene/Component.h"
+#include <vector>
 
 namespace Zarel::Base {
 

@@ -1,8 +1,8 @@
 #include "framework/GameMode.h"
 
-#include <algorithm>
-
 #include "platform/scene/GameObject.h"
+
+#include <algorithm>
 
 namespace Zarel::Base {
 
@@ -30,12 +30,15 @@ void GameMode::AddAutoEventListener(Engine::Event<>& event, Engine::Action callb
 
 void GameMode::AddUniqueAutoEventListener(Engine::Event<>& event, Engine::Action callback) {
     const AutoEventHandler pair{&event, callback};
-    if (std::find(autoEventHandlers.begin(), autoEventHandlers.end(), pair) != autoEventHandlers.end()) return;
+    if (std::find(autoEventHandlers.begin(), autoEventHandlers.end(), pair) !=
+        autoEventHandlers.end())
+        return;
     AddAutoEventListener(event, std::move(callback));
 }
 
 void GameMode::RemoveAllAutoEventListeners() {
-    for (AutoEventHandler& h : autoEventHandlers) h.event->RemoveListener(h.callback);
+    for (AutoEventHandler& h : autoEventHandlers)
+        h.event->RemoveListener(h.callback);
     autoEventHandlers.clear();
 }
 

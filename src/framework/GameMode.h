@@ -1,9 +1,9 @@
 #pragma once
 
-#include <vector>
-
 #include "framework/AutoEventHandler.h"
 #include "platform/scene/Component.h"
+
+#include <vector>
 
 namespace Zarel::Base {
 

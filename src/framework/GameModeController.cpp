@@ -1,10 +1,10 @@
 #include "framework/GameModeController.h"
 
-#include <string>
-
 #include "platform/log/Log.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/scene/GameObject.h"
+
+#include <string>
 
 namespace Zarel::Base {
 
@@ -20,8 +20,10 @@ void GameModeController::Awake() {
         }
         const auto [it, added] = gameModes.emplace(std::type_index(typeid(*mode)), mode);
         if (!added) {
-            Engine::Log::Error(std::string("GameModeController: a game mode of this class is already registered: ") +
-                               mode->gameObject()->Name());
+            Engine::Log::Error(
+                std::string(
+                    "GameModeController: a game mode of this class is already registered: ") +
+                mode->gameObject()->Name());
             return;
         }
         mode->Init(this);
@@ -43,7 +45,8 @@ void GameModeController::GoTo(std::type_index type) {
 }
 
 void GameModeController::ReportMissing(const char* typeName) {
-    Engine::Log::Error(std::string("GameModeController: no game mode registered of class ") + typeName);
+    Engine::Log::Error(std::string("GameModeController: no game mode registered of class ") +
+                       typeName);
 }
 
 } // namespace Zarel::Base

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <map>
-#include <typeindex>
-#include <vector>
-
 #include "framework/GameMode.h"
 #include "platform/reflect/FieldVisitors.h"
 #include "platform/scene/Ref.h"
+
+#include <map>
+#include <typeindex>
+#include <vector>
 
 namespace Zarel::Base {
 

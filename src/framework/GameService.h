@@ -9,8 +9,7 @@ namespace Zarel::Base {
 // the configuration, the adverts), read as `T::Game()` by code that must not know the
 // start-up. It counts as installed while its installer lives: once the installing
 // object is destroyed (or its scene torn down), `Game()` answers null again.
-template <class T>
-class GameService {
+template <class T> class GameService {
 public:
     static T* Game() { return Engine::IsAlive(installer) ? installed : nullptr; }
     static void Install(T* service, const Engine::Object& owner) {

@@ -3,10 +3,10 @@
 namespace Zarel::Base::GradientExtensions {
 namespace {
 
-template <class Key>
-std::vector<Key> Mirrored(const std::vector<Key>& keys) {
+template <class Key> std::vector<Key> Mirrored(const std::vector<Key>& keys) {
     std::vector<Key> out(keys.rbegin(), keys.rend());
-    for (Key& key : out) key.time = 1.f - key.time;
+    for (Key& key : out)
+        key.time = 1.f - key.time;
     return out;
 }
 

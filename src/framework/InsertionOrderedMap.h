@@ -11,8 +11,7 @@ namespace Zarel::Base {
 // A map that enumerates its entries in the order they were first added. Catalogue
 // selections walk their maps and a seeded generator then picks by index, so the order
 // of enumeration is part of the game's behaviour and must not depend on hashing.
-template <class K, class V, class Hash = std::hash<K>>
-class InsertionOrderedMap {
+template <class K, class V, class Hash = std::hash<K>> class InsertionOrderedMap {
 public:
     using Entry = std::pair<K, V>;
 

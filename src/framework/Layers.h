@@ -36,7 +36,9 @@ using LayerMask = int;
 namespace LayerMaskExtensions {
 
 // Shifted as unsigned: the bit of layer 31 is the sign bit.
-constexpr LayerMask Mask(int layer) { return static_cast<LayerMask>(1u << (layer & 31)); }
+constexpr LayerMask Mask(int layer) {
+    return static_cast<LayerMask>(1u << (layer & 31));
+}
 
 } // namespace LayerMaskExtensions
 

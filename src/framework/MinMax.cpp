@@ -1,13 +1,12 @@
 #include "framework/MinMax.h"
 
+#include "platform/log/Log.h"
+#include "platform/random/Random.h"
+
 #include <algorithm>
 #include <charconv>
 #include <limits>
-
 #include <nlohmann/json.hpp>
-
-#include "platform/log/Log.h"
-#include "platform/random/Random.h"
 
 namespace Zarel::Base {
 namespace {
@@ -43,7 +42,9 @@ MinMax& MinMax::Expand(float amount) {
     return *this;
 }
 
-float MinMax::GetRandomValue() const { return Engine::Random::Range(min, max); }
+float MinMax::GetRandomValue() const {
+    return Engine::Random::Range(min, max);
+}
 
 float MinMax::Clamp(float value) const {
     // Not std::clamp: an inverted range must not be undefined behaviour.
@@ -52,15 +53,20 @@ float MinMax::Clamp(float value) const {
     return value;
 }
 
-std::string MinMax::ToString() const { return FloatText(min) + " - " + FloatText(max); }
+std::string MinMax::ToString() const {
+    return FloatText(min) + " - " + FloatText(max);
+}
 
-void to_json(nlohmann::json& json, const MinMax& range) { json = {{"min", range.min}, {"max", range.max}}; }
+void to_json(nlohmann::json& json, const MinMax& range) {
+    json = {{"min", range.min}, {"max", range.max}};
+}
 
 void from_json(const nlohmann::json& json, MinMax& range) {
     const bool valid = json.is_object() && json.contains("min") && json["min"].is_number() &&
                        json.contains("max") && json["max"].is_number();
     if (!valid) {
-        Engine::Log::Error("Range needs numbers \"min\" and \"max\": " + json.dump() + "; kept " + range.ToString());
+        Engine::Log::Error("Range needs numbers \"min\" and \"max\": " + json.dump() + "; kept " +
+                           range.ToString());
         return;
     }
     range.min = json["min"].get<float>();

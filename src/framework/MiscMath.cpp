@@ -25,7 +25,9 @@ int SaturatedInt(double x) {
 
 } // namespace
 
-float GetShortAngle(float angle) { return angle > 180.0f ? angle - 360.0f : angle; }
+float GetShortAngle(float angle) {
+    return angle > 180.0f ? angle - 360.0f : angle;
+}
 
 glm::quat LookRotation2D(glm::vec2 direction) {
     // A turn about z carries local up (0, 1) to (-sin a, cos a).
@@ -33,13 +35,21 @@ glm::quat LookRotation2D(glm::vec2 direction) {
     return glm::angleAxis(angle, glm::vec3(0.0f, 0.0f, 1.0f));
 }
 
-float RoundTo(float f, float step) { return static_cast<float>(RoundHalfToEven(f / step)) * step; }
+float RoundTo(float f, float step) {
+    return static_cast<float>(RoundHalfToEven(f / step)) * step;
+}
 
-int RoundToInt(float f, int step) { return SaturatedInt(RoundHalfToEven(static_cast<double>(f) / step) * step); }
+int RoundToInt(float f, int step) {
+    return SaturatedInt(RoundHalfToEven(static_cast<double>(f) / step) * step);
+}
 
-float FloorTo(float f, float step) { return std::floor(f / step) * step; }
+float FloorTo(float f, float step) {
+    return std::floor(f / step) * step;
+}
 
-float CeilTo(float f, float step) { return std::ceil(f / step) * step; }
+float CeilTo(float f, float step) {
+    return std::ceil(f / step) * step;
+}
 
 int FloorToInt(float f, int step) {
     return SaturatedInt(static_cast<double>(std::floor(f / static_cast<float>(step))) * step);

@@ -13,7 +13,8 @@ struct Box {
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
 
     Box() = default;
-    Box(const glm::vec3& center_, const glm::vec3& halfExtents_, const glm::quat& orientation = {1.0f, 0.0f, 0.0f, 0.0f})
+    Box(const glm::vec3& center_, const glm::vec3& halfExtents_,
+        const glm::quat& orientation = {1.0f, 0.0f, 0.0f, 0.0f})
         : halfExtents(halfExtents_), center(center_), rotation(orientation) {}
 };
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <span>
-#include <vector>
-
 #include "framework/OrientedBox.h"
 #include "platform/physics/Physics.h"
+
+#include <span>
+#include <vector>
 
 namespace Engine {
 class BoxCollider;
@@ -21,33 +21,44 @@ using Engine::RaycastHit;
 using Triggers = Engine::QueryTriggerInteraction;
 inline constexpr float Infinity = Engine::Physics::Infinity;
 
-int OverlapBoxNonAlloc(const Box& box, std::span<Collider*> results, LayerMask mask = Engine::AllLayers,
-                       Triggers triggers = Triggers::UseGlobal);
-int OverlapBoxNonAlloc(const Engine::BoxCollider& collider, std::span<Collider*> results, LayerMask mask = Engine::AllLayers,
-                       Triggers triggers = Triggers::UseGlobal);
+int OverlapBoxNonAlloc(const Box& box, std::span<Collider*> results,
+                       LayerMask mask = Engine::AllLayers, Triggers triggers = Triggers::UseGlobal);
+int OverlapBoxNonAlloc(const Engine::BoxCollider& collider, std::span<Collider*> results,
+                       LayerMask mask = Engine::AllLayers, Triggers triggers = Triggers::UseGlobal);
 
-std::vector<Collider*> OverlapBox(const Box& box, LayerMask mask = Engine::AllLayers, Triggers triggers = Triggers::UseGlobal);
-std::vector<Collider*> OverlapBox(const Engine::BoxCollider& collider, LayerMask mask = Engine::AllLayers,
+std::vector<Collider*> OverlapBox(const Box& box, LayerMask mask = Engine::AllLayers,
+                                  Triggers triggers = Triggers::UseGlobal);
+std::vector<Collider*> OverlapBox(const Engine::BoxCollider& collider,
+                                  LayerMask mask = Engine::AllLayers,
                                   Triggers triggers = Triggers::UseGlobal);
 
-bool CheckBox(const Box& box, LayerMask mask = Engine::DefaultRaycastLayers, Triggers triggers = Triggers::UseGlobal);
+bool CheckBox(const Box& box, LayerMask mask = Engine::DefaultRaycastLayers,
+              Triggers triggers = Triggers::UseGlobal);
 bool CheckBox(const Engine::BoxCollider& collider, LayerMask mask = Engine::DefaultRaycastLayers,
               Triggers triggers = Triggers::UseGlobal);
 
-int BoxCastNonAlloc(const Box& box, const glm::vec3& direction, std::span<RaycastHit> results, float distance = Infinity,
-                    LayerMask mask = Engine::DefaultRaycastLayers, Triggers triggers = Triggers::UseGlobal);
-int BoxCastNonAlloc(const Engine::BoxCollider& collider, const glm::vec3& direction, std::span<RaycastHit> results,
+int BoxCastNonAlloc(const Box& box, const glm::vec3& direction, std::span<RaycastHit> results,
                     float distance = Infinity, LayerMask mask = Engine::DefaultRaycastLayers,
+                    Triggers triggers = Triggers::UseGlobal);
+int BoxCastNonAlloc(const Engine::BoxCollider& collider, const glm::vec3& direction,
+                    std::span<RaycastHit> results, float distance = Infinity,
+                    LayerMask mask = Engine::DefaultRaycastLayers,
                     Triggers triggers = Triggers::UseGlobal);
 
 bool BoxCast(const Box& box, const glm::vec3& direction, RaycastHit& hit, float distance = Infinity,
-             LayerMask mask = Engine::DefaultRaycastLayers, Triggers triggers = Triggers::UseGlobal);
-bool BoxCast(const Engine::BoxCollider& collider, const glm::vec3& direction, RaycastHit& hit, float distance = Infinity,
-             LayerMask mask = Engine::DefaultRaycastLayers, Triggers triggers = Triggers::UseGlobal);
+             LayerMask mask = Engine::DefaultRaycastLayers,
+             Triggers triggers = Triggers::UseGlobal);
+bool BoxCast(const Engine::BoxCollider& collider, const glm::vec3& direction, RaycastHit& hit,
+             float distance = Infinity, LayerMask mask = Engine::DefaultRaycastLayers,
+             Triggers triggers = Triggers::UseGlobal);
 
-std::vector<RaycastHit> BoxCastAll(const Box& box, const glm::vec3& direction, float distance = Infinity,
-                                   LayerMask mask = Engine::DefaultRaycastLayers, Triggers triggers = Triggers::UseGlobal);
-std::vector<RaycastHit> BoxCastAll(const Engine::BoxCollider& collider, const glm::vec3& direction, float distance = Infinity,
-                                   LayerMask mask = Engine::DefaultRaycastLayers, Triggers triggers = Triggers::UseGlobal);
+std::vector<RaycastHit> BoxCastAll(const Box& box, const glm::vec3& direction,
+                                   float distance = Infinity,
+                                   LayerMask mask = Engine::DefaultRaycastLayers,
+                                   Triggers triggers = Triggers::UseGlobal);
+std::vector<RaycastHit> BoxCastAll(const Engine::BoxCollider& collider, const glm::vec3& direction,
+                                   float distance = Infinity,
+                                   LayerMask mask = Engine::DefaultRaycastLayers,
+                                   Triggers triggers = Triggers::UseGlobal);
 
 } // namespace Zarel::Base::PhysicsHelper

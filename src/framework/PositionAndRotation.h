@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/scene/Transform.h"
+
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
-
-#include "platform/scene/Transform.h"
 
 namespace Zarel::Base {
 

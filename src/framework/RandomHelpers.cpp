@@ -6,9 +6,13 @@ namespace Zarel::Base {
 
 namespace EngineRandomHelper {
 
-float Sign() { return Engine::Random::Value() - 0.5f >= 0.0f ? 1.0f : -1.0f; }
+float Sign() {
+    return Engine::Random::Value() - 0.5f >= 0.0f ? 1.0f : -1.0f;
+}
 
-int SignAsInt() { return Sign() > 0.0f ? 1 : -1; }
+int SignAsInt() {
+    return Sign() > 0.0f ? 1 : -1;
+}
 
 float SignedRange(float min, float max) {
     // Two statements: the operands of one product are drawn in no fixed order.
@@ -16,7 +20,9 @@ float SignedRange(float min, float max) {
     return sign * Engine::Random::Range(min, max);
 }
 
-bool Bool() { return Engine::Random::Value() > 0.5f; }
+bool Bool() {
+    return Engine::Random::Value() > 0.5f;
+}
 
 glm::vec3 Range(const glm::vec3& min, const glm::vec3& max) {
     // Braced, so the three draws run left to right.
@@ -28,17 +34,25 @@ glm::vec3 Range(const glm::vec3& min, const glm::vec3& max) {
 
 namespace SystemRandomExtensions {
 
-float NextFloat(Engine::SystemRandom& random) { return static_cast<float>(random.NextDouble()); }
+float NextFloat(Engine::SystemRandom& random) {
+    return static_cast<float>(random.NextDouble());
+}
 
 float NextFloat(Engine::SystemRandom& random, float min, float max) {
     return static_cast<float>(min + (max - min) * random.NextDouble());
 }
 
-float NextSign(Engine::SystemRandom& random) { return random.NextDouble() < 0.5 ? -1.0f : 1.0f; }
+float NextSign(Engine::SystemRandom& random) {
+    return random.NextDouble() < 0.5 ? -1.0f : 1.0f;
+}
 
-int NextSignAsInt(Engine::SystemRandom& random) { return NextSign(random) > 0.0f ? 1 : -1; }
+int NextSignAsInt(Engine::SystemRandom& random) {
+    return NextSign(random) > 0.0f ? 1 : -1;
+}
 
-bool NextBool(Engine::SystemRandom& random) { return random.NextDouble() >= 0.5; }
+bool NextBool(Engine::SystemRandom& random) {
+    return random.NextDouble() >= 0.5;
+}
 
 } // namespace SystemRandomExtensions
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <string>
-
 #include <glm/vec3.hpp>
+#include <string>
 
 namespace Zarel::Base {
 

@@ -13,7 +13,8 @@ void SimpleLensrigShakeManager::OnAwake() {
     for (Engine::ImpulseSource* source : GetComponentsInChildren<Engine::ImpulseSource>(true)) {
         const std::string& sourceName = source->gameObject()->Name();
         if (!shakes.emplace(sourceName, source).second)
-            Engine::Log::Warning("camera shake \"" + sourceName + "\" is defined twice; the first one plays");
+            Engine::Log::Warning("camera shake \"" + sourceName +
+                                 "\" is defined twice; the first one plays");
     }
 }
 

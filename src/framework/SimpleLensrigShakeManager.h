@@ -1,13 +1,13 @@
 #pragma once
 
-#include <map>
-#include <string>
-
+#include "framework/Singleton.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/ImpulseSource.h"
-#include "framework/Singleton.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
+
+#include <map>
+#include <string>
 
 namespace Zarel::Base {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
-
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
+
+#include <string>
 
 namespace Zarel::Base {
 
@@ -27,8 +27,7 @@ inline bool ReportSingletonLookup(const std::vector<std::string>& foundNames) {
 // to wake registers itself and survives scene loads; later ones destroy their
 // object before their OnAwake can run. Asked for before any instance woke, the
 // lookup searches the live scenes.
-template <class T>
-class Singleton : public Engine::Component {
+template <class T> class Singleton : public Engine::Component {
 public:
     static T* Instance() {
         if (T* registered = instance.Get()) return registered;
@@ -42,8 +41,10 @@ protected:
 
     void Awake() final {
         if (!instance) Register(static_cast<T*>(this));
-        if (instance.Get() == this) OnAwake();
-        else Engine::Runtime::Current().Destroy(gameObject());
+        if (instance.Get() == this)
+            OnAwake();
+        else
+            Engine::Runtime::Current().Destroy(gameObject());
     }
 
 private:
@@ -55,7 +56,8 @@ private:
     static T* Lookup() {
         const std::vector<T*> found = Engine::Runtime::Current().FindObjectsOfType<T>();
         std::vector<std::string> names;
-        for (T* t : found) names.push_back(t->gameObject()->Name());
+        for (T* t : found)
+            names.push_back(t->gameObject()->Name());
         if (!ReportSingletonLookup(names)) return nullptr;
         Register(found.front());
         return found.front();

@@ -6,13 +6,16 @@ namespace Zarel::Base::TransformExtensions {
 
 void SetLayerRecursive(Engine::Transform& transform, int layer) {
     transform.gameObject()->SetLayer(layer);
-    for (Engine::Transform* child : transform.Children()) SetLayerRecursive(*child, layer);
+    for (Engine::Transform* child : transform.Children())
+        SetLayerRecursive(*child, layer);
 }
 
 void SetSortingLayerRecursive(Engine::Transform& transform, const std::string& sortingLayerName) {
-    for (Engine::MeshRenderer* renderer : transform.gameObject()->GetComponents<Engine::MeshRenderer>())
+    for (Engine::MeshRenderer* renderer :
+         transform.gameObject()->GetComponents<Engine::MeshRenderer>())
         renderer->SetSortingLayerName(sortingLayerName);
-    for (Engine::Transform* child : transform.Children()) SetSortingLayerRecursive(*child, sortingLayerName);
+    for (Engine::Transform* child : transform.Children())
+        SetSortingLayerRecursive(*child, sortingLayerName);
 }
 
 void SetLocalScaleX(Engine::Transform& transform, float x) {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/scene/GameObject.h"
+
 #include <string>
 #include <string_view>
-
-#include "platform/scene/GameObject.h"
 
 namespace Zarel::Base::TransformExtensions {
 
@@ -16,8 +16,7 @@ void SetLocalScaleX(Engine::Transform& transform, float x);
 
 // The component of kind T on the child found by name, or by a path of names
 // separated by '/'; null when there is no such child or component.
-template <class T>
-T* Find(const Engine::Transform& transform, std::string_view path) {
+template <class T> T* Find(const Engine::Transform& transform, std::string_view path) {
     const Engine::Transform* child = transform.Find(path);
     return child ? child->gameObject()->GetComponent<T>() : nullptr;
 }

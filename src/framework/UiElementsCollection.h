@@ -1,11 +1,11 @@
 #pragma once
 
-#include <vector>
-
 #include "framework/BasePanel.h"
 #include "platform/assets/Asset.h"
 #include "platform/reflect/TypeInfo.h"
 #include "platform/scene/Ref.h"
+
+#include <vector>
 
 namespace Zarel::Base {
 

@@ -18,7 +18,8 @@ void UiManager::OnAwake() {
             continue;
         }
         if (!panelPrefabs.emplace(std::type_index(typeid(*panel)), panel).second)
-            Engine::Log::Error("UiManager: two panel templates of one class: " + panel->gameObject()->Name());
+            Engine::Log::Error("UiManager: two panel templates of one class: " +
+                               panel->gameObject()->Name());
     }
 }
 
@@ -31,7 +32,8 @@ BasePanel* UiManager::Lookup(const PanelMap& map, std::type_index type) {
     return it == map.end() ? nullptr : it->second.Get();
 }
 
-BasePanel* UiManager::FindOrCreate(PanelMap& map, std::type_index type, const std::string& typeName) {
+BasePanel* UiManager::FindOrCreate(PanelMap& map, std::type_index type,
+                                   const std::string& typeName) {
     if (BasePanel* existing = Lookup(map, type)) return existing;
     BasePanel* prefab = Lookup(panelPrefabs, type);
     if (!prefab) {
@@ -43,7 +45,8 @@ BasePanel* UiManager::FindOrCreate(PanelMap& map, std::type_index type, const st
     copy->transform()->SetLocalRotation(Engine::IdentityRotation());
     BasePanel* panel = nullptr;
     for (const auto& c : copy->Components())
-        if (auto* p = dynamic_cast<BasePanel*>(c.get()); p && std::type_index(typeid(*p)) == type) panel = p;
+        if (auto* p = dynamic_cast<BasePanel*>(c.get()); p && std::type_index(typeid(*p)) == type)
+            panel = p;
     map[type] = panel;
     return panel;
 }

@@ -1,15 +1,15 @@
 #pragma once
 
-#include <map>
-#include <string>
-#include <typeindex>
-
 #include "framework/BasePanel.h"
 #include "framework/Singleton.h"
 #include "framework/UiElementsCollection.h"
 #include "platform/camera/Camera.h"
 #include "platform/math/Math.h"
 #include "platform/ui/Canvas.h"
+
+#include <map>
+#include <string>
+#include <typeindex>
 
 namespace Zarel::Base {
 
@@ -53,7 +53,9 @@ public:
     template <class T> void PushOverlayToFront() { PushOverlayToFront(GetOverlay<T>()); }
     void PushOverlayToFront(BasePanel* overlay);
 
-    template <class T> T* GetOverlay() const { return dynamic_cast<T*>(Lookup(overlays, typeid(T))); }
+    template <class T> T* GetOverlay() const {
+        return dynamic_cast<T*>(Lookup(overlays, typeid(T)));
+    }
     template <class T> bool IsOverlayActive() const {
         T* overlay = GetOverlay<T>();
         return overlay && overlay->gameObject()->ActiveSelf();

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <string>
-
 #include "framework/BaseValue.h"
 #include "framework/BaseValueListener.h"
 #include "framework/PositionAndRotation.h"
 #include "platform/curve/Color.h"
 #include "platform/math/Math.h"
 #include "platform/reflect/TypeInfo.h"
+
+#include <string>
 
 // The base library's observable values with their listener and controller components.
 namespace Zarel::Base {
@@ -38,7 +38,8 @@ ZAREL_VALUE_LISTENER(StringValueListener, std::string, StringValue)
 ZAREL_VALUE_LISTENER(ColorValueListener, Engine::Color, ColorValue)
 ZAREL_VALUE_LISTENER(Vector3ValueListener, Engine::Vector3, Vector3Value)
 ZAREL_VALUE_LISTENER(QuaternionValueListener, Engine::Quaternion, QuaternionValue)
-ZAREL_VALUE_LISTENER(PositionAndRotationValueListener, PositionAndRotation, PositionAndRotationValue)
+ZAREL_VALUE_LISTENER(PositionAndRotationValueListener, PositionAndRotation,
+                     PositionAndRotationValue)
 
 class BoolValueController : public BaseValueController<bool, BoolValue> {
     ENGINE_TYPE(BoolValueController)

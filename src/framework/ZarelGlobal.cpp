@@ -1,12 +1,12 @@
 #include "framework/ZarelGlobal.h"
 
-#include <string>
-
 #include "framework/Singleton.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/log/Log.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/scene/Runtime.h"
+
+#include <string>
 
 namespace Zarel::Base {
 
@@ -18,10 +18,13 @@ void ZarelGlobal::OnLoaded() {
 
 ZarelGlobal* ZarelGlobal::Instance() {
     if (ZarelGlobal* registered = instance.Get()) return registered;
-    Engine::AssetDatabase* db = Engine::Runtime::HasCurrent() ? Engine::Runtime::Current().Assets() : nullptr;
-    const std::vector<ZarelGlobal*> found = db ? db->Loaded<ZarelGlobal>() : std::vector<ZarelGlobal*>{};
+    Engine::AssetDatabase* db =
+        Engine::Runtime::HasCurrent() ? Engine::Runtime::Current().Assets() : nullptr;
+    const std::vector<ZarelGlobal*> found =
+        db ? db->Loaded<ZarelGlobal>() : std::vector<ZarelGlobal*>{};
     std::vector<std::string> names;
-    for (ZarelGlobal* g : found) names.push_back(g->Name());
+    for (ZarelGlobal* g : found)
+        names.push_back(g->Name());
     if (!ReportSingletonLookup(names)) return nullptr;
     // Assets live for the whole run already: registering is all "persistent" needs.
     instance = found.front();

@@ -5,7 +5,8 @@
 namespace Zarel::Base {
 
 void LogBadIdRecord(const std::string& record) {
-    Engine::Log::Error("Identifier record without a text \"id\": " + record + "; read as the empty identifier");
+    Engine::Log::Error("Identifier record without a text \"id\": " + record +
+                       "; read as the empty identifier");
 }
 
 } // namespace Zarel::Base

@@ -4,12 +4,11 @@
 #include <concepts>
 #include <cstddef>
 #include <functional>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
-
-#include <nlohmann/json_fwd.hpp>
 
 namespace Zarel::Base {
 
@@ -37,10 +36,7 @@ public:
 protected:
     // Tags are only declared where ids are, so they cannot be told apart with
     // typeid; the address of one variable per tag serves instead.
-    template <class Tag>
-    struct TagKey {
-        static constexpr char key = 0;
-    };
+    template <class Tag> struct TagKey { static constexpr char key = 0; };
 
     ZarelIdBase(const void* tagKey, std::string text) : id(std::move(text)), tag(tagKey) {}
     // Copies only between ids of one kind (through the derived classes), so that
@@ -61,8 +57,7 @@ private:
 // with the same text are different things: comparing them with == does not
 // compile, and Equals answers false. Only the concrete ids (Ids.h) are objects;
 // this class cannot be destroyed on its own.
-template <class Tag>
-class ZarelId : public ZarelIdBase {
+template <class Tag> class ZarelId : public ZarelIdBase {
 public:
     ZarelId() : ZarelIdBase(&TagKey<Tag>::key, std::string()) {}
     explicit ZarelId(std::string text) : ZarelIdBase(&TagKey<Tag>::key, std::move(text)) {}
@@ -76,7 +71,9 @@ public:
         return (order > 0) - (order < 0);
     }
 
-    friend bool operator==(const ZarelId& left, const ZarelId& right) { return left.id == right.id; }
+    friend bool operator==(const ZarelId& left, const ZarelId& right) {
+        return left.id == right.id;
+    }
     friend std::strong_ordering operator<=>(const ZarelId& left, const ZarelId& right) {
         return left.id <=> right.id;
     }
@@ -92,16 +89,14 @@ public:
     static bool IsNullOrEmpty(const ZarelId& id) { return id.IsEmpty(); }
 
     // Builds a D the way a loader does: empty first, then given its text.
-    template <class D>
-    static D Create(std::string text) {
+    template <class D> static D Create(std::string text) {
         static_assert(std::is_base_of_v<ZarelId, D>, "Create builds identifiers of this kind only");
         D created;
         static_cast<ZarelId&>(created).id = std::move(text);
         return created;
     }
 
-    template <class D>
-    static D Empty() {
+    template <class D> static D Empty() {
         static_assert(std::is_base_of_v<ZarelId, D>, "Empty builds identifiers of this kind only");
         return D();
     }
@@ -115,7 +110,7 @@ protected:
 };
 
 template <class D>
-    requires std::derived_from<D, ZarelIdBase>
+requires std::derived_from<D, ZarelIdBase>
 bool IsNullOrEmpty(const std::optional<D>& id) {
     return !id.has_value() || id->IsEmpty();
 }
@@ -128,7 +123,7 @@ void LogBadIdRecord(const std::string& record);
 
 namespace std {
 template <class D>
-    requires std::derived_from<D, Zarel::Base::ZarelIdBase>
+requires std::derived_from<D, Zarel::Base::ZarelIdBase>
 struct hash<D> {
     std::size_t operator()(const D& id) const { return id.GetHashCode(); }
 };
@@ -139,14 +134,12 @@ struct hash<D> {
 namespace nlohmann {
 template <class D>
 struct adl_serializer<D, std::enable_if_t<std::is_base_of_v<Zarel::Base::ZarelIdBase, D>>> {
-    template <class Json>
-    static void to_json(Json& json, const D& id) {
+    template <class Json> static void to_json(Json& json, const D& id) {
         json = Json::object();
         json["id"] = id.Id();
     }
 
-    template <class Json>
-    static void from_json(const Json& json, D& id) {
+    template <class Json> static void from_json(const Json& json, D& id) {
         const auto text = json.is_object() ? json.find("id") : json.end();
         if (text == json.end() || !text->is_string()) {
             Zarel::Base::LogBadIdRecord(json.dump());

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <functional>
-#include <utility>
-
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
+
+#include <functional>
+#include <utility>
 
 namespace Zarel::Base {
 
@@ -12,8 +12,7 @@ namespace Zarel::Base {
 // callback once when it ends. Starting it again while it runs replaces the callback
 // and runs a second sequence on the same instance; whichever ends first reports, and
 // the other stops at its next step.
-template <class T>
-class ZarelRoutine : public Engine::Component {
+template <class T> class ZarelRoutine : public Engine::Component {
 public:
     bool Running() const { return running; }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <functional>
-
 #include "framework/Singleton.h"
+
+#include <functional>
 
 namespace Zarel::Base {
 

@@ -1,16 +1,16 @@
 #include "house/House.h"
 
-#include <algorithm>
-
-#include "items/Item.h"
+#include "flow/LevelLink.h"
 #include "framework/MiscMath.h"
 #include "house/Room.h"
-#include "flow/LevelLink.h"
+#include "items/Item.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
 #include "platform/tween/TransformTweens.h"
 #include "save/SaveGameManager.h"
+
+#include <algorithm>
 
 namespace Zarel {
 ENGINE_REGISTER_COMPONENT(House)
@@ -44,7 +44,8 @@ void House::InitAsFab() {
         Room& room = *list[i];
         if (i > 0) itemsToOpen += ItemsToOpenStep(room, *list[i - 1]);
         room.InitWithId(itemsToOpen, 10 * static_cast<int>(i));
-        for (const Engine::Ref<Item>& item : room.Items()) item->InitAsFab(room.Group());
+        for (const Engine::Ref<Item>& item : room.Items())
+            item->InitAsFab(room.Group());
     }
 }
 
@@ -52,15 +53,17 @@ void House::CheckOpenRoomsOnStartUp() {
     SaveGameManager* save = SaveGameManager::Instance();
     const int level = save->Level();
     for (const Engine::Ref<Room>& room : Rooms())
-        if (room && room->UnlocksOnLevel() < level && !room->Id().IsEmpty()) save->AddRoom(room->Id());
+        if (room && room->UnlocksOnLevel() < level && !room->Id().IsEmpty())
+            save->AddRoom(room->Id());
 }
 
 bool House::TryGetRoomToOpen(int level, RoomId& roomId) {
     std::vector<Room*> byUnlockLevel;
     for (const Engine::Ref<Room>& room : Rooms())
         if (room) byUnlockLevel.push_back(room.Get());
-    std::stable_sort(byUnlockLevel.begin(), byUnlockLevel.end(),
-                     [](const Room* a, const Room* b) { return a->UnlocksOnLevel() < b->UnlocksOnLevel(); });
+    std::stable_sort(byUnlockLevel.begin(), byUnlockLevel.end(), [](const Room* a, const Room* b) {
+        return a->UnlocksOnLevel() < b->UnlocksOnLevel();
+    });
     const Room* due = nullptr;
     for (const Room* room : byUnlockLevel)
         if (room->UnlocksOnLevel() < level) due = room;

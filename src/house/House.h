@@ -1,13 +1,13 @@
 #pragma once
 
-#include <vector>
-
 #include "framework/Ids.h"
 #include "platform/reflect/TypeInfo.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "platform/tween/TweenHandle.h"
+
+#include <vector>
 
 namespace Zarel {
 

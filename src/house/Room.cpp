@@ -1,7 +1,7 @@
 #include "house/Room.h"
 
-#include "items/Item.h"
 #include "data/ItemGroupDefinition.h"
+#include "items/Item.h"
 #include "platform/reflect/Reflect.h"
 
 namespace Zarel {
@@ -15,7 +15,8 @@ void Room::InitWithId(int itemsToOpen, int unlocksOn) {
 
 const std::vector<Engine::Ref<Item>>& Room::Items() {
     if (items.empty())
-        for (Item* item : GetComponentsInChildren<Item>(true)) items.emplace_back(item);
+        for (Item* item : GetComponentsInChildren<Item>(true))
+            items.emplace_back(item);
     return items;
 }
 

@@ -1,19 +1,23 @@
 #include "items/Item.h"
 
-#include <algorithm>
-
-#include "items/ItemPart.h"
 #include "data/ItemGroupDefinition.h"
 #include "data/ItemRarity.h"
+#include "items/ItemPart.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/scene/GameObject.h"
+
+#include <algorithm>
 
 namespace Zarel {
 ENGINE_REGISTER_COMPONENT(Item)
 
-int Item::Count() { return static_cast<int>(Parts().size()); }
+int Item::Count() {
+    return static_cast<int>(Parts().size());
+}
 
-void Item::InitWithId() { id = ItemId(gameObject()->Name()); }
+void Item::InitWithId() {
+    id = ItemId(gameObject()->Name());
+}
 
 void Item::InitAsFab(ItemGroupDefinition* group) {
     FindParts();
@@ -23,11 +27,13 @@ void Item::InitAsFab(ItemGroupDefinition* group) {
 
 void Item::FindParts() {
     parts.clear();
-    for (ItemPart* part : GetComponentsInChildren<ItemPart>(false)) parts.emplace_back(part);
+    for (ItemPart* part : GetComponentsInChildren<ItemPart>(false))
+        parts.emplace_back(part);
 }
 
 const std::vector<Engine::Ref<ItemPart>>& Item::Parts() {
-    const bool anyGone = std::any_of(parts.begin(), parts.end(), [](const Engine::Ref<ItemPart>& p) { return !p; });
+    const bool anyGone =
+        std::any_of(parts.begin(), parts.end(), [](const Engine::Ref<ItemPart>& p) { return !p; });
     if (parts.empty() || anyGone) FindParts();
     return parts;
 }
@@ -39,12 +45,17 @@ ItemPart* Item::FindPart(const std::string& partId) {
 }
 
 void Item::SetAllPartsActive(bool active) {
-    for (const Engine::Ref<ItemPart>& part : Parts()) part->gameObject()->SetActive(active);
+    for (const Engine::Ref<ItemPart>& part : Parts())
+        part->gameObject()->SetActive(active);
 }
 
-void Item::HideAllParts() { SetAllPartsActive(false); }
+void Item::HideAllParts() {
+    SetAllPartsActive(false);
+}
 
-void Item::ShowAllParts() { SetAllPartsActive(true); }
+void Item::ShowAllParts() {
+    SetAllPartsActive(true);
+}
 
 void Item::ShowPart(const std::string& partId) {
     for (const Engine::Ref<ItemPart>& part : Parts())
@@ -55,7 +66,8 @@ void Item::ActivePartsFromIndices(std::span<const int> indices) {
     HideAllParts();
     const auto& list = Parts();
     for (const int index : indices)
-        if (index >= 0 && index < static_cast<int>(list.size())) list[static_cast<std::size_t>(index)]->gameObject()->SetActive(true);
+        if (index >= 0 && index < static_cast<int>(list.size()))
+            list[static_cast<std::size_t>(index)]->gameObject()->SetActive(true);
 }
 
 bool Item::PartIsActive(const std::string& partId) {
@@ -79,7 +91,8 @@ Engine::Matrix4 Item::GetLocalPartPlacement(const std::string& partId) {
 
 std::vector<std::string> Item::GetPartIds() {
     std::vector<std::string> ids;
-    for (const Engine::Ref<ItemPart>& part : Parts()) ids.push_back(part->Id());
+    for (const Engine::Ref<ItemPart>& part : Parts())
+        ids.push_back(part->Id());
     return ids;
 }
 

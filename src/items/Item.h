@@ -1,15 +1,15 @@
 #pragma once
 
-#include <span>
-#include <string>
-#include <vector>
-
 #include "framework/Ids.h"
 #include "platform/math/Math.h"
 #include "platform/reflect/RuntimeField.h"
 #include "platform/reflect/TypeInfo.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
+
+#include <span>
+#include <string>
+#include <vector>
 
 namespace Zarel {
 

@@ -8,19 +8,21 @@
 namespace Zarel {
 ENGINE_REGISTER_COMPONENT(ItemPart)
 
-template <class BoundsOf>
-Engine::Bounds ItemPart::UnionOfRenderers(BoundsOf&& boundsOf) const {
+template <class BoundsOf> Engine::Bounds ItemPart::UnionOfRenderers(BoundsOf&& boundsOf) const {
     Engine::BoundsBuilder bounds;
-    for (const Engine::MeshRenderer* renderer : GetComponentsInChildren<Engine::MeshRenderer>()) bounds.Add(boundsOf(*renderer));
+    for (const Engine::MeshRenderer* renderer : GetComponentsInChildren<Engine::MeshRenderer>())
+        bounds.Add(boundsOf(*renderer));
     return bounds.Result();
 }
 
 Engine::Bounds ItemPart::GetWorldBounds() const {
-    return UnionOfRenderers([](const Engine::MeshRenderer& renderer) { return renderer.WorldBounds(); });
+    return UnionOfRenderers(
+        [](const Engine::MeshRenderer& renderer) { return renderer.WorldBounds(); });
 }
 
 Engine::Bounds ItemPart::GetLocalBounds() const {
-    return UnionOfRenderers([](const Engine::MeshRenderer& renderer) { return renderer.LocalBounds(); });
+    return UnionOfRenderers(
+        [](const Engine::MeshRenderer& renderer) { return renderer.LocalBounds(); });
 }
 
 void ItemPart::ShowRarityTag(const ItemRarity* rarity, float localScale) {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <string>
-
 #include "platform/graphics/Bounds.h"
 #include "platform/reflect/TypeInfo.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
+
+#include <string>
 
 namespace Zarel {
 

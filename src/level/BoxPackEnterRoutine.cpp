@@ -11,7 +11,8 @@ ENGINE_REGISTER_COMPONENT(BoxPackEnterRoutine)
 Engine::Routine BoxPackEnterRoutine::ExecuteCo(BoxPackEnterData data) {
     if (data.level) data.level->AddToQueue(Level::SavedBacklog());
     co_await Engine::WaitSeconds(0.5f);
-    if (LevelMode* mode = LevelMode::Current(); mode && mode->CameraSystem()) mode->CameraSystem()->BlendTo("StandardCam");
+    if (LevelMode* mode = LevelMode::Current(); mode && mode->CameraSystem())
+        mode->CameraSystem()->BlendTo("StandardCam");
     co_await Engine::WaitSeconds(0.7f);
 }
 

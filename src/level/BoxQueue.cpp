@@ -1,7 +1,5 @@
 #include "level/BoxQueue.h"
 
-#include <algorithm>
-
 #include "box/Box.h"
 #include "box/BoxDB.h"
 #include "data/Variables.h"
@@ -12,8 +10,10 @@
 #include "platform/reflect/Reflect.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
-#include "ui/IngamePanel.h"
 #include "platform/tween/TransformTweens.h"
+#include "ui/IngamePanel.h"
+
+#include <algorithm>
 
 namespace Zarel {
 ENGINE_REGISTER_COMPONENT(BoxQueue)
@@ -22,7 +22,8 @@ void BoxQueue::Awake() {
     stdPosition = transform()->Position();
     guides.clear();
     if (guidesHat)
-        for (Engine::Transform* guide : guidesHat->Children()) guides.emplace_back(guide);
+        for (Engine::Transform* guide : guidesHat->Children())
+            guides.emplace_back(guide);
 }
 
 // The in-game panel's top gradient fades with the queue: visible when it is on,
@@ -30,7 +31,8 @@ void BoxQueue::Awake() {
 void BoxQueue::Update() {
     if (!Base::UiManager::HasInstance()) return;
     IngamePanel* panel = nullptr;
-    if (Base::UiManager::Instance()->TryGetCurrentPanel(panel)) panel->SetTopGradientAlpha(OnFraction());
+    if (Base::UiManager::Instance()->TryGetCurrentPanel(panel))
+        panel->SetTopGradientAlpha(OnFraction());
 }
 
 float BoxQueue::OnFraction() const {
@@ -90,12 +92,14 @@ Box* BoxQueue::GetNextBox() {
 
 bool BoxQueue::HasBoxInFirstSlot() const {
     if (slots.empty() || !slots.front()) return false;
-    const Engine::Vector3 offset = slots.front()->transform()->LocalPosition() - GetSlotPrs(0).position;
+    const Engine::Vector3 offset =
+        slots.front()->transform()->LocalPosition() - GetSlotPrs(0).position;
     return glm::dot(offset, offset) < 1e-10f;
 }
 
 bool BoxQueue::IsEmpty() const {
-    return std::all_of(slots.begin(), slots.end(), [](const Engine::Ref<BoxQueueSlot>& s) { return !s || s->IsEmpty(); });
+    return std::all_of(slots.begin(), slots.end(),
+                       [](const Engine::Ref<BoxQueueSlot>& s) { return !s || s->IsEmpty(); });
 }
 
 Engine::SequenceHandle BoxQueue::TweenContent() {
@@ -104,10 +108,13 @@ Engine::SequenceHandle BoxQueue::TweenContent() {
         if (!slots[i]) continue;
         Engine::Transform* t = slots[i]->transform();
         const Base::Prs layout = GetSlotPrs(i);
-        sequence.Join(Engine::Tweens::LocalMove(t, layout.position, boxTweenDuration).SetEase(boxTweenEase));
-        sequence.Join(Engine::Tweens::Scale(t, layout.scale, boxTweenDuration).SetEase(boxTweenEase));
-        sequence.Join(Engine::Tweens::LocalRotate(t, Engine::EulerFromQuat(layout.rotation), boxTweenDuration)
-                          .SetEase(boxTweenEase));
+        sequence.Join(
+            Engine::Tweens::LocalMove(t, layout.position, boxTweenDuration).SetEase(boxTweenEase));
+        sequence.Join(
+            Engine::Tweens::Scale(t, layout.scale, boxTweenDuration).SetEase(boxTweenEase));
+        sequence.Join(
+            Engine::Tweens::LocalRotate(t, Engine::EulerFromQuat(layout.rotation), boxTweenDuration)
+                .SetEase(boxTweenEase));
     }
     return sequence.SetLink(Life());
 }
@@ -158,7 +165,8 @@ void BoxQueue::SetOff() {
 
 Engine::TweenHandle BoxQueue::TweenOn() {
     gameObject()->SetActive(true);
-    return Engine::Tweens::MoveZ(transform(), stdPosition.z, SlideSeconds).SetEase(Engine::Ease::OutSine);
+    return Engine::Tweens::MoveZ(transform(), stdPosition.z, SlideSeconds)
+        .SetEase(Engine::Ease::OutSine);
 }
 
 void BoxQueue::SetOn() {
@@ -166,6 +174,8 @@ void BoxQueue::SetOn() {
     transform()->SetPosition(stdPosition);
 }
 
-bool BoxQueue::IsOn() const { return gameObject()->ActiveSelf(); }
+bool BoxQueue::IsOn() const {
+    return gameObject()->ActiveSelf();
+}
 
 } // namespace Zarel

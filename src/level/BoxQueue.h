@@ -1,15 +1,15 @@
 #pragma once
 
-#include <vector>
-
-#include "framework/Prs.h"
 #include "data/PuzzleDefinition.h"
+#include "framework/Prs.h"
 #include "platform/math/Math.h"
 #include "platform/reflect/TypeInfo.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TweenHandle.h"
+
+#include <vector>
 
 namespace Zarel {
 

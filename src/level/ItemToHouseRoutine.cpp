@@ -1,8 +1,8 @@
 #include "level/ItemToHouseRoutine.h"
 
-#include "items/Item.h"
 #include "building/ItemBuildArea.h"
 #include "framework/UiManager.h"
+#include "items/Item.h"
 #include "level/Level.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/scene/GameObject.h"

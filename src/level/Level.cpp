@@ -1,22 +1,20 @@
 #include "level/Level.h"
 
-#include <algorithm>
-
 #include "bonus/ChallengeData.h"
 #include "bonus/NineSlotMachine.h"
 #include "box/Box.h"
 #include "box/BoxPart.h"
 #include "box/FreePartBounce.h"
 #include "box/SpecialPartFreeBomb.h"
-#include "items/Item.h"
 #include "building/ItemBuildArea.h"
-#include "items/ItemPart.h"
 #include "catalogue/ItemDB.h"
-#include "framework/ColorExtensions.h"
-#include "framework/Layers.h"
 #include "data/Variables.h"
 #include "data/ZarelConfig.h"
+#include "framework/ColorExtensions.h"
+#include "framework/Layers.h"
 #include "framework/UiManager.h"
+#include "items/Item.h"
+#include "items/ItemPart.h"
 #include "level/BoxQueue.h"
 #include "level/LevelMode.h"
 #include "platform/assets/ObjectTree.h"
@@ -40,6 +38,8 @@
 #include "ui/PuzzleSubPanel.h"
 #include "ui/TutorialTapOverlay.h"
 
+#include <algorithm>
+
 namespace Zarel {
 ENGINE_REGISTER_COMPONENT(Level)
 
@@ -50,7 +50,9 @@ IngamePanel* CurrentIngamePanel() {
     return panel;
 }
 
-void Track(const std::string& name) { SaveGameManager::Instance()->Analytics().TrackDesignEvent(name, 0); }
+void Track(const std::string& name) {
+    SaveGameManager::Instance()->Analytics().TrackDesignEvent(name, 0);
+}
 } // namespace
 
 void Level::Awake() {
@@ -69,16 +71,21 @@ void Level::Awake() {
     Engine::Physics::IgnoreLayerCollision(Base::Layers::BoxSideOff, Base::Layers::BoxPartTouch);
     // Fingers take hold of box parts by their touch colliders only: a folded flap, whose
     // touch collider is off, no longer stands in the way of the part behind it.
-    Engine::TouchSystem::Current().Selector().SetLayers(Base::LayerMaskExtensions::Mask(Base::Layers::BoxPartTouch));
+    Engine::TouchSystem::Current().Selector().SetLayers(
+        Base::LayerMaskExtensions::Mask(Base::Layers::BoxPartTouch));
 }
 
 void Level::OnEnable() {
-    if (onFoldStarted) onFoldStarted->AddListener(Engine::Delegate<Engine::Ref<BoxPart>>::Bind(this, &Level::OnFoldStartedChannel));
+    if (onFoldStarted)
+        onFoldStarted->AddListener(
+            Engine::Delegate<Engine::Ref<BoxPart>>::Bind(this, &Level::OnFoldStartedChannel));
     if (onMove) onMove->AddListener(Engine::Delegate<bool>::Bind(this, &Level::OnMoveChannel));
 }
 
 void Level::OnDisable() {
-    if (onFoldStarted) onFoldStarted->RemoveListener(Engine::Delegate<Engine::Ref<BoxPart>>::Bind(this, &Level::OnFoldStartedChannel));
+    if (onFoldStarted)
+        onFoldStarted->RemoveListener(
+            Engine::Delegate<Engine::Ref<BoxPart>>::Bind(this, &Level::OnFoldStartedChannel));
     if (onMove) onMove->RemoveListener(Engine::Delegate<bool>::Bind(this, &Level::OnMoveChannel));
 }
 
@@ -98,8 +105,10 @@ void Level::Update() {
 
 void Level::SetStart() {
     if (!buildArea) return;
-    if (SaveGameManager::Instance()->Level() < 2) buildArea->SetOff();
-    else buildArea->SetOn();
+    if (SaveGameManager::Instance()->Level() < 2)
+        buildArea->SetOff();
+    else
+        buildArea->SetOn();
 }
 
 void Level::CleanUp() {
@@ -112,7 +121,8 @@ void Level::CleanUp() {
 
 void Level::DestroyRemovedParts() {
     if (!removedPartsHat) return;
-    for (Engine::Transform* child : removedPartsHat->Children()) Engine::Runtime::Current().Destroy(child->gameObject());
+    for (Engine::Transform* child : removedPartsHat->Children())
+        Engine::Runtime::Current().Destroy(child->gameObject());
 }
 
 void Level::SetAsRemovedPart(Engine::Component& part) {
@@ -162,15 +172,17 @@ void Level::SetBoxAsCurrentPuzzle(Box* nextBox, bool isTimeChallenge) {
     foldsMade = 0;
     if (boxProgress) boxProgress->SetValue(0);
     Engine::Ref<Box> arriving = nextBox;
-    arrival = Engine::Tweens::Sequence()
-                  .AppendInterval(0.1f)
-                  .AppendCallback([this, arriving] {
-                      if (levelMode && arriving) levelMode->GoToIngameCam(arriving.Get());
-                  })
-                  .Append(Engine::Tweens::Move(t, Engine::Vector3(0), 0.2f).SetEase(Engine::Ease::InOutSine))
-                  .Append(Engine::Tweens::Scale(t, 1.0f, 0.2f).SetEase(Engine::Ease::InOutSine))
-                  .SetLink(nextBox->Life())
-                  .OnComplete([this, isTimeChallenge] { OnBoxArrived(isTimeChallenge); });
+    arrival =
+        Engine::Tweens::Sequence()
+            .AppendInterval(0.1f)
+            .AppendCallback([this, arriving] {
+                if (levelMode && arriving) levelMode->GoToIngameCam(arriving.Get());
+            })
+            .Append(
+                Engine::Tweens::Move(t, Engine::Vector3(0), 0.2f).SetEase(Engine::Ease::InOutSine))
+            .Append(Engine::Tweens::Scale(t, 1.0f, 0.2f).SetEase(Engine::Ease::InOutSine))
+            .SetLink(nextBox->Life())
+            .OnComplete([this, isTimeChallenge] { OnBoxArrived(isTimeChallenge); });
 }
 
 void Level::OnBoxArrived(bool isTimeChallenge) {
@@ -232,7 +244,8 @@ Engine::Routine Level::PartFreedCo() {
     save->DequeueFromBacklog();
     SetGameState(GameState::PartFree);
     // Awaitables holding state are named: g++ 12 destroys a temporary one twice.
-    const Engine::WaitWhile claiming([] { return Base::UiManager::Instance()->IsOverlayActive<LevelCompleteOverlay>(); });
+    const Engine::WaitWhile claiming(
+        [] { return Base::UiManager::Instance()->IsOverlayActive<LevelCompleteOverlay>(); });
     co_await claiming;
     if (IngamePanel* panel = CurrentIngamePanel()) panel->SetAsMain(save->Level() - 1, true);
     if (buildArea) {
@@ -254,16 +267,17 @@ Engine::Routine Level::ItemCompletedCo(Engine::Ref<Item> item) {
     if (buildArea) buildArea->HideFullItemProgress(id);
     // Built before the co_await: g++ 12 destroys a lambda written inside a co_await
     // expression twice, and this one holds a handle and an id.
-    const Engine::SequenceHandle pop = Engine::Tweens::Sequence()
-                                           .AppendInterval(0.24f)
-                                           .AppendCallback([this, item, id] {
-                                               if (!item) return;
-                                               if (buildArea) buildArea->HideFullItemProgress(id);
-                                               item->transform()->SetLocalScale(item->transform()->LocalScale() * 1.3f);
-                                               SpawnItemFullFx(item->transform()->Position());
-                                           })
-                                           .Append(Engine::Tweens::Scale(t, 1.0f, 0.24f).SetEase(Engine::Ease::InQuad))
-                                           .SetLink(item->Life());
+    const Engine::SequenceHandle pop =
+        Engine::Tweens::Sequence()
+            .AppendInterval(0.24f)
+            .AppendCallback([this, item, id] {
+                if (!item) return;
+                if (buildArea) buildArea->HideFullItemProgress(id);
+                item->transform()->SetLocalScale(item->transform()->LocalScale() * 1.3f);
+                SpawnItemFullFx(item->transform()->Position());
+            })
+            .Append(Engine::Tweens::Scale(t, 1.0f, 0.24f).SetEase(Engine::Ease::InQuad))
+            .SetLink(item->Life());
     co_await Engine::WaitTween(pop);
     co_await Engine::WaitSeconds(0.3f);
     if (!item) co_return;
@@ -283,12 +297,14 @@ Engine::Routine Level::ItemCompletedCo(Engine::Ref<Item> item) {
 // while what would stand in its way slides off.
 Engine::SequenceHandle Level::PresentItemSequence(Item& item) {
     Engine::Transform* t = item.transform();
-    Engine::SequenceHandle sequence = Engine::Tweens::Sequence()
-                                          .Append(Engine::Tweens::Scale(t, t->LocalScale() * 2.0f, 0.3f))
-                                          .Join(Engine::Tweens::Move(t, {0, 1, 0}, 0.3f))
-                                          .Join(Engine::Tweens::Rotate(t, {24, 0, 0}, 0.3f));
+    Engine::SequenceHandle sequence =
+        Engine::Tweens::Sequence()
+            .Append(Engine::Tweens::Scale(t, t->LocalScale() * 2.0f, 0.3f))
+            .Join(Engine::Tweens::Move(t, {0, 1, 0}, 0.3f))
+            .Join(Engine::Tweens::Rotate(t, {24, 0, 0}, 0.3f));
     ItemDB* db = ItemDB::Game();
-    if (buildArea && db && db->CompleteItemAction(item.Id(), *SaveGameManager::Instance()) == ItemDB::ItemAction::Sell)
+    if (buildArea && db &&
+        db->CompleteItemAction(item.Id(), *SaveGameManager::Instance()) == ItemDB::ItemAction::Sell)
         sequence.Join(buildArea->TweenOff());
     if (boxQueue) sequence.Join(boxQueue->TweenOff());
     return sequence.SetLink(item.Life());
@@ -297,7 +313,8 @@ Engine::SequenceHandle Level::PresentItemSequence(Item& item) {
 void Level::SpawnItemFullFx(const Engine::Vector3& position) {
     const Variables* variables = Variables::Game();
     if (variables && variables->level.itemFullFx)
-        Engine::Instantiate(*variables->level.itemFullFx, position, Engine::IdentityRotation(), transform());
+        Engine::Instantiate(*variables->level.itemFullFx, position, Engine::IdentityRotation(),
+                            transform());
 }
 
 void Level::StartChallenge(const ChallengeData& data) {
@@ -305,8 +322,8 @@ void Level::StartChallenge(const ChallengeData& data) {
         Engine::Log::Error("Level: the challenge has no box to open");
         return;
     }
-    Engine::GameObject* copy =
-        Engine::Instantiate(*data.box->gameObject(), Engine::Vector3(0), Engine::IdentityRotation(), transform());
+    Engine::GameObject* copy = Engine::Instantiate(*data.box->gameObject(), Engine::Vector3(0),
+                                                   Engine::IdentityRotation(), transform());
     Box* challengeBox = copy ? copy->GetComponent<Box>() : nullptr;
     if (!challengeBox) return;
     // A challenge's box need not be in the catalogue, which names the boxes it lists.
@@ -330,9 +347,15 @@ std::vector<PuzzleDefinition> Level::SavedBacklog() {
 void Level::AddToQueue(const std::vector<PuzzleDefinition>& parts) {
     if (boxQueue) boxQueue->Add(parts);
 }
-bool Level::IsBoxQueueEmpty() const { return !boxQueue || boxQueue->IsEmpty(); }
-bool Level::IsBoxReadyInQueue() const { return boxQueue && boxQueue->HasBoxInFirstSlot(); }
-Box* Level::PeekBoxQueue() const { return boxQueue ? boxQueue->PeekNextBox() : nullptr; }
+bool Level::IsBoxQueueEmpty() const {
+    return !boxQueue || boxQueue->IsEmpty();
+}
+bool Level::IsBoxReadyInQueue() const {
+    return boxQueue && boxQueue->HasBoxInFirstSlot();
+}
+Box* Level::PeekBoxQueue() const {
+    return boxQueue ? boxQueue->PeekNextBox() : nullptr;
+}
 
 Engine::SequenceHandle Level::TweenToPuzzle(bool instant) {
     Engine::SequenceHandle sequence = Engine::Tweens::Sequence();
@@ -356,7 +379,8 @@ Engine::SequenceHandle Level::TweenToBuild() {
     Engine::SequenceHandle sequence = Engine::Tweens::Sequence();
     const ZarelConfig* config = ZarelConfig::Game();
     const bool showAutomatically = config && config->ShowOrderAutomatically();
-    if (buildArea && !buildArea->IsOn() && (!SaveGameManager::Instance()->BacklogIsEmpty() || !showAutomatically))
+    if (buildArea && !buildArea->IsOn() &&
+        (!SaveGameManager::Instance()->BacklogIsEmpty() || !showAutomatically))
         sequence.Insert(0, buildArea->TweenOn());
     if (boxQueue && !boxQueue->IsOn()) sequence.Insert(0, boxQueue->TweenOn());
     if (boxQueue) boxQueue->SetQueuePositions();

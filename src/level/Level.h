@@ -1,18 +1,18 @@
 #pragma once
 
-#include <climits>
-#include <vector>
-
 #include "box/BoxPartEvent.h"
-#include "framework/Values.h"
-#include "flow/GameStateValue.h"
 #include "data/PuzzleDefinition.h"
+#include "flow/GameStateValue.h"
+#include "framework/Values.h"
 #include "platform/math/Math.h"
 #include "platform/reflect/TypeInfo.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "platform/tween/TweenHandle.h"
+
+#include <climits>
+#include <vector>
 
 namespace Engine {
 class MeshRenderer;

@@ -10,13 +10,13 @@
 #include "framework/UiManager.h"
 #include "framework/ZarelRoutineRunner.h"
 #include "house/House.h"
-#include "level/OpenRoomRoutine.h"
 #include "level/BoxPackEnterRoutine.h"
 #include "level/BoxQueue.h"
 #include "level/Level.h"
-#include "orders/OrderData.h"
+#include "level/OpenRoomRoutine.h"
 #include "monetisation/ZarelAds.h"
 #include "monetisation/ZarelAnalytics.h"
+#include "orders/OrderData.h"
 #include "platform/assets/ObjectTree.h"
 #include "platform/camera/Camera.h"
 #include "platform/log/Log.h"
@@ -34,12 +34,18 @@ namespace Zarel {
 ENGINE_REGISTER_COMPONENT(LevelMode)
 
 namespace {
-SaveGameManager& Save() { return *SaveGameManager::Instance(); }
-Base::UiManager& Ui() { return *Base::UiManager::Instance(); }
+SaveGameManager& Save() {
+    return *SaveGameManager::Instance();
+}
+Base::UiManager& Ui() {
+    return *Base::UiManager::Instance();
+}
 } // namespace
 
 // The mode installs itself as the level link while it is current.
-LevelMode* LevelMode::Current() { return dynamic_cast<LevelMode*>(LevelLink::Current()); }
+LevelMode* LevelMode::Current() {
+    return dynamic_cast<LevelMode*>(LevelLink::Current());
+}
 
 void LevelMode::OnEnter() {
     GameMode::OnEnter();
@@ -50,14 +56,17 @@ void LevelMode::OnEnter() {
     FindCameras();
     CreateHouse();
     if (camSystem) camSystem->CutTo(Save().Level() == 1 ? "BoxQueueCam" : "StandardCam");
-    if (level) level->SetStart();
-    else Engine::Log::Error("LevelMode: no Level is set; the loop cannot run");
+    if (level)
+        level->SetStart();
+    else
+        Engine::Log::Error("LevelMode: no Level is set; the loop cannot run");
     ShowIngamePanel();
     QueueFirstLevel();
     if (level && !Save().BacklogIsEmpty()) level->AddToQueue(Level::SavedBacklog());
     if (house) house->CheckOpenRoomsOnStartUp();
     StartRoutine(ShowOpenOrOrderCo(true));
-    if (const EnvironmentData* environment = variables ? variables->GetCurrentEnvironment() : nullptr)
+    if (const EnvironmentData* environment =
+            variables ? variables->GetCurrentEnvironment() : nullptr)
         SetBackground(environment->puzzleBackground);
     Engine::Log::Info("level mode: entered");
 }
@@ -66,8 +75,12 @@ void LevelMode::OnEnter() {
 void LevelMode::SubscribeToValues() {
     if (subscribed) return;
     subscribed = true;
-    if (gameState) gameState->AddListener(Engine::Delegate<GameState>::Bind(this, &LevelMode::OnGameStateValue));
-    if (nineSlotExit) nineSlotExit->AddListener(Engine::Delegate<bool>::Bind(this, &LevelMode::OnNineSlotExitValue));
+    if (gameState)
+        gameState->AddListener(
+            Engine::Delegate<GameState>::Bind(this, &LevelMode::OnGameStateValue));
+    if (nineSlotExit)
+        nineSlotExit->AddListener(
+            Engine::Delegate<bool>::Bind(this, &LevelMode::OnNineSlotExitValue));
 }
 
 void LevelMode::OnExit() {
@@ -78,13 +91,18 @@ void LevelMode::OnExit() {
 void LevelMode::OnDestroy() {
     LevelLink::Uninstall(this);
     if (!subscribed) return;
-    if (gameState) gameState->RemoveListener(Engine::Delegate<GameState>::Bind(this, &LevelMode::OnGameStateValue));
-    if (nineSlotExit) nineSlotExit->RemoveListener(Engine::Delegate<bool>::Bind(this, &LevelMode::OnNineSlotExitValue));
+    if (gameState)
+        gameState->RemoveListener(
+            Engine::Delegate<GameState>::Bind(this, &LevelMode::OnGameStateValue));
+    if (nineSlotExit)
+        nineSlotExit->RemoveListener(
+            Engine::Delegate<bool>::Bind(this, &LevelMode::OnNineSlotExitValue));
 }
 
 void LevelMode::FindCameras() {
     camSystem = GetComponentInChildren<Zarel::CameraSystem>(true);
-    if (const Engine::Camera* camera = Engine::Camera::Main()) camBackgroundStd = camera->BackgroundColor();
+    if (const Engine::Camera* camera = Engine::Camera::Main())
+        camBackgroundStd = camera->BackgroundColor();
     SetStaticFovs();
 }
 
@@ -100,7 +118,8 @@ void LevelMode::ShowIngamePanel() {
     ingamePanel = Ui().ShowPanel<Zarel::IngamePanel>();
     if (!ingamePanel) return;
     ingamePanel->HideAllSubPanels();
-    if (auto* puzzle = ingamePanel->ShowSubPanel<PuzzleSubPanel>()) puzzle->SetTutorialsActive(false);
+    if (auto* puzzle = ingamePanel->ShowSubPanel<PuzzleSubPanel>())
+        puzzle->SetTutorialsActive(false);
 }
 
 // The very first level plays the free order, which counts as the first order taken.
@@ -108,10 +127,13 @@ void LevelMode::QueueFirstLevel() {
     if (Save().Level() != 1 || !Save().BacklogIsEmpty() || !freeOrder) return;
     const std::vector<PuzzleDefinition> puzzles = freeOrder->GetPuzzles(PuzzlesPerOrder);
     Save().OrderCompleted(freeOrder->id);
-    for (const PuzzleDefinition& puzzle : puzzles) Save().EnqueuePartToBacklog(PuzzleDefSave(puzzle.box, puzzle.partId));
+    for (const PuzzleDefinition& puzzle : puzzles)
+        Save().EnqueuePartToBacklog(PuzzleDefSave(puzzle.box, puzzle.partId));
 }
 
-void LevelMode::ShowOpenOrOrder(bool onStartUp) { StartRoutine(ShowOpenOrOrderCo(onStartUp)); }
+void LevelMode::ShowOpenOrOrder(bool onStartUp) {
+    StartRoutine(ShowOpenOrOrderCo(onStartUp));
+}
 
 Engine::Routine LevelMode::ShowOpenOrOrderCo(bool onStartUp) {
     if (!ingamePanel) co_return;
@@ -119,7 +141,8 @@ Engine::Routine LevelMode::ShowOpenOrOrderCo(bool onStartUp) {
     ingamePanel->SetAsMain(Save().Level(), false);
     // A part an earlier run left waiting for a full area comes first; the player's
     // answer places it and the loop goes on from there.
-    if (onStartUp && level && level->BuildArea() && level->BuildArea()->OfferPendingPart()) co_return;
+    if (onStartUp && level && level->BuildArea() && level->BuildArea()->OfferPendingPart())
+        co_return;
     if (Save().BacklogIsEmpty()) {
         if (onStartUp || !config || !config->ShowOrderAutomatically()) {
             if (build) build->ShowOrder(Engine::Action::Bind(this, &LevelMode::OnOrderClicked));
@@ -133,8 +156,9 @@ Engine::Routine LevelMode::ShowOpenOrOrderCo(bool onStartUp) {
     const Engine::WaitWhile answering([] { return Ui().IsOverlayActive<RateOverlay>(); });
     co_await answering;
     Box* next = level ? level->PeekBoxQueue() : nullptr;
-    if (build) build->ShowOpen(Engine::Action::Bind(this, &LevelMode::OnOpenClicked),
-                               next ? next->GetWorldBounds() : Engine::Bounds());
+    if (build)
+        build->ShowOpen(Engine::Action::Bind(this, &LevelMode::OnOpenClicked),
+                        next ? next->GetWorldBounds() : Engine::Bounds());
 }
 
 bool LevelMode::ShouldShowRating() const {
@@ -147,7 +171,8 @@ void LevelMode::OnOpenClicked() {
     if (ingamePanel) ingamePanel->HideSubPanel<BuildSubPanel>();
     const int saved = Save().Level();
     Zarel::ZarelAds* ads = Zarel::ZarelAds::Game();
-    if (ads && config && config->ShowIsBeforeLevel() && saved > config->firstIs && interstitialAllowed) {
+    if (ads && config && config->ShowIsBeforeLevel() && saved > config->firstIs &&
+        interstitialAllowed) {
         ads->ShowInterstitial(saved, "LvlStart", [this] { StartRoutine(OnOpenClickedCo()); });
         return;
     }
@@ -171,7 +196,9 @@ Engine::Routine LevelMode::OnOpenClickedCo() {
     tapCounterFail = 0;
 }
 
-void LevelMode::OnOrderClicked() { StartRoutine(OnOrderClickedCo()); }
+void LevelMode::OnOrderClicked() {
+    StartRoutine(OnOrderClickedCo());
+}
 
 Engine::Routine LevelMode::OnOrderClickedCo() {
     if (ingamePanel) {
@@ -187,17 +214,19 @@ Engine::Routine LevelMode::OnOrderClickedCo() {
         level->BoxQueue()->SetQueuePositions();
         level->BoxQueue()->SetOn();
     }
-    if (orderOverlay) AddUniqueAutoEventListener(orderOverlay->onOrderFilled, Engine::Action::Bind(this, &LevelMode::OnOrderFilled));
+    if (orderOverlay)
+        AddUniqueAutoEventListener(orderOverlay->onOrderFilled,
+                                   Engine::Action::Bind(this, &LevelMode::OnOrderFilled));
 }
 
 void LevelMode::OnOrderFilled() {
     if (camSystem) camSystem->BlendTo("ContainerCam");
     OrderOverlayBase* overlay = orderOverlay.Get();
     Ui().HideOverlay(overlay);
-    BoxPackEnterData data{overlay ? overlay->ContainerFab() : nullptr, overlay ? overlay->OrderData() : nullptr, level,
-                          containerCamLookAt};
-    Base::ZarelRoutineRunner::Instance()->StartRoutine<BoxPackEnterRoutine>(std::move(data),
-                                                                            [this] { ContinueToNextLevel(); });
+    BoxPackEnterData data{overlay ? overlay->ContainerFab() : nullptr,
+                          overlay ? overlay->OrderData() : nullptr, level, containerCamLookAt};
+    Base::ZarelRoutineRunner::Instance()->StartRoutine<BoxPackEnterRoutine>(
+        std::move(data), [this] { ContinueToNextLevel(); });
 }
 
 void LevelMode::OnGameStateChanged(GameState state) {
@@ -213,7 +242,8 @@ void LevelMode::OnGameStateChanged(GameState state) {
 void LevelMode::TrackClicks() {
     const std::string levelText = ZarelAnalytics::LevelToString(Save().Level());
     ZarelAnalytics& analytics = Save().Analytics();
-    analytics.TrackDesignEvent("Clicks:" + levelText + ":Correct", static_cast<float>(tapCounterSuccess));
+    analytics.TrackDesignEvent("Clicks:" + levelText + ":Correct",
+                               static_cast<float>(tapCounterSuccess));
     analytics.TrackDesignEvent("Clicks:" + levelText + ":Fail", static_cast<float>(tapCounterFail));
 }
 
@@ -242,7 +272,8 @@ void LevelMode::ContinueToNextLevel() {
 Engine::Routine LevelMode::ContinueToNextLevelCo() {
     if (!level) co_return;
     const bool tokensFull = Save().Tokens() == SaveGameManager::TokensMax;
-    if (config && config->nineSlot && tokensFull && !level->IsBoxReadyInQueue() && level->NineSlotMachine()) {
+    if (config && config->nineSlot && tokensFull && !level->IsBoxReadyInQueue() &&
+        level->NineSlotMachine()) {
         BuildSubPanel* build = ingamePanel ? ingamePanel->ShowSubPanel<BuildSubPanel>() : nullptr;
         level->NineSlotMachine()->Enter();
         co_await Engine::WaitSeconds(0.6f);
@@ -260,7 +291,8 @@ void LevelMode::RegisterTap(bool success) {
 }
 
 void LevelMode::SetBackground(const Engine::Color& colour) {
-    if (Engine::Camera* camera = Engine::Camera::Main()) camera->SetBackgroundColor(Base::ColorExtensions::ToVector4(colour));
+    if (Engine::Camera* camera = Engine::Camera::Main())
+        camera->SetBackgroundColor(Base::ColorExtensions::ToVector4(colour));
 }
 
 } // namespace Zarel

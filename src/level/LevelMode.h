@@ -1,10 +1,10 @@
 #pragma once
 
+#include "flow/GameStateValue.h"
+#include "flow/LevelLink.h"
 #include "framework/GameMode.h"
 #include "framework/Ids.h"
 #include "framework/Values.h"
-#include "flow/GameStateValue.h"
-#include "flow/LevelLink.h"
 #include "platform/curve/Color.h"
 #include "platform/math/Math.h"
 #include "platform/reflect/TypeInfo.h"
@@ -79,7 +79,8 @@ public:
     // Side trips.
     void GoToHouse();
     void ReturnFromHouse() override;
-    Engine::SequenceHandle TweenToHouse(bool showUiOnComplete, bool allowScroll, const RoomId& focusOnRoom);
+    Engine::SequenceHandle TweenToHouse(bool showUiOnComplete, bool allowScroll,
+                                        const RoomId& focusOnRoom);
     void CollectItem(Item* item) override;
     void SellItem(Item* item) override;
     void OnNineSlotClicked();

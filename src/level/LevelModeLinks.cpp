@@ -1,11 +1,10 @@
 // The level mode's side of the level link: what the box, the build area, the house and
 // the screens ask of the loop without including it.
-#include "level/LevelMode.h"
-
 #include "data/EconomyManager.h"
 #include "data/Variables.h"
 #include "framework/UiManager.h"
 #include "level/Level.h"
+#include "level/LevelMode.h"
 #include "platform/log/Log.h"
 #include "presentation/CameraSystem.h"
 #include "save/SaveGameManager.h"
@@ -16,12 +15,15 @@
 namespace Zarel {
 
 namespace {
-Base::UiManager* Interface() { return Base::UiManager::HasInstance() ? Base::UiManager::Instance() : nullptr; }
+Base::UiManager* Interface() {
+    return Base::UiManager::HasInstance() ? Base::UiManager::Instance() : nullptr;
+}
 } // namespace
 
 // The level mode's camera system is the one among its children.
 void LevelMode::BlendCamera(const std::string& cameraName) {
-    if (Zarel::CameraSystem* cameras = GetComponentInChildren<Zarel::CameraSystem>(true)) cameras->BlendTo(cameraName);
+    if (Zarel::CameraSystem* cameras = GetComponentInChildren<Zarel::CameraSystem>(true))
+        cameras->BlendTo(cameraName);
 }
 
 void LevelMode::CountOpenedBoxCoins(const Engine::Vector3& worldPosition) {
@@ -48,7 +50,8 @@ void LevelMode::HideTapTutorial() {
 
 void LevelMode::AddToken() {
     Base::UiManager* ui = Interface();
-    if (Zarel::IngamePanel* panel = ui ? ui->GetCurrentPanelAs<Zarel::IngamePanel>() : nullptr) panel->AddToken();
+    if (Zarel::IngamePanel* panel = ui ? ui->GetCurrentPanelAs<Zarel::IngamePanel>() : nullptr)
+        panel->AddToken();
 }
 
 // Parts of a box, the build area and the freed part's bounce all live under the level.
@@ -63,7 +66,9 @@ bool LevelMode::SetAsRemovedPart(Engine::Component& part) {
     return owner != nullptr;
 }
 
-bool LevelMode::HasCurrentBox() const { return level && level->CurrentBox(); }
+bool LevelMode::HasCurrentBox() const {
+    return level && level->CurrentBox();
+}
 
 void LevelMode::ItemCompleted(Item* item) {
     if (level) level->ItemCompleted(item);

@@ -1,12 +1,9 @@
 // The level mode's trips away from the puzzle: the house, the completed items, the
 // nine-slot machine, the time challenges, and the framing of the puzzle camera.
-#include <algorithm>
-
 #include "bonus/ChallengeData.h"
 #include "bonus/NineSlotExitRoutine.h"
 #include "bonus/NineSlotMachine.h"
 #include "box/Box.h"
-#include "items/Item.h"
 #include "building/ItemBuildArea.h"
 #include "data/Variables.h"
 #include "data/ZarelConfig.h"
@@ -14,8 +11,9 @@
 #include "framework/UiManager.h"
 #include "framework/ZarelRoutineRunner.h"
 #include "house/House.h"
-#include "level/ItemToHouseRoutine.h"
+#include "items/Item.h"
 #include "level/BoxQueue.h"
+#include "level/ItemToHouseRoutine.h"
 #include "level/Level.h"
 #include "level/LevelMode.h"
 #include "platform/camera/Camera.h"
@@ -33,15 +31,23 @@
 #include "ui/ItemCompleteOverlay.h"
 #include "ui/OrderOverlay.h"
 
+#include <algorithm>
+
 namespace Zarel {
 
 namespace {
-SaveGameManager& Save() { return *SaveGameManager::Instance(); }
-Base::UiManager& Ui() { return *Base::UiManager::Instance(); }
+SaveGameManager& Save() {
+    return *SaveGameManager::Instance();
+}
+Base::UiManager& Ui() {
+    return *Base::UiManager::Instance();
+}
 constexpr float BackgroundSeconds = 0.3f;
 } // namespace
 
-void LevelMode::GoToHouse() { StartRoutine(GoToHouseCo()); }
+void LevelMode::GoToHouse() {
+    StartRoutine(GoToHouseCo());
+}
 
 Engine::Routine LevelMode::GoToHouseCo() {
     const bool nothingNew = Save().NewItemsCount() == 0;
@@ -60,17 +66,20 @@ Engine::SequenceHandle LevelMode::TweenToHouse(bool, bool, const RoomId&) {
     if (area && area->IsOn()) sequence.Append(area->TweenOff());
     if (level && level->BoxQueue()) sequence.Join(level->BoxQueue()->TweenOff());
     if (house) sequence.Append(house->TweenOn());
-    if (const EnvironmentData* environment = variables ? variables->GetCurrentEnvironment() : nullptr)
+    if (const EnvironmentData* environment =
+            variables ? variables->GetCurrentEnvironment() : nullptr)
         sequence.Join(TweenBackground(environment->houseBackground));
     return sequence;
 }
 
 void LevelMode::ReturnFromHouse() {
     if (camSystem) camSystem->BlendTo("StandardCam");
-    if (Save().Tokens() < SaveGameManager::TokensMax && level && level->BoxQueue()) level->BoxQueue()->SetQueuePositions();
+    if (Save().Tokens() < SaveGameManager::TokensMax && level && level->BoxQueue())
+        level->BoxQueue()->SetQueuePositions();
     Engine::SequenceHandle sequence = Engine::Tweens::Sequence();
     if (house) sequence.Append(house->TweenOff());
-    if (const EnvironmentData* environment = variables ? variables->GetCurrentEnvironment() : nullptr)
+    if (const EnvironmentData* environment =
+            variables ? variables->GetCurrentEnvironment() : nullptr)
         sequence.Join(TweenBackground(environment->puzzleBackground));
     sequence.AppendCallback([this] { ContinueToNextLevel(); }).SetLink(Life());
 }
@@ -81,7 +90,8 @@ Engine::TweenHandle LevelMode::TweenBackground(const Engine::Color& colour) {
     Engine::Ref<Engine::Camera> target = camera;
     return Engine::Tweens::To<Engine::Color>(
                [target] {
-                   const Engine::Vector4 c = target ? target->BackgroundColor() : Engine::Vector4(0);
+                   const Engine::Vector4 c =
+                       target ? target->BackgroundColor() : Engine::Vector4(0);
                    return Engine::Color(c.x, c.y, c.z, c.w);
                },
                [target](Engine::Color c) {
@@ -102,8 +112,8 @@ void LevelMode::CollectItem(Item* item) {
             });
         return;
     }
-    Base::ZarelRoutineRunner::Instance()->StartRoutine<ItemToHouseBtnRoutine>(ItemToHouseBtnData{kept, level},
-                                                                              [this] { ContinueToNextLevel(); });
+    Base::ZarelRoutineRunner::Instance()->StartRoutine<ItemToHouseBtnRoutine>(
+        ItemToHouseBtnData{kept, level}, [this] { ContinueToNextLevel(); });
 }
 
 void LevelMode::SellItem(Item* item) {
@@ -131,8 +141,9 @@ void LevelMode::OnNineSlotExitValue(bool leaving) {
 }
 
 void LevelMode::OnNineSlotExit() {
-    Base::ZarelRoutineRunner::Instance()->StartRoutine<NineSlotExitRoutine>(NineSlotExitData{level ? level->NineSlotMachine() : nullptr, house},
-                                                                            [this] { ContinueToNextLevel(); });
+    Base::ZarelRoutineRunner::Instance()->StartRoutine<NineSlotExitRoutine>(
+        NineSlotExitData{level ? level->NineSlotMachine() : nullptr, house},
+        [this] { ContinueToNextLevel(); });
 }
 
 void LevelMode::OnChallengeUiOn() {
@@ -178,12 +189,15 @@ void LevelMode::OrderClosed() {
 void LevelMode::GoToIngameCam(Box* box) {
     if (!box) return;
     const Engine::Bounds bounds = box->GetDesignBounds();
-    const auto flatLength = [](const Engine::Vector3& p) { return glm::length(Engine::Vector2(p.x, p.z)); };
+    const auto flatLength = [](const Engine::Vector3& p) {
+        return glm::length(Engine::Vector2(p.x, p.z));
+    };
     const float extent = std::max(flatLength(bounds.Min()), flatLength(bounds.Max()));
     const float height = bounds.Size().y;
     SetIngameFov(extent, height);
     if (puzzleCamTarget && variables)
-        puzzleCamTarget->SetPosition({0, variables->camera.boxHeightToFollowOffset.Evaluate(height), 0});
+        puzzleCamTarget->SetPosition(
+            {0, variables->camera.boxHeightToFollowOffset.Evaluate(height), 0});
     if (camSystem) camSystem->BlendTo("PuzzleCam");
 }
 
@@ -195,14 +209,18 @@ void LevelMode::SetIngameFov(float extent, float height) {
     const float byExtent = variables->camera.boxExtentToFov.Evaluate(extent);
     const float horizontal = Base::MiscMath::HorizontalFov(byExtent, ReferenceAspect);
     const float onScreen = Base::MiscMath::VerticalFov(horizontal, Engine::Screen::Aspect());
-    puzzleCam->SetFieldOfView(std::max(onScreen, variables->camera.boxHeightToFov.Evaluate(height)));
+    puzzleCam->SetFieldOfView(
+        std::max(onScreen, variables->camera.boxHeightToFov.Evaluate(height)));
 }
 
 void LevelMode::SetStaticFovs() {
-    Engine::VirtualCamera* collectionCam = camSystem ? camSystem->GetCamera("CollectionCam") : nullptr;
+    Engine::VirtualCamera* collectionCam =
+        camSystem ? camSystem->GetCamera("CollectionCam") : nullptr;
     if (!collectionCam) return;
-    const float horizontal = Base::MiscMath::HorizontalFov(collectionCam->FieldOfView(), ReferenceAspect);
-    collectionCam->SetFieldOfView(Base::MiscMath::VerticalFov(horizontal, Engine::Screen::Aspect()));
+    const float horizontal =
+        Base::MiscMath::HorizontalFov(collectionCam->FieldOfView(), ReferenceAspect);
+    collectionCam->SetFieldOfView(
+        Base::MiscMath::VerticalFov(horizontal, Engine::Screen::Aspect()));
 }
 
 } // namespace Zarel

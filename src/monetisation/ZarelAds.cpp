@@ -10,7 +10,8 @@ void ZarelAds::UseLevelBasedISInterval(int levels, int cooldownFromRV) {
     SetISIntervalAndRvCooldown(levels, cooldownFromRV, 0, 0);
 }
 
-void ZarelAds::SetISIntervalAndRvCooldown(int levels, int levelCooldown, int seconds, int secondsCooldown) {
+void ZarelAds::SetISIntervalAndRvCooldown(int levels, int levelCooldown, int seconds,
+                                          int secondsCooldown) {
     iSIntervalLevels = levels;
     rVCooldownLevels = levelCooldown;
     iSIntervalSeconds = seconds;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "framework/GameService.h"
+
 #include <functional>
 #include <string>
-
-#include "framework/GameService.h"
 
 namespace Zarel {
 
@@ -26,12 +26,14 @@ public:
     virtual void ShowBanner(const std::string& placement) = 0;
     virtual void HideBanner() = 0;
     // `doneCallback` runs once in every case: after the advert, or at once when none shows.
-    virtual void ShowInterstitial(int level, const std::string& placement, Callback doneCallback) = 0;
+    virtual void ShowInterstitial(int level, const std::string& placement,
+                                  Callback doneCallback) = 0;
     virtual bool IsRewardedVideoReady() = 0;
     // Reports that a rewarded offer for the placement is in front of the player.
     virtual void SuggestRewardedVideo(const std::string& placement) = 0;
     // `successCallback` when the reward is granted, `failCallback` when it is not.
-    virtual void ShowRewardVideo(const std::string& placement, Callback successCallback, Callback failCallback) = 0;
+    virtual void ShowRewardVideo(const std::string& placement, Callback successCallback,
+                                 Callback failCallback) = 0;
     virtual void SetShowsNonRewardAds(bool showAds) { showsNonRewardAds = showAds; }
 
     // True while banners and interstitials are allowed.
@@ -41,7 +43,8 @@ public:
     void UseTimeBasedISInterval(int seconds, int cooldownFromRV);
     // Paces by levels alone: the time gate and cooldown go to 0.
     void UseLevelBasedISInterval(int levels, int cooldownFromRV);
-    void SetISIntervalAndRvCooldown(int levels, int levelCooldown, int seconds, int secondsCooldown);
+    void SetISIntervalAndRvCooldown(int levels, int levelCooldown, int seconds,
+                                    int secondsCooldown);
 
     // Minimum seconds between two interstitials; 0 turns the time gate off.
     int iSIntervalSeconds = 30;
@@ -65,7 +68,8 @@ public:
     void ShowInterstitial(int level, const std::string& placement, Callback doneCallback) override;
     bool IsRewardedVideoReady() override { return true; }
     void SuggestRewardedVideo(const std::string&) override {}
-    void ShowRewardVideo(const std::string& placement, Callback successCallback, Callback failCallback) override;
+    void ShowRewardVideo(const std::string& placement, Callback successCallback,
+                         Callback failCallback) override;
 };
 
 } // namespace Zarel

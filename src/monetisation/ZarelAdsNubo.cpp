@@ -8,23 +8,27 @@
 namespace Zarel {
 namespace {
 
-const Engine::Time& Clock() { return Engine::Runtime::Current().GetTime(); }
+const Engine::Time& Clock() {
+    return Engine::Runtime::Current().GetTime();
+}
 
 } // namespace
 
-template <class... Args>
-auto ZarelAdsNubo::Forward(void (ZarelAdsNubo::*handler)(Args...)) {
+template <class... Args> auto ZarelAdsNubo::Forward(void (ZarelAdsNubo::*handler)(Args...)) {
     return [weak = std::weak_ptr<ZarelAdsNubo*>(self), handler](Args... args) {
         if (const std::shared_ptr<ZarelAdsNubo*> alive = weak.lock()) ((*alive)->*handler)(args...);
     };
 }
 
-ZarelAdsNubo::ZarelAdsNubo() : sdk(Engine::Sdk::Current()), self(std::make_shared<ZarelAdsNubo*>(this)) {
+ZarelAdsNubo::ZarelAdsNubo()
+    : sdk(Engine::Sdk::Current()), self(std::make_shared<ZarelAdsNubo*>(this)) {
     Engine::Runtime::Current().GetSystem<Engine::AdvertClock>();
     lastISLevel = -1;
     SetShowsNonRewardAds(true);
-    if (sdk.IsInitialized()) Initialise();
-    else sdk.initializedEvent.AddListener(Forward(&ZarelAdsNubo::Initialise));
+    if (sdk.IsInitialized())
+        Initialise();
+    else
+        sdk.initializedEvent.AddListener(Forward(&ZarelAdsNubo::Initialise));
 }
 
 ZarelAdsNubo::~ZarelAdsNubo() = default;
@@ -46,23 +50,29 @@ void ZarelAdsNubo::ShowBanner(const std::string&) {
     if (ShowsNonRewardAds() && sdk.IsInitialized()) sdk.adverts.ShowBanner();
 }
 
-void ZarelAdsNubo::HideBanner() { sdk.adverts.HideBanner(); }
+void ZarelAdsNubo::HideBanner() {
+    sdk.adverts.HideBanner();
+}
 
 void ZarelAdsNubo::SetShowsNonRewardAds(bool showAds) {
     ZarelAds::SetShowsNonRewardAds(showAds);
-    if (showAds) sdk.adverts.ShowBanner();
-    else sdk.adverts.HideBanner();
+    if (showAds)
+        sdk.adverts.ShowBanner();
+    else
+        sdk.adverts.HideBanner();
 }
 
 void ZarelAdsNubo::OnBannerLoaded(const Engine::AdvertInfo&) {
     if (ShowsNonRewardAds()) sdk.adverts.ShowBanner();
 }
 
-void ZarelAdsNubo::ShowInterstitial(int level, const std::string& placement, Callback doneCallback) {
+void ZarelAdsNubo::ShowInterstitial(int level, const std::string& placement,
+                                    Callback doneCallback) {
     if (lastISLevel < 0) lastISLevel = level - 1;
     currentLevel = level;
     interstitialDoneCallback = std::move(doneCallback);
-    const bool timePassed = Clock().UnscaledNow() >= static_cast<double>(lastISTime) + iSIntervalSeconds;
+    const bool timePassed =
+        Clock().UnscaledNow() >= static_cast<double>(lastISTime) + iSIntervalSeconds;
     const bool levelsPassed = level >= lastISLevel + iSIntervalLevels;
     const bool available = ShowsNonRewardAds() && sdk.adverts.IsInterstitialAvailable();
     if (timePassed && levelsPassed && available) {
@@ -86,21 +96,32 @@ void ZarelAdsNubo::OnInterstitialClosed(const Engine::AdvertInfo&) {
 }
 
 // An interstitial that failed to show counts as shown for pacing.
-void ZarelAdsNubo::OnInterstitialShowFailed(const Engine::AdvertInfo& info) { OnInterstitialClosed(info); }
+void ZarelAdsNubo::OnInterstitialShowFailed(const Engine::AdvertInfo& info) {
+    OnInterstitialClosed(info);
+}
 
-void ZarelAdsNubo::OnInterstitialLoadFailed(const Engine::AdvertInfo&) { InvokeInterstitialDone(); }
+void ZarelAdsNubo::OnInterstitialLoadFailed(const Engine::AdvertInfo&) {
+    InvokeInterstitialDone();
+}
 
 void ZarelAdsNubo::SetTimersAfterIS() {
     lastISTime = static_cast<float>(Clock().UnscaledNow());
     lastISLevel = currentLevel;
 }
 
-bool ZarelAdsNubo::IsRewardedVideoReady() { return sdk.IsInitialized() && sdk.adverts.IsRewardedVideoAvailable(); }
+bool ZarelAdsNubo::IsRewardedVideoReady() {
+    return sdk.IsInitialized() && sdk.adverts.IsRewardedVideoAvailable();
+}
 
-void ZarelAdsNubo::SuggestRewardedVideo(const std::string& placement) { sdk.analytics.SuggestedRewardedAd(placement); }
+void ZarelAdsNubo::SuggestRewardedVideo(const std::string& placement) {
+    sdk.analytics.SuggestedRewardedAd(placement);
+}
 
-void ZarelAdsNubo::ShowRewardVideo(const std::string& placement, Callback successCallback, Callback failCallback) {
-    if (!levelSource) Engine::Log::Error("ZarelAdsNubo: no level source is set; the rewarded cooldown counts from level 0");
+void ZarelAdsNubo::ShowRewardVideo(const std::string& placement, Callback successCallback,
+                                   Callback failCallback) {
+    if (!levelSource)
+        Engine::Log::Error(
+            "ZarelAdsNubo: no level source is set; the rewarded cooldown counts from level 0");
     currentLevel = levelSource ? levelSource() : 0;
     rewardSuccess = false;
     rvSuccessCallback = std::move(successCallback);
@@ -128,7 +149,8 @@ void ZarelAdsNubo::OnRewardedShowFailed(const Engine::AdvertInfo&) {
 }
 
 void ZarelAdsNubo::SetTimersAfterRV() {
-    lastISTime = static_cast<float>(Clock().Now()) + static_cast<float>(rVCooldownSeconds - iSIntervalSeconds);
+    lastISTime = static_cast<float>(Clock().Now()) +
+                 static_cast<float>(rVCooldownSeconds - iSIntervalSeconds);
     lastISLevel = currentLevel + rVCooldownLevels - iSIntervalLevels;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "monetisation/ZarelAds.h"
+
 #include <functional>
 #include <memory>
-
-#include "monetisation/ZarelAds.h"
 
 namespace Engine {
 class Sdk;
@@ -26,7 +26,8 @@ public:
     void ShowInterstitial(int level, const std::string& placement, Callback doneCallback) override;
     bool IsRewardedVideoReady() override;
     void SuggestRewardedVideo(const std::string& placement) override;
-    void ShowRewardVideo(const std::string& placement, Callback successCallback, Callback failCallback) override;
+    void ShowRewardVideo(const std::string& placement, Callback successCallback,
+                         Callback failCallback) override;
     void SetShowsNonRewardAds(bool showAds) override;
 
     // The save game's current level, read when a rewarded video starts; the start-up

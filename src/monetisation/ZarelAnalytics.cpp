@@ -4,7 +4,9 @@
 
 namespace Zarel {
 
-std::string ZarelAnalytics::LevelToString(int level) { return "Level_" + std::to_string(level); }
+std::string ZarelAnalytics::LevelToString(int level) {
+    return "Level_" + std::to_string(level);
+}
 
 std::string ZarelAnalytics::PaddedNumber(int value, int minDigits) {
     // Through a wider type so that the lowest int has a magnitude.

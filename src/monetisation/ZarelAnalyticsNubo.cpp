@@ -5,15 +5,27 @@
 namespace Zarel {
 namespace {
 
-Engine::Analytics& SdkAnalytics() { return Engine::Sdk::Current().analytics; }
+Engine::Analytics& SdkAnalytics() {
+    return Engine::Sdk::Current().analytics;
+}
 
 } // namespace
 
-void ZarelAnalyticsNubo::OnLevelStarted(int level) { SdkAnalytics().LevelStarted(level); }
-void ZarelAnalyticsNubo::OnLevelCompleted(int) { SdkAnalytics().LevelCompleted(); }
-void ZarelAnalyticsNubo::OnLevelCompleted(int, int) { SdkAnalytics().LevelCompleted(); }
-void ZarelAnalyticsNubo::OnLevelFailed(int) { SdkAnalytics().LevelFailed(); }
-void ZarelAnalyticsNubo::OnLevelFailed(int, int) { SdkAnalytics().LevelFailed(); }
+void ZarelAnalyticsNubo::OnLevelStarted(int level) {
+    SdkAnalytics().LevelStarted(level);
+}
+void ZarelAnalyticsNubo::OnLevelCompleted(int) {
+    SdkAnalytics().LevelCompleted();
+}
+void ZarelAnalyticsNubo::OnLevelCompleted(int, int) {
+    SdkAnalytics().LevelCompleted();
+}
+void ZarelAnalyticsNubo::OnLevelFailed(int) {
+    SdkAnalytics().LevelFailed();
+}
+void ZarelAnalyticsNubo::OnLevelFailed(int, int) {
+    SdkAnalytics().LevelFailed();
+}
 
 void ZarelAnalyticsNubo::TrackDesignEvent(const std::string& eventName, float eventValue) {
     SdkAnalytics().DesignEvent(eventName, eventValue);

@@ -17,6 +17,8 @@ std::vector<PuzzleDefinition> OrderData::GetPuzzles(int count) const {
     return handler->Create(*this, count);
 }
 
-int OrderData::GetPrice() const { return roomGroup ? roomGroup->GetPackPrice() : price; }
+int OrderData::GetPrice() const {
+    return roomGroup ? roomGroup->GetPackPrice() : price;
+}
 
 } // namespace Zarel

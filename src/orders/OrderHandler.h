@@ -1,10 +1,10 @@
 #pragma once
 
-#include <vector>
-
 #include "data/PuzzleDefinition.h"
 #include "platform/assets/Asset.h"
 #include "platform/scene/Ref.h"
+
+#include <vector>
 
 namespace Zarel {
 

@@ -1,19 +1,19 @@
 #include "orders/OrderHandlerFree.h"
 
-#include <algorithm>
-#include <set>
-
+#include "box/PuzzleGenerator.h"
 #include "building/VirtualBuild.h"
+#include "catalogue/ItemDB.h"
+#include "data/ZarelConfig.h"
 #include "items/Item.h"
 #include "items/ItemPart.h"
-#include "catalogue/ItemDB.h"
-#include "box/PuzzleGenerator.h"
-#include "data/ZarelConfig.h"
 #include "orders/OrderData.h"
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
 #include "platform/reflect/Reflect.h"
 #include "save/SaveGameManager.h"
+
+#include <algorithm>
+#include <set>
 
 namespace Zarel {
 ENGINE_REGISTER_ASSET(OrderHandlerFree)
@@ -31,7 +31,8 @@ std::vector<PuzzleDefinition> OrderHandlerFree::Create(const OrderData& order, i
     if (3 * k >= startCount) {
         parts = PopulateWithRandom(random, count);
     } else {
-        for (int i = 0; i < count; ++i) parts.push_back(starts[(3 * k + i) % startCount]);
+        for (int i = 0; i < count; ++i)
+            parts.push_back(starts[(3 * k + i) % startCount]);
     }
     if (!puzzleGenerator) {
         Engine::Log::Error("Order " + order.id + ": no puzzle generator to box its parts");
@@ -42,7 +43,8 @@ std::vector<PuzzleDefinition> OrderHandlerFree::Create(const OrderData& order, i
 
 // Each choice is played forward on a virtual build area, so that the parts continue
 // the items being built in index order and a new item comes only while there is room.
-std::vector<std::string> OrderHandlerFree::PopulateWithRandom(Engine::SystemRandom& random, int count) const {
+std::vector<std::string> OrderHandlerFree::PopulateWithRandom(Engine::SystemRandom& random,
+                                                              int count) const {
     ItemDB* db = itemDB ? itemDB.Get() : ItemDB::Game();
     if (!db) return {};
     const SaveGameManager& save = *SaveGameManager::Instance();
@@ -50,7 +52,9 @@ std::vector<std::string> OrderHandlerFree::PopulateWithRandom(Engine::SystemRand
     std::vector<std::string> parts;
     for (int i = 0; i < count; ++i) {
         const bool wantNew = WantsNewItem(random, save.BuildSlotsOpen(), meta.Build().SlotsUsed());
-        const ItemId item = wantNew && !meta.Build().HasItemsInAllSlots() ? GetNewItem(random, *db, meta) : GetItemInBuild(random, *db, meta);
+        const ItemId item = wantNew && !meta.Build().HasItemsInAllSlots()
+                                ? GetNewItem(random, *db, meta)
+                                : GetItemInBuild(random, *db, meta);
         if (item.Id().empty()) continue;
         const int index = meta.Build().GetPartNextPartIndex(item);
         meta.AddPartToBuild(item, index);
@@ -67,7 +71,8 @@ bool OrderHandlerFree::WantsNewItem(Engine::SystemRandom& random, int open, int 
 
 // Never seen first (as the duplicate chance allows), then items owned but not being
 // built, else any common item.
-ItemId OrderHandlerFree::GetNewItem(Engine::SystemRandom& random, const ItemDB& db, const VirtualMeta& meta) const {
+ItemId OrderHandlerFree::GetNewItem(Engine::SystemRandom& random, const ItemDB& db,
+                                    const VirtualMeta& meta) const {
     const SaveGameManager& save = *SaveGameManager::Instance();
     std::vector<RoomId> rooms = db.GetActiveRooms(save);
     if (rooms.empty()) rooms = db.GetOpenRooms(save);
@@ -79,15 +84,18 @@ ItemId OrderHandlerFree::GetNewItem(Engine::SystemRandom& random, const ItemDB& 
     std::vector<ItemId> neverSeen;
     std::vector<ItemId> seenIdle;
     for (const ItemId& item : candidates) {
-        if (!all.contains(item)) neverSeen.push_back(item);
-        else if (std::find(inBuild.begin(), inBuild.end(), item) == inBuild.end()) seenIdle.push_back(item);
+        if (!all.contains(item))
+            neverSeen.push_back(item);
+        else if (std::find(inBuild.begin(), inBuild.end(), item) == inBuild.end())
+            seenIdle.push_back(item);
     }
     if (!neverSeen.empty() && CreateNeverSeen(random)) return Pick(random, neverSeen);
     if (!seenIdle.empty()) return Pick(random, seenIdle);
     return fallback;
 }
 
-ItemId OrderHandlerFree::GetItemInBuild(Engine::SystemRandom& random, const ItemDB& db, const VirtualMeta& meta) const {
+ItemId OrderHandlerFree::GetItemInBuild(Engine::SystemRandom& random, const ItemDB& db,
+                                        const VirtualMeta& meta) const {
     const std::vector<ItemId> inBuild = meta.Build().GetAllItems();
     std::vector<ItemId> common;
     for (const ItemId& item : inBuild) {

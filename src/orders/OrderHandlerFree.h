@@ -1,11 +1,11 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "framework/Ids.h"
 #include "orders/OrderHandler.h"
 #include "platform/reflect/TypeInfo.h"
+
+#include <string>
+#include <vector>
 
 namespace Engine {
 class SystemRandom;
@@ -28,8 +28,10 @@ private:
     // in index order, and new items come while slots are free.
     std::vector<std::string> PopulateWithRandom(Engine::SystemRandom& random, int count) const;
     static bool WantsNewItem(Engine::SystemRandom& random, int open, int used);
-    ItemId GetNewItem(Engine::SystemRandom& random, const ItemDB& db, const VirtualMeta& meta) const;
-    ItemId GetItemInBuild(Engine::SystemRandom& random, const ItemDB& db, const VirtualMeta& meta) const;
+    ItemId GetNewItem(Engine::SystemRandom& random, const ItemDB& db,
+                      const VirtualMeta& meta) const;
+    ItemId GetItemInBuild(Engine::SystemRandom& random, const ItemDB& db,
+                          const VirtualMeta& meta) const;
     static bool CreateNeverSeen(Engine::SystemRandom& random);
     static ItemId Pick(Engine::SystemRandom& random, const std::vector<ItemId>& items);
 };

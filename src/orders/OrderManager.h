@@ -1,10 +1,10 @@
 #pragma once
 
-#include <vector>
-
 #include "platform/assets/Asset.h"
 #include "platform/reflect/TypeInfo.h"
 #include "platform/scene/Ref.h"
+
+#include <vector>
 
 namespace Zarel {
 

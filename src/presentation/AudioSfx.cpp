@@ -6,5 +6,7 @@
 namespace Zarel {
 ENGINE_REGISTER_ASSET(AudioSfx)
 
-void AudioSfx::Play(float pitchSemitones) const { Engine::Audio::Play(Name(), pitchOffset + pitchSemitones); }
+void AudioSfx::Play(float pitchSemitones) const {
+    Engine::Audio::Play(Name(), pitchOffset + pitchSemitones);
+}
 } // namespace Zarel

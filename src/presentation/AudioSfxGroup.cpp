@@ -5,5 +5,7 @@
 namespace Zarel {
 ENGINE_REGISTER_ASSET(AudioSfxGroup)
 
-void AudioSfxGroup::Register() { registered = true; }
+void AudioSfxGroup::Register() {
+    registered = true;
+}
 } // namespace Zarel

@@ -20,7 +20,9 @@ void CameraSystem::BlendTo(Engine::VirtualCamera* camera) {
         if (other && other.Get() != camera) other->gameObject()->SetActive(false);
 }
 
-void CameraSystem::BlendTo(const std::string& cameraName) { BlendTo(GetCamera(cameraName)); }
+void CameraSystem::BlendTo(const std::string& cameraName) {
+    BlendTo(GetCamera(cameraName));
+}
 
 void CameraSystem::CutTo(Engine::VirtualCamera* camera) {
     if (!camera) return;

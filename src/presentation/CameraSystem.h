@@ -1,11 +1,11 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "platform/camera/VirtualCamera.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
+
+#include <string>
+#include <vector>
 
 namespace Zarel {
 

@@ -12,7 +12,8 @@ ENGINE_REGISTER_COMPONENT(IngameCam)
 void IngameCam::Awake() {
     virtualCamera = GetComponent<Engine::VirtualCamera>();
     if (!virtualCamera) {
-        Engine::Log::Error("IngameCam on " + gameObject()->Name() + " has no virtual camera beside it");
+        Engine::Log::Error("IngameCam on " + gameObject()->Name() +
+                           " has no virtual camera beside it");
         return;
     }
     followerOffsetStd = virtualCamera->FollowOffset();

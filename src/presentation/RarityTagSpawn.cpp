@@ -16,7 +16,8 @@ void RarityTagSpawn::Awake() {
 void RarityTagSpawn::Show(const ItemRarity* rarity, bool tween, float localScale) {
     if (!isOn && rarity) {
         if (!rarityTag && fab)
-            rarityTag = Engine::Instantiate(*fab, transform()->Position(), transform()->Rotation(), transform());
+            rarityTag = Engine::Instantiate(*fab, transform()->Position(), transform()->Rotation(),
+                                            transform());
         gameObject()->SetActive(true);
         const float scale = ScaleKeepingWorldSize(localScale);
         if (tween) {
@@ -33,9 +34,11 @@ void RarityTagSpawn::Hide(bool tween) {
     if (isOn) {
         if (tween) {
             Engine::Ref<Engine::GameObject> self = gameObject();
-            Engine::Tweens::Scale(transform(), 0.0f, 0.2f).SetEase(Engine::Ease::OutQuad).OnComplete([self] {
-                if (self) self->SetActive(false);
-            });
+            Engine::Tweens::Scale(transform(), 0.0f, 0.2f)
+                .SetEase(Engine::Ease::OutQuad)
+                .OnComplete([self] {
+                    if (self) self->SetActive(false);
+                });
         } else {
             gameObject()->SetActive(false);
         }

@@ -18,7 +18,9 @@ void SwipeDragQuaternion::Awake() {
     }
 }
 
-void SwipeDragQuaternion::Update() { value = Engine::QuatFromEuler({0, -DragThisFrame() * sensitivity, 0}); }
+void SwipeDragQuaternion::Update() {
+    value = Engine::QuatFromEuler({0, -DragThisFrame() * sensitivity, 0});
+}
 
 float SwipeDragQuaternion::DragThisFrame() {
     const std::vector<Engine::Finger*>& fingers = use.UpdateAndGetFingers();

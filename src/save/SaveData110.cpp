@@ -1,9 +1,8 @@
 #include "save/SaveData110.h"
 
 #include <algorithm>
-#include <unordered_set>
-
 #include <nlohmann/json.hpp>
+#include <unordered_set>
 
 namespace Zarel {
 namespace {
@@ -14,8 +13,9 @@ const std::string GarageName = "Room_Garage";
 // Keeps the first of every repeated text; true when something was removed.
 bool KeepFirstOfEach(std::vector<std::string>& texts) {
     std::unordered_set<std::string> seen;
-    const auto repeated = std::remove_if(texts.begin(), texts.end(),
-                                         [&](const std::string& text) { return !seen.insert(text).second; });
+    const auto repeated = std::remove_if(texts.begin(), texts.end(), [&](const std::string& text) {
+        return !seen.insert(text).second;
+    });
     const bool removed = repeated != texts.end();
     texts.erase(repeated, texts.end());
     return removed;
@@ -24,9 +24,10 @@ bool KeepFirstOfEach(std::vector<std::string>& texts) {
 // The game finds a room's decoration by name and never stores one without a name.
 bool KeepFirstDecorationOfEachRoom(std::vector<RoomDecorationSaveData>& decorations) {
     std::unordered_set<std::string> seen;
-    const auto dropped = std::remove_if(decorations.begin(), decorations.end(), [&](const auto& record) {
-        return record.room.IsEmpty() || !seen.insert(record.room.Id()).second;
-    });
+    const auto dropped =
+        std::remove_if(decorations.begin(), decorations.end(), [&](const auto& record) {
+            return record.room.IsEmpty() || !seen.insert(record.room.Id()).second;
+        });
     const bool removed = dropped != decorations.end();
     decorations.erase(dropped, decorations.end());
     return removed;
@@ -39,7 +40,8 @@ SlotData::SlotData(const ItemId& item, const std::vector<int>& partIndices)
 
 int SlotData::FirstPartIndexNotFound() const {
     int next = 0;
-    while (parts.contains(next)) ++next;
+    while (parts.contains(next))
+        ++next;
     return next;
 }
 
@@ -58,9 +60,11 @@ SaveData110 SaveData110::FromJson(const nlohmann::json& stored, const std::strin
 }
 
 void SaveData110::RemoveRepeats(const std::string& path, Engine::ReadProblems& problems) {
-    if (KeepFirstOfEach(openRooms)) problems.push_back(path + ".openRooms repeats rooms; kept each once");
+    if (KeepFirstOfEach(openRooms))
+        problems.push_back(path + ".openRooms repeats rooms; kept each once");
     if (KeepFirstOfEach(items)) problems.push_back(path + ".items repeats items; kept each once");
-    if (KeepFirstOfEach(newItems)) problems.push_back(path + ".newItems repeats items; kept each once");
+    if (KeepFirstOfEach(newItems))
+        problems.push_back(path + ".newItems repeats items; kept each once");
     if (KeepFirstDecorationOfEachRoom(roomDecorations))
         problems.push_back(path + ".roomDecorations holds records without a room or for the same "
                                   "room twice; kept the first of each room");

@@ -1,16 +1,15 @@
 #pragma once
 
+#include "data/PuzzleDefinition.h"
+#include "framework/Ids.h"
+#include "platform/save/JsonRecord.h"
+
 #include <map>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
-
-#include "data/PuzzleDefinition.h"
-#include "framework/Ids.h"
-#include "platform/save/JsonRecord.h"
 
 namespace Zarel {
 
@@ -27,8 +26,7 @@ struct SlotData {
     // The length of the unbroken run 0, 1, 2, ... in `parts`: the next part to place.
     int FirstPartIndexNotFound() const;
 
-    template <class V>
-    void Reflect(V& v) {
+    template <class V> void Reflect(V& v) {
         v("itemId", itemId);
         v("parts", parts, Engine::AtLeast(0));
     }
@@ -41,7 +39,8 @@ struct PuzzleDefSave {
     std::string part;
 
     PuzzleDefSave() = default;
-    PuzzleDefSave(const BoxId& boxId, std::string partId) : box(boxId.Id()), part(std::move(partId)) {}
+    PuzzleDefSave(const BoxId& boxId, std::string partId)
+        : box(boxId.Id()), part(std::move(partId)) {}
     // Implicit, so that a puzzle goes into the backlog as it is.
     PuzzleDefSave(const PuzzleDefinition& puzzle) : PuzzleDefSave(puzzle.box, puzzle.partId) {}
 
@@ -50,8 +49,7 @@ struct PuzzleDefSave {
     // A puzzle needs both a box and a part.
     bool IsEmpty() const { return box.empty() || part.empty(); }
 
-    template <class V>
-    void Reflect(V& v) {
+    template <class V> void Reflect(V& v) {
         v("box", box);
         v("part", part);
     }
@@ -66,8 +64,7 @@ struct RoomDecorationSaveData {
     RoomDecorationSaveData() = default;
     explicit RoomDecorationSaveData(RoomId roomId) : room(std::move(roomId)) {}
 
-    template <class V>
-    void Reflect(V& v) {
+    template <class V> void Reflect(V& v) {
         v("room", room);
         v("open", open, Engine::AtLeast(0));
         v("current", current, Engine::AtLeast(0));
@@ -103,8 +100,7 @@ struct SaveData110 {
     std::vector<std::string> newItems;
     std::map<int, int> timeChallenges;
 
-    template <class V>
-    void Reflect(V& v) {
+    template <class V> void Reflect(V& v) {
         v("level", level, Engine::AtLeast(1));
         v("sound", sound);
         v("haptic", haptic);

@@ -1,17 +1,20 @@
 #include "save/SaveGameFile.h"
 
-#include <nlohmann/json.hpp>
-
 #include "platform/log/Log.h"
+
+#include <nlohmann/json.hpp>
 
 namespace Zarel {
 
 SaveGameFile::SaveGameFile(const std::filesystem::path& folder)
     : store(Engine::SaveStore::Open(folder / FileName)) {}
 
-SaveData110 SaveGameFile::ReadRecord(const std::optional<nlohmann::json>& stored, Engine::ReadProblems& problems) {
-    SaveData110 record = stored ? SaveData110::FromJson(*stored, RecordKey, problems) : SaveData110{};
-    if (record.RenameOldGarage()) Engine::Log::Info("savegame: the old garage name is now Room_Garage");
+SaveData110 SaveGameFile::ReadRecord(const std::optional<nlohmann::json>& stored,
+                                     Engine::ReadProblems& problems) {
+    SaveData110 record =
+        stored ? SaveData110::FromJson(*stored, RecordKey, problems) : SaveData110{};
+    if (record.RenameOldGarage())
+        Engine::Log::Info("savegame: the old garage name is now Room_Garage");
     return record;
 }
 
@@ -19,7 +22,8 @@ SaveData110 SaveGameFile::Load() {
     Engine::ReadProblems problems;
     SaveData110 record = ReadRecord(store.LoadJson(RecordKey), problems);
     if (problems.empty()) return record;
-    for (const std::string& problem : problems) Engine::Log::Error(std::string(FileName) + ": " + problem);
+    for (const std::string& problem : problems)
+        Engine::Log::Error(std::string(FileName) + ": " + problem);
     if (const auto aside = store.KeepCopyAside())
         Engine::Log::Info(std::string("kept the save as it was in ") + aside->filename().string());
     return record;

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <filesystem>
-#include <optional>
-
-#include <nlohmann/json_fwd.hpp>
-
 #include "platform/save/SaveStore.h"
 #include "save/SaveData110.h"
+
+#include <filesystem>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
 
 namespace Zarel {
 
@@ -30,7 +29,8 @@ public:
 
     // The record from the stored value of the key (none: a fresh record), with the old
     // garage name renamed. Mends go to `problems`.
-    static SaveData110 ReadRecord(const std::optional<nlohmann::json>& stored, Engine::ReadProblems& problems);
+    static SaveData110 ReadRecord(const std::optional<nlohmann::json>& stored,
+                                  Engine::ReadProblems& problems);
 
 private:
     Engine::SaveStore store;

@@ -1,7 +1,5 @@
 #include "save/SaveGameManager.h"
 
-#include <memory>
-
 #include "data/DVR.h"
 #include "data/ZarelConfig.h"
 #include "monetisation/ZarelAnalyticsNubo.h"
@@ -9,6 +7,8 @@
 #include "platform/reflect/Reflect.h"
 #include "platform/scene/Application.h"
 #include "platform/sdk/Sdk.h"
+
+#include <memory>
 
 namespace Zarel {
 
@@ -18,7 +18,8 @@ namespace {
 
 bool ItemsGoToHouse() {
     if (const ZarelConfig* config = ZarelConfig::Game()) return config->itemToHouse;
-    Engine::Log::Error("SaveGameManager: no configuration to read itemToHouse from; using the remote value");
+    Engine::Log::Error(
+        "SaveGameManager: no configuration to read itemToHouse from; using the remote value");
     return DVR::ITEM_TO_HOUSE();
 }
 
@@ -50,7 +51,9 @@ void SaveGameManager::Load() const {
         record = file->Load();
     }
     model.emplace(std::move(record), std::make_unique<ZarelAnalyticsNubo>());
-    if (!moneyChanged) Engine::Log::Error("SaveGameManager: no moneyChanged value is set; coin counters will not follow");
+    if (!moneyChanged)
+        Engine::Log::Error(
+            "SaveGameManager: no moneyChanged value is set; coin counters will not follow");
     model->moneyChangedEvent.AddListener([value = moneyChanged](int money) {
         if (value) value->SetValue(money);
     });
@@ -65,12 +68,16 @@ void SaveGameManager::OnLevelDone() {
     Write();
 }
 
-void SaveGameManager::AddItem(const ItemId& item) { Model().AddItem(item, ItemsGoToHouse()); }
+void SaveGameManager::AddItem(const ItemId& item) {
+    Model().AddItem(item, ItemsGoToHouse());
+}
 
 void SaveGameManager::OnApplicationPause(bool paused) {
     if (paused) Write();
 }
 
-void SaveGameManager::OnApplicationQuit() { Write(); }
+void SaveGameManager::OnApplicationQuit() {
+    Write();
+}
 
 } // namespace Zarel

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "framework/Singleton.h"
 #include "framework/Values.h"
 #include "save/SaveGameFile.h"
 #include "save/SaveGameModel.h"
+
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace Zarel {
 
@@ -60,18 +60,28 @@ public:
 
     void OpenBuildSlot() { Model().OpenBuildSlot(); }
     void LimitBuildSlotsOpen(int most) { Model().LimitBuildSlotsOpen(most); }
-    void SaveSlot(int slotIndex, std::optional<SlotData> slotData) { Model().SaveSlot(slotIndex, std::move(slotData)); }
+    void SaveSlot(int slotIndex, std::optional<SlotData> slotData) {
+        Model().SaveSlot(slotIndex, std::move(slotData));
+    }
     bool TryGetSlotData(int slotIndex, std::optional<SlotData>& slotData) const {
         return Model().TryGetSlotData(slotIndex, slotData);
     }
     std::vector<ItemId> GetRawItemsInBuildArea() const { return Model().GetRawItemsInBuildArea(); }
-    std::optional<SlotData> GetBuildSlot(const ItemId& itemId) const { return Model().GetBuildSlot(itemId); }
-    std::vector<SlotData> GetAllBuildSlots(const ItemId& itemId) const { return Model().GetAllBuildSlots(itemId); }
+    std::optional<SlotData> GetBuildSlot(const ItemId& itemId) const {
+        return Model().GetBuildSlot(itemId);
+    }
+    std::vector<SlotData> GetAllBuildSlots(const ItemId& itemId) const {
+        return Model().GetAllBuildSlots(itemId);
+    }
 
     bool BacklogIsEmpty() const { return Model().BacklogIsEmpty(); }
-    void EnqueuePartToBacklog(PuzzleDefSave puzzle) { Model().EnqueuePartToBacklog(std::move(puzzle)); }
+    void EnqueuePartToBacklog(PuzzleDefSave puzzle) {
+        Model().EnqueuePartToBacklog(std::move(puzzle));
+    }
     bool DequeueFromBacklog() { return Model().DequeueFromBacklog(); }
-    bool TryDequeuePartFromBacklog(PuzzleDefSave& puzzle) { return Model().TryDequeuePartFromBacklog(puzzle); }
+    bool TryDequeuePartFromBacklog(PuzzleDefSave& puzzle) {
+        return Model().TryDequeuePartFromBacklog(puzzle);
+    }
     std::vector<PuzzleDefSave> GetBacklog() const { return Model().GetBacklog(); }
 
     void SetFreePart(std::string partId) { Model().SetFreePart(std::move(partId)); }
@@ -95,15 +105,23 @@ public:
     RoomDecorationSaveData GetRoomDecorationData(const RoomId& room) const {
         return Model().GetRoomDecorationData(room);
     }
-    void SetCurrentRoomDecoration(const RoomId& room, int current) { Model().SetCurrentRoomDecoration(room, current); }
-    void AddOpenRoomDecoration(const RoomId& room, int toOpen) { Model().AddOpenRoomDecoration(room, toOpen); }
+    void SetCurrentRoomDecoration(const RoomId& room, int current) {
+        Model().SetCurrentRoomDecoration(room, current);
+    }
+    void AddOpenRoomDecoration(const RoomId& room, int toOpen) {
+        Model().AddOpenRoomDecoration(room, toOpen);
+    }
 
-    ChallengeState GetTimeChallengeState(int index) const { return Model().GetTimeChallengeState(index); }
+    ChallengeState GetTimeChallengeState(int index) const {
+        return Model().GetTimeChallengeState(index);
+    }
     void TimeChallengeFailed(int index) { Model().TimeChallengeFailed(index); }
     void TimeChallengeCompleted(int index) { Model().TimeChallengeCompleted(index); }
 
     void OrderCompleted(const std::string& orderId) { Model().OrderCompleted(orderId); }
-    int GetOrderTypeCount(const std::string& orderId) const { return Model().GetOrderTypeCount(orderId); }
+    int GetOrderTypeCount(const std::string& orderId) const {
+        return Model().GetOrderTypeCount(orderId);
+    }
     void PuzzleSolved(const ArchetypeId& archetypeId) { Model().PuzzleSolved(archetypeId); }
     int GetBoxedSolvedByArchetype(const ArchetypeId& archetypeId) const {
         return Model().GetBoxedSolvedByArchetype(archetypeId);

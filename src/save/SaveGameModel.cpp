@@ -1,11 +1,11 @@
 #include "save/SaveGameModel.h"
 
-#include <algorithm>
-#include <limits>
-
 #include "monetisation/ZarelAnalyticsDummy.h"
 #include "platform/log/Log.h"
 #include "platform/save/JsonRecord.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace Zarel {
 namespace {
@@ -13,13 +13,17 @@ namespace {
 constexpr long long IntMax = std::numeric_limits<int>::max();
 
 // Widened first: the magnitude of the lowest int does not fit an int.
-long long Magnitude(int amount) { return amount < 0 ? -static_cast<long long>(amount) : amount; }
+long long Magnitude(int amount) {
+    return amount < 0 ? -static_cast<long long>(amount) : amount;
+}
 
 int ClampedSum(int value, long long change, long long min, long long max) {
     return static_cast<int>(std::clamp(static_cast<long long>(value) + change, min, max));
 }
 
-void Increment(int& counter) { counter = ClampedSum(counter, 1, 0, IntMax); }
+void Increment(int& counter) {
+    counter = ClampedSum(counter, 1, 0, IntMax);
+}
 
 bool Contains(const std::vector<std::string>& texts, const std::string& text) {
     return std::find(texts.begin(), texts.end(), text) != texts.end();
@@ -35,8 +39,7 @@ int CountOf(const std::map<std::string, int>& counts, const std::string& key) {
 }
 
 // The record keeps ids as their texts; callers get typed ids.
-template <class Id>
-std::vector<Id> IdsOf(const std::vector<std::string>& texts) {
+template <class Id> std::vector<Id> IdsOf(const std::vector<std::string>& texts) {
     return std::vector<Id>(texts.begin(), texts.end());
 }
 
@@ -46,42 +49,63 @@ SaveGameModel::SaveGameModel(SaveData110 saveData, std::unique_ptr<ZarelAnalytic
     : data(std::move(saveData)),
       analytics(adapter ? std::move(adapter) : std::make_unique<ZarelAnalyticsDummy>()) {}
 
-void SaveGameModel::OnLevelStarted() { analytics->OnLevelStarted(data.level); }
+void SaveGameModel::OnLevelStarted() {
+    analytics->OnLevelStarted(data.level);
+}
 
 void SaveGameModel::OnLevelDone() {
     analytics->OnLevelCompleted(data.level);
     Increment(data.level);
 }
 
-void SaveGameModel::OnLevelFailed() { analytics->OnLevelFailed(data.level); }
+void SaveGameModel::OnLevelFailed() {
+    analytics->OnLevelFailed(data.level);
+}
 
 void SaveGameModel::SetMoney(long long money) {
     data.money = static_cast<int>(std::clamp(money, 0LL, IntMax));
     moneyChangedEvent.Invoke(data.money);
 }
 
-void SaveGameModel::AddMoney(int amount) { SetMoney(data.money + Magnitude(amount)); }
-void SaveGameModel::SpendMoney(int amount) { SetMoney(data.money - Magnitude(amount)); }
+void SaveGameModel::AddMoney(int amount) {
+    SetMoney(data.money + Magnitude(amount));
+}
+void SaveGameModel::SpendMoney(int amount) {
+    SetMoney(data.money - Magnitude(amount));
+}
 
-void SaveGameModel::AddTokens(int amount) { data.tokens = ClampedSum(data.tokens, Magnitude(amount), 0, TokensMax); }
-void SaveGameModel::SpendTokens(int amount) { data.tokens = ClampedSum(data.tokens, -Magnitude(amount), 0, TokensMax); }
-void SaveGameModel::SpendAllTokens() { data.tokens = 0; }
+void SaveGameModel::AddTokens(int amount) {
+    data.tokens = ClampedSum(data.tokens, Magnitude(amount), 0, TokensMax);
+}
+void SaveGameModel::SpendTokens(int amount) {
+    data.tokens = ClampedSum(data.tokens, -Magnitude(amount), 0, TokensMax);
+}
+void SaveGameModel::SpendAllTokens() {
+    data.tokens = 0;
+}
 
 void SaveGameModel::AddWrench(int) {
     Increment(data.wrenches);
     data.firstWrenchReceived = true;
 }
 
-void SaveGameModel::SpendWrench() { data.wrenches = ClampedSum(data.wrenches, -1, 0, IntMax); }
+void SaveGameModel::SpendWrench() {
+    data.wrenches = ClampedSum(data.wrenches, -1, 0, IntMax);
+}
 
-void SaveGameModel::OpenBuildSlot() { Increment(data.buildSlotsOpen); }
+void SaveGameModel::OpenBuildSlot() {
+    Increment(data.buildSlotsOpen);
+}
 
-void SaveGameModel::LimitBuildSlotsOpen(int most) { data.buildSlotsOpen = std::clamp(data.buildSlotsOpen, 0, std::max(most, 0)); }
+void SaveGameModel::LimitBuildSlotsOpen(int most) {
+    data.buildSlotsOpen = std::clamp(data.buildSlotsOpen, 0, std::max(most, 0));
+}
 
 void SaveGameModel::SaveSlot(int slotIndex, std::optional<SlotData> slotData) {
     // A list longer than a save may hold would not read back; a negative index is a bug.
     if (slotIndex < 0 || static_cast<std::size_t>(slotIndex) >= Engine::RecordLimits::maxEntries) {
-        Engine::Log::Error("SaveSlot: slot index " + std::to_string(slotIndex) + " is outside the build area");
+        Engine::Log::Error("SaveSlot: slot index " + std::to_string(slotIndex) +
+                           " is outside the build area");
         return;
     }
     const auto index = static_cast<std::size_t>(slotIndex);
@@ -91,7 +115,8 @@ void SaveGameModel::SaveSlot(int slotIndex, std::optional<SlotData> slotData) {
 
 bool SaveGameModel::TryGetSlotData(int slotIndex, std::optional<SlotData>& slotData) const {
     slotData.reset();
-    if (slotIndex < 0 || static_cast<std::size_t>(slotIndex) >= data.buildSlots.size()) return false;
+    if (slotIndex < 0 || static_cast<std::size_t>(slotIndex) >= data.buildSlots.size())
+        return false;
     slotData = data.buildSlots[static_cast<std::size_t>(slotIndex)];
     return true;
 }
@@ -116,7 +141,9 @@ std::vector<SlotData> SaveGameModel::GetAllBuildSlots(const ItemId& itemId) cons
     return slots;
 }
 
-void SaveGameModel::EnqueuePartToBacklog(PuzzleDefSave puzzle) { data.backlog.push_back(std::move(puzzle)); }
+void SaveGameModel::EnqueuePartToBacklog(PuzzleDefSave puzzle) {
+    data.backlog.push_back(std::move(puzzle));
+}
 
 bool SaveGameModel::DequeueFromBacklog() {
     if (data.backlog.empty()) return false;
@@ -132,7 +159,9 @@ bool SaveGameModel::TryDequeuePartFromBacklog(PuzzleDefSave& puzzle) {
     return !puzzle.IsEmpty();
 }
 
-std::vector<RoomId> SaveGameModel::GetOpenRooms() const { return IdsOf<RoomId>(data.openRooms); }
+std::vector<RoomId> SaveGameModel::GetOpenRooms() const {
+    return IdsOf<RoomId>(data.openRooms);
+}
 
 void SaveGameModel::AddRoom(const RoomId& room) {
     if (IsRoomOpen(room)) return;
@@ -140,7 +169,9 @@ void SaveGameModel::AddRoom(const RoomId& room) {
     analytics->TrackDesignEvent(RoomOpenEventName(static_cast<int>(data.openRooms.size())), 0.0f);
 }
 
-bool SaveGameModel::IsRoomOpen(const RoomId& room) const { return Contains(data.openRooms, room.Id()); }
+bool SaveGameModel::IsRoomOpen(const RoomId& room) const {
+    return Contains(data.openRooms, room.Id());
+}
 
 void SaveGameModel::ClearOpenRooms(const RoomId& firstRoom) {
     data.openRooms.clear();
@@ -154,7 +185,9 @@ void SaveGameModel::AddItem(const ItemId& item, bool itemToHouse) {
     analytics->TrackDesignEvent(ItemCompleteEventName(OwnedItemCount()), 0.0f);
 }
 
-bool SaveGameModel::HasItemInHouse(const ItemId& item) const { return Contains(data.items, item.Id()); }
+bool SaveGameModel::HasItemInHouse(const ItemId& item) const {
+    return Contains(data.items, item.Id());
+}
 
 std::vector<ItemId> SaveGameModel::GetOwnedItems() const {
     std::vector<ItemId> owned;
@@ -163,17 +196,21 @@ std::vector<ItemId> SaveGameModel::GetOwnedItems() const {
     return owned;
 }
 
-std::vector<ItemId> SaveGameModel::GetNewItems() const { return IdsOf<ItemId>(data.newItems); }
+std::vector<ItemId> SaveGameModel::GetNewItems() const {
+    return IdsOf<ItemId>(data.newItems);
+}
 
 RoomDecorationSaveData SaveGameModel::GetRoomDecorationData(const RoomId& room) const {
-    const auto stored = std::find_if(data.roomDecorations.begin(), data.roomDecorations.end(),
-                                     [&](const RoomDecorationSaveData& record) { return record.room == room; });
+    const auto stored =
+        std::find_if(data.roomDecorations.begin(), data.roomDecorations.end(),
+                     [&](const RoomDecorationSaveData& record) { return record.room == room; });
     return stored != data.roomDecorations.end() ? *stored : RoomDecorationSaveData(room);
 }
 
 void SaveGameModel::SetCurrentRoomDecoration(const RoomId& room, int current) {
     if (current < 0) {
-        Engine::Log::Error("SetCurrentRoomDecoration: no decoration option " + std::to_string(current));
+        Engine::Log::Error("SetCurrentRoomDecoration: no decoration option " +
+                           std::to_string(current));
         return;
     }
     RoomDecorationSaveData record = GetRoomDecorationData(room);
@@ -202,7 +239,8 @@ ChallengeState SaveGameModel::GetTimeChallengeState(int index) const {
     const auto stored = data.timeChallenges.find(index);
     if (stored == data.timeChallenges.end()) return ChallengeState::Unknown;
     if (stored->second == static_cast<int>(ChallengeState::Failed)) return ChallengeState::Failed;
-    if (stored->second == static_cast<int>(ChallengeState::Completed)) return ChallengeState::Completed;
+    if (stored->second == static_cast<int>(ChallengeState::Completed))
+        return ChallengeState::Completed;
     return ChallengeState::Unknown;
 }
 

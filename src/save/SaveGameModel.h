@@ -1,14 +1,14 @@
 #pragma once
 
-#include <memory>
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "monetisation/ZarelAnalytics.h"
 #include "platform/event/Event.h"
 #include "save/ChallengeState.h"
 #include "save/SaveData110.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace Zarel {
 
@@ -24,7 +24,8 @@ public:
     static constexpr int TokensMax = SaveData110::TokensMax;
 
     // Without an adapter nothing is reported.
-    explicit SaveGameModel(SaveData110 data = {}, std::unique_ptr<ZarelAnalytics> analytics = nullptr);
+    explicit SaveGameModel(SaveData110 data = {},
+                           std::unique_ptr<ZarelAnalytics> analytics = nullptr);
 
     const SaveData110& Data() const { return data; }
     ZarelAnalytics& Analytics() { return *analytics; }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <filesystem>
-
 #include "platform/assets/AssetDatabase.h"
 #include "platform/headless/LaunchOptions.h"
 #include "platform/scene/Runtime.h"
 #include "platform/sdk/Sdk.h"
+
+#include <filesystem>
 
 namespace Zarel {
 

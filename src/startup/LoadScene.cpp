@@ -29,7 +29,8 @@ Engine::Routine LoadScene::LoadCo() {
         if (!sceneLoad->AllowSceneActivation()) {
             const bool timedOut = Engine::Runtime::Current().GetTime().Now() > startTime + Timeout;
             if (SdkReady() || timedOut) {
-                if (!SdkReady()) Engine::Log::Warning("start-up: publisher SDK not ready after 20 s; going on");
+                if (!SdkReady())
+                    Engine::Log::Warning("start-up: publisher SDK not ready after 20 s; going on");
                 sceneLoad->SetAllowSceneActivation(true);
             }
         }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <memory>
-
 #include "platform/reflect/TypeInfo.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneManager.h"
+
+#include <memory>
 
 namespace Zarel {
 

@@ -17,14 +17,17 @@ namespace Zarel {
 ENGINE_REGISTER_COMPONENT(Main)
 
 namespace {
-void Step(const char* what) { Engine::Log::Info(std::string("start-up: ") + what); }
+void Step(const char* what) {
+    Engine::Log::Info(std::string("start-up: ") + what);
+}
 } // namespace
 
 void Main::OnAwake() {
     Engine::Runtime::Current().GetTime().SetTargetFrameRate(60);
     gameController = GetComponent<Base::GameModeController>();
     ads = std::make_shared<ZarelAdsNubo>();
-    ads->SetLevelSource([] { return SaveGameManager::HasInstance() ? SaveGameManager::Instance()->Level() : 0; });
+    ads->SetLevelSource(
+        [] { return SaveGameManager::HasInstance() ? SaveGameManager::Instance()->Level() : 0; });
     Zarel::Variables::Install(variables.Get(), *this);
     ZarelConfig::Install(config.Get(), *this);
     Zarel::ZarelAds::Install(ads.get(), *this);
@@ -44,12 +47,15 @@ void Main::Start() {
     ConfigureInterstitialPacing();
     Step("advert pacing configured");
     const Engine::Store& store = Engine::Sdk::Current().store;
-    if (store.IsInitialized() && store.IsDefaultNoAdsAlreadyPurchased()) ads->SetShowsNonRewardAds(false);
+    if (store.IsInitialized() && store.IsDefaultNoAdsAlreadyPurchased())
+        ads->SetShowsNonRewardAds(false);
     Step("no-ads purchase checked");
     ApplySavedSettings();
     Step("sound and haptics applied");
-    if (gameController) gameController->GoTo<LevelMode>();
-    else Engine::Log::Error("Main: no GameModeController on Main's object");
+    if (gameController)
+        gameController->GoTo<LevelMode>();
+    else
+        Engine::Log::Error("Main: no GameModeController on Main's object");
     Step("level mode entered");
 }
 
@@ -69,8 +75,10 @@ void Main::ConfigureInterstitialPacing() {
         return;
     }
     const int levelsPerIs = config->levelsPerIs;
-    if (levelsPerIs > 0) ads->UseLevelBasedISInterval(levelsPerIs, levelsPerIs + 1);
-    else ads->UseTimeBasedISInterval(config->isInterval.Value(), config->rvCooldown().Value());
+    if (levelsPerIs > 0)
+        ads->UseLevelBasedISInterval(levelsPerIs, levelsPerIs + 1);
+    else
+        ads->UseTimeBasedISInterval(config->isInterval.Value(), config->rvCooldown().Value());
 }
 
 } // namespace Zarel

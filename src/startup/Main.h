@@ -1,14 +1,14 @@
 #pragma once
 
-#include <memory>
-
 #include "data/Variables.h"
 #include "data/ZarelConfig.h"
 #include "framework/GameModeController.h"
 #include "framework/Singleton.h"
-#include "orders/OrderManager.h"
 #include "monetisation/ZarelAdsNubo.h"
+#include "orders/OrderManager.h"
 #include "presentation/AudioSfxGroup.h"
+
+#include <memory>
 
 namespace Zarel {
 

@@ -1,13 +1,13 @@
 #include "ui/BuildSubPanel.h"
 
-#include <cmath>
-
 #include "framework/UiManager.h"
 #include "platform/camera/Camera.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiRect.h"
+
+#include <cmath>
 
 namespace Zarel {
 ENGINE_REGISTER_COMPONENT(BuildSubPanel)
@@ -32,7 +32,8 @@ void BuildSubPanel::Hide() {
 }
 
 void BuildSubPanel::SetActiveButton(Base::ZarelButton* button) {
-    for (const Engine::Ref<Base::ZarelButton>& flow : flowButtons) SetButtonActive(flow.Get(), flow.Get() == button);
+    for (const Engine::Ref<Base::ZarelButton>& flow : flowButtons)
+        SetButtonActive(flow.Get(), flow.Get() == button);
     SetButtonActive(openOverBoxBtn.Get(), button && button == openBtn.Get());
 }
 
@@ -85,7 +86,8 @@ void BuildSubPanel::PlaceOverBox(const Engine::Bounds& bounds) {
     const Engine::Vector3 min = camera->WorldToViewportPoint(bounds.Min());
     const Engine::Vector3 max = camera->WorldToViewportPoint(bounds.Max());
     const Engine::Vector2 size = canvas->Size();
-    rect->SetSizeDelta({std::abs(max.x - min.x) * 2 * size.x, std::abs(max.y - min.y) * 1.1f * size.y});
+    rect->SetSizeDelta(
+        {std::abs(max.x - min.x) * 2 * size.x, std::abs(max.y - min.y) * 1.1f * size.y});
 }
 
 } // namespace Zarel

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <array>
-#include <vector>
-
 #include "framework/BasePanel.h"
-#include "ui/ZarelButton.h"
 #include "platform/graphics/Bounds.h"
 #include "platform/reflect/TypeInfo.h"
 #include "platform/scene/Ref.h"
+#include "ui/ZarelButton.h"
+
+#include <array>
+#include <vector>
 
 namespace Zarel {
 

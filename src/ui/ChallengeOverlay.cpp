@@ -1,14 +1,15 @@
 #include "ui/ChallengeOverlay.h"
 
-#include "framework/UiManager.h"
 #include "flow/LevelLink.h"
+#include "framework/UiManager.h"
 #include "platform/reflect/Reflect.h"
 
 namespace Zarel {
 ENGINE_REGISTER_COMPONENT(ChallengeOverlay)
 
 void ChallengeOverlay::Awake() {
-    if (closeBtn) closeBtn->AddListener(Engine::Action::Bind(this, &ChallengeOverlay::OnCloseClicked));
+    if (closeBtn)
+        closeBtn->AddListener(Engine::Action::Bind(this, &ChallengeOverlay::OnCloseClicked));
 }
 
 void ChallengeOverlay::Show() {

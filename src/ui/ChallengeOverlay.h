@@ -1,9 +1,9 @@
 #pragma once
 
 #include "framework/BasePanel.h"
-#include "ui/ZarelButton.h"
 #include "platform/reflect/TypeInfo.h"
 #include "platform/scene/Ref.h"
+#include "ui/ZarelButton.h"
 
 namespace Zarel {
 

@@ -13,8 +13,11 @@ ENGINE_REGISTER_COMPONENT(CoinsForRv)
 
 namespace {
 void PayCoins(int coins) {
-    if (SaveGameManager::HasInstance()) SaveGameManager::Instance()->AddMoney(coins);
-    else Engine::Log::Error("CoinsForRv: no save game to pay " + std::to_string(coins) + " coins into");
+    if (SaveGameManager::HasInstance())
+        SaveGameManager::Instance()->AddMoney(coins);
+    else
+        Engine::Log::Error("CoinsForRv: no save game to pay " + std::to_string(coins) +
+                           " coins into");
 }
 
 bool VideoReady() {
@@ -31,7 +34,8 @@ void CoinsForRv::Awake() {
         return;
     }
     button->AddListener(Engine::Action::Bind(this, &CoinsForRv::OnClick));
-    if (auto* label = button->GetComponentInChildren<Engine::UiText>(true)) label->SetText("+" + std::to_string(value));
+    if (auto* label = button->GetComponentInChildren<Engine::UiText>(true))
+        label->SetText("+" + std::to_string(value));
 }
 
 void CoinsForRv::OnEnable() {
@@ -56,8 +60,10 @@ void CoinsForRv::OnClick() {
     ZarelAds::Game()->ShowRewardVideo(
         rvPlacementId,
         [this, alive, coins = value] {
-            if (Engine::IsAlive(alive)) OnRvSuccess();
-            else PayCoins(coins);
+            if (Engine::IsAlive(alive))
+                OnRvSuccess();
+            else
+                PayCoins(coins);
         },
         [this, alive] {
             if (Engine::IsAlive(alive)) OnRvFailed();
@@ -66,8 +72,12 @@ void CoinsForRv::OnClick() {
 
 // The coins go straight to the save game; `showingRv` stays set, so the button stays off
 // until it is enabled again.
-void CoinsForRv::OnRvSuccess() { PayCoins(value); }
+void CoinsForRv::OnRvSuccess() {
+    PayCoins(value);
+}
 
-void CoinsForRv::OnRvFailed() { showingRv = false; }
+void CoinsForRv::OnRvFailed() {
+    showingRv = false;
+}
 
 } // namespace Zarel

@@ -37,18 +37,26 @@ bool MovesShown() {
 void IngamePanel::Awake() {
     for (Base::SubPanelBase* panel : GetComponentsInChildren<Base::SubPanelBase>(true))
         subPanels.try_emplace(std::type_index(typeid(*panel)), panel);
-    if (coinCounter) coinCounter->OnCountDone.AddListener(this, &IngamePanel::OnCoinsRewarded);
-    else Engine::Log::Error("IngamePanel: no coin counter is set; rewarded coins are paid at once");
+    if (coinCounter)
+        coinCounter->OnCountDone.AddListener(this, &IngamePanel::OnCoinsRewarded);
+    else
+        Engine::Log::Error("IngamePanel: no coin counter is set; rewarded coins are paid at once");
     if (!levelNumber || !boxProgress || !worldProgress || !tokenCounter || !moveCounter)
-        Engine::Log::Error("IngamePanel: a level number, box progress, world progress, token or move counter is not set");
-    if (!ZarelConfig::Game()) Engine::Log::Error("IngamePanel: no configuration; the moves and tokens stay hidden");
+        Engine::Log::Error("IngamePanel: a level number, box progress, world progress, token or "
+                           "move counter is not set");
+    if (!ZarelConfig::Game())
+        Engine::Log::Error("IngamePanel: no configuration; the moves and tokens stay hidden");
     Engine::Application::OnPause().AddListener(this, &IngamePanel::OnApplicationPause);
     Engine::Application::OnQuit().AddListener(this, &IngamePanel::OnApplicationQuit);
 }
 
-void IngamePanel::OnEnable() { SetCoinsFromSave(); }
+void IngamePanel::OnEnable() {
+    SetCoinsFromSave();
+}
 
-void IngamePanel::OnDisable() { PayCoinsInFlight(); }
+void IngamePanel::OnDisable() {
+    PayCoinsInFlight();
+}
 
 void IngamePanel::OnDestroy() {
     PayCoinsInFlight();
@@ -58,7 +66,8 @@ void IngamePanel::OnDestroy() {
 }
 
 void IngamePanel::SetCoinsFromSave() {
-    if (coinCounter && SaveGameManager::HasInstance()) coinCounter->SetValue(SaveGameManager::Instance()->Money());
+    if (coinCounter && SaveGameManager::HasInstance())
+        coinCounter->SetValue(SaveGameManager::Instance()->Money());
 }
 
 // While coins fly the counter runs up by itself and shows the save when they are in.
@@ -66,12 +75,14 @@ void IngamePanel::OnMoneyChanged(int money) {
     if (coinCounter && !coinCounter->IsCounting()) coinCounter->SetValue(money);
 }
 
-void IngamePanel::RewardCoinsOnBoxOpened(const Engine::Vector3& worldPosition, int amount, Engine::Camera* camera) {
+void IngamePanel::RewardCoinsOnBoxOpened(const Engine::Vector3& worldPosition, int amount,
+                                         Engine::Camera* camera) {
     RewardFrom(CoinCounter::InterfacePoint(worldPosition, camera), amount,
                coinCounter ? coinCounter->BurstFab(CoinCounter::Coinsplosion::Wide) : nullptr);
 }
 
-void IngamePanel::RewardCoinsOnCollection(const Engine::Vector3& worldPosition, int amount, Engine::Camera* camera) {
+void IngamePanel::RewardCoinsOnCollection(const Engine::Vector3& worldPosition, int amount,
+                                          Engine::Camera* camera) {
     RewardCoinsOnCollection(CoinCounter::InterfacePoint(worldPosition, camera), amount);
 }
 
@@ -80,13 +91,14 @@ void IngamePanel::RewardCoinsOnCollection(const Engine::Vector2& interfacePositi
                coinCounter ? coinCounter->BurstFab(CoinCounter::Coinsplosion::Normal) : nullptr);
 }
 
-void IngamePanel::RewardCoins(const Engine::Vector3& worldPosition, int amount, const CoinBurst* burstFab,
-                              Engine::Camera* camera) {
+void IngamePanel::RewardCoins(const Engine::Vector3& worldPosition, int amount,
+                              const CoinBurst* burstFab, Engine::Camera* camera) {
     RewardFrom(CoinCounter::InterfacePoint(worldPosition, camera), amount, burstFab);
 }
 
 // The counter runs up to the save's money and every reward still on its way.
-void IngamePanel::RewardFrom(const Engine::Vector2& interfacePosition, int amount, const CoinBurst* burstFab) {
+void IngamePanel::RewardFrom(const Engine::Vector2& interfacePosition, int amount,
+                             const CoinBurst* burstFab) {
     if (amount <= 0) return;
     coinsRewarding += amount;
     SaveGameManager* save = SaveGameManager::HasInstance() ? SaveGameManager::Instance() : nullptr;
@@ -105,7 +117,8 @@ void IngamePanel::OnCoinsRewarded() {
 void IngamePanel::PayCoinsInFlight() {
     if (coinsRewarding <= 0) return;
     if (!SaveGameManager::HasInstance()) {
-        Engine::Log::Error("IngamePanel: no save game to pay " + std::to_string(coinsRewarding) + " coins into");
+        Engine::Log::Error("IngamePanel: no save game to pay " + std::to_string(coinsRewarding) +
+                           " coins into");
         return;
     }
     const int amount = coinsRewarding;
@@ -121,7 +134,9 @@ void IngamePanel::OnApplicationPause(bool paused) {
     if (SaveGameManager::HasInstance()) SaveGameManager::Instance()->Write();
 }
 
-void IngamePanel::OnApplicationQuit() { OnApplicationPause(true); }
+void IngamePanel::OnApplicationQuit() {
+    OnApplicationPause(true);
+}
 
 void IngamePanel::Show() {
     BasePanel::Show();
@@ -216,7 +231,8 @@ void IngamePanel::AddToken() {
     const int level = save->Level();
     if (!ShowsTokens(level, config->tokenFirst, config->nineSlot)) return;
     SetShown(tokenCounter, true);
-    if (!LevelEarnsToken(level, config->tokenFirst, config->tokenInterval, config->nineSlot)) return;
+    if (!LevelEarnsToken(level, config->tokenFirst, config->tokenInterval, config->nineSlot))
+        return;
     if (tokenCounter) {
         tokenCounter->UpdateFromSave();
         tokenCounter->AddToken();

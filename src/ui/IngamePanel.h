@@ -1,12 +1,12 @@
 #pragma once
 
-#include <map>
-#include <typeindex>
-
 #include "framework/BasePanel.h"
 #include "platform/math/Math.h"
 #include "platform/reflect/TypeInfo.h"
 #include "platform/scene/Ref.h"
+
+#include <map>
+#include <typeindex>
 
 namespace Engine {
 class Camera;
@@ -63,7 +63,9 @@ public:
     // The remote pacing alone: whether level L earns a token.
     static bool LevelEarnsToken(int level, int tokenFirst, int tokenInterval, bool nineSlot);
     // Whether the token counter shows on level L.
-    static bool ShowsTokens(int level, int tokenFirst, bool nineSlot) { return nineSlot && level >= tokenFirst; }
+    static bool ShowsTokens(int level, int tokenFirst, bool nineSlot) {
+        return nineSlot && level >= tokenFirst;
+    }
     void SetTopGradientAlpha(float alpha);
 
     // The coin counter shows the save game's money.
@@ -72,8 +74,10 @@ public:
     void OnMoneyChanged(int money);
     // Coins flying from a world position, seen by `camera` (the main camera when null),
     // with the wide burst of an opened box or the normal burst of a collection.
-    void RewardCoinsOnBoxOpened(const Engine::Vector3& worldPosition, int amount, Engine::Camera* camera = nullptr);
-    void RewardCoinsOnCollection(const Engine::Vector3& worldPosition, int amount, Engine::Camera* camera = nullptr);
+    void RewardCoinsOnBoxOpened(const Engine::Vector3& worldPosition, int amount,
+                                Engine::Camera* camera = nullptr);
+    void RewardCoinsOnCollection(const Engine::Vector3& worldPosition, int amount,
+                                 Engine::Camera* camera = nullptr);
     // The same from a point of the interface (screen pixels from the bottom-left).
     void RewardCoinsOnCollection(const Engine::Vector2& interfacePosition, int amount);
     void RewardCoins(const Engine::Vector3& worldPosition, int amount, const CoinBurst* burstFab,
@@ -110,7 +114,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    void RewardFrom(const Engine::Vector2& interfacePosition, int amount, const CoinBurst* burstFab);
+    void RewardFrom(const Engine::Vector2& interfacePosition, int amount,
+                    const CoinBurst* burstFab);
     void OnCoinsRewarded();
     void PayCoinsInFlight();
     void OnApplicationPause(bool paused);

@@ -1,13 +1,13 @@
-#include "ui/IngamePanel.h"
 #include "ui/ItemCompleteOverlay.h"
 
-#include "items/Item.h"
-#include "data/EconomyManager.h"
 #include "catalogue/ItemDB.h"
-#include "framework/UiManager.h"
+#include "data/EconomyManager.h"
 #include "flow/LevelLink.h"
+#include "framework/UiManager.h"
+#include "items/Item.h"
 #include "platform/reflect/Reflect.h"
 #include "save/SaveGameManager.h"
+#include "ui/IngamePanel.h"
 
 namespace Zarel {
 ENGINE_REGISTER_COMPONENT(ItemCompleteOverlay)
@@ -19,7 +19,8 @@ void SetActive(const Engine::Ref<Engine::GameObject>& object, bool active) {
 } // namespace
 
 void ItemCompleteOverlay::Awake() {
-    if (collectBtn) collectBtn->AddListener(Engine::Action::Bind(this, &ItemCompleteOverlay::OnCollectClicked));
+    if (collectBtn)
+        collectBtn->AddListener(Engine::Action::Bind(this, &ItemCompleteOverlay::OnCollectClicked));
     if (sellBtn) sellBtn->AddListener(Engine::Action::Bind(this, &ItemCompleteOverlay::OnSellItem));
 }
 
@@ -31,12 +32,15 @@ void ItemCompleteOverlay::Show() {
     if (Base::UiManager::Instance()->TryGetCurrentPanel(panel)) panel->HideProgress();
 }
 
-void ItemCompleteOverlay::SetItemInstance(Item* item) { itemInstance = item; }
+void ItemCompleteOverlay::SetItemInstance(Item* item) {
+    itemInstance = item;
+}
 
 void ItemCompleteOverlay::ShowAction() {
     ItemDB* db = ItemDB::Game();
     const bool sell = !itemInstance || !db ||
-                      db->CompleteItemAction(itemInstance->Id(), *SaveGameManager::Instance()) == ItemDB::ItemAction::Sell;
+                      db->CompleteItemAction(itemInstance->Id(), *SaveGameManager::Instance()) ==
+                          ItemDB::ItemAction::Sell;
     SetActive(sellHat, sell);
     SetActive(collectHat, !sell);
 }

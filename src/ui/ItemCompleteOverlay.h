@@ -1,10 +1,10 @@
 #pragma once
 
 #include "framework/BasePanel.h"
-#include "ui/ZarelButton.h"
 #include "platform/reflect/TypeInfo.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
+#include "ui/ZarelButton.h"
 
 namespace Zarel {
 

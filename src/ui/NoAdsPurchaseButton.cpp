@@ -11,28 +11,36 @@ namespace Zarel {
 ENGINE_REGISTER_COMPONENT(NoAdsPurchaseButton)
 
 namespace {
-const Engine::Store& TheStore() { return Engine::Sdk::Current().store; }
-bool NoAdsOwned() { return TheStore().IsInitialized() && TheStore().IsDefaultNoAdsAlreadyPurchased(); }
+const Engine::Store& TheStore() {
+    return Engine::Sdk::Current().store;
+}
+bool NoAdsOwned() {
+    return TheStore().IsInitialized() && TheStore().IsDefaultNoAdsAlreadyPurchased();
+}
 } // namespace
 
 void NoAdsPurchaseButton::Awake() {
     button = GetComponent<Base::ZarelButton>();
     productButtonHelper = GetComponent<Engine::ProductButton>();
     if (!button || !productButtonHelper) {
-        Engine::Log::Error("NoAdsPurchaseButton on " + gameObject()->Name() + " needs a ZarelButton and a ProductButton");
+        Engine::Log::Error("NoAdsPurchaseButton on " + gameObject()->Name() +
+                           " needs a ZarelButton and a ProductButton");
         return;
     }
     button->AddListener(Engine::Action::Bind(this, &NoAdsPurchaseButton::OnClicked));
-    productButtonHelper->purchaseSucceeded.AddListener(this, &NoAdsPurchaseButton::PurchaseSucceeded);
+    productButtonHelper->purchaseSucceeded.AddListener(this,
+                                                       &NoAdsPurchaseButton::PurchaseSucceeded);
     productButtonHelper->purchaseFailed.AddListener(this, &NoAdsPurchaseButton::PurchaseFailed);
     productButtonHelper->purchaseRestored.AddListener(this, &NoAdsPurchaseButton::PurchaseRestored);
 }
 
 void NoAdsPurchaseButton::OnDestroy() {
     if (!productButtonHelper) return;
-    productButtonHelper->purchaseSucceeded.RemoveListener(this, &NoAdsPurchaseButton::PurchaseSucceeded);
+    productButtonHelper->purchaseSucceeded.RemoveListener(this,
+                                                          &NoAdsPurchaseButton::PurchaseSucceeded);
     productButtonHelper->purchaseFailed.RemoveListener(this, &NoAdsPurchaseButton::PurchaseFailed);
-    productButtonHelper->purchaseRestored.RemoveListener(this, &NoAdsPurchaseButton::PurchaseRestored);
+    productButtonHelper->purchaseRestored.RemoveListener(this,
+                                                         &NoAdsPurchaseButton::PurchaseRestored);
 }
 
 bool NoAdsPurchaseButton::WillShow() const {

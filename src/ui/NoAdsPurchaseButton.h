@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string>
-
 #include "platform/reflect/TypeInfo.h"
 #include "platform/scene/Component.h"
+
+#include <string>
 
 namespace Engine {
 class ProductButton;

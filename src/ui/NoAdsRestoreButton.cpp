@@ -10,7 +10,9 @@ namespace Zarel {
 ENGINE_REGISTER_COMPONENT(NoAdsRestoreButton)
 
 namespace {
-Engine::Store& TheStore() { return Engine::Sdk::Current().store; }
+Engine::Store& TheStore() {
+    return Engine::Sdk::Current().store;
+}
 } // namespace
 
 void NoAdsRestoreButton::Awake() {
@@ -23,15 +25,19 @@ void NoAdsRestoreButton::Awake() {
 }
 
 void NoAdsRestoreButton::OnDestroy() {
-    if (listening) TheStore().purchasesRestored.RemoveListener(this, &NoAdsRestoreButton::OnPurchasesRestored);
+    if (listening)
+        TheStore().purchasesRestored.RemoveListener(this, &NoAdsRestoreButton::OnPurchasesRestored);
     listening = false;
 }
 
-void NoAdsRestoreButton::Show() { gameObject()->SetActive(TheStore().IsInitialized()); }
+void NoAdsRestoreButton::Show() {
+    gameObject()->SetActive(TheStore().IsInitialized());
+}
 
 void NoAdsRestoreButton::OnClicked() {
     if (button) button->SetInteractable(false);
-    if (!listening) TheStore().purchasesRestored.AddListener(this, &NoAdsRestoreButton::OnPurchasesRestored);
+    if (!listening)
+        TheStore().purchasesRestored.AddListener(this, &NoAdsRestoreButton::OnPurchasesRestored);
     listening = true;
     TheStore().RestorePurchases();
 }

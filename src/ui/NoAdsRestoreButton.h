@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "platform/reflect/TypeInfo.h"
 #include "platform/scene/Component.h"
+
+#include <string>
+#include <vector>
 
 namespace Zarel {
 namespace Base {

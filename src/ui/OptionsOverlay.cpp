@@ -8,12 +8,16 @@ namespace Zarel {
 ENGINE_REGISTER_COMPONENT(OptionsOverlay)
 
 namespace {
-Engine::Consent& TheConsent() { return Engine::Sdk::Current().consent; }
+Engine::Consent& TheConsent() {
+    return Engine::Sdk::Current().consent;
+}
 } // namespace
 
 void OptionsOverlay::Awake() {
-    if (closeButton) closeButton->AddListener(Engine::Action::Bind(this, &OptionsOverlay::OnCloseClicked));
-    if (gdprButton) gdprButton->AddListener(Engine::Action::Bind(this, &OptionsOverlay::OnGdprClicked));
+    if (closeButton)
+        closeButton->AddListener(Engine::Action::Bind(this, &OptionsOverlay::OnCloseClicked));
+    if (gdprButton)
+        gdprButton->AddListener(Engine::Action::Bind(this, &OptionsOverlay::OnGdprClicked));
 }
 
 void OptionsOverlay::Show() {
@@ -23,7 +27,9 @@ void OptionsOverlay::Show() {
     if (gdprButton) gdprButton->gameObject()->SetActive(TheConsent().IsProtectedRegion());
 }
 
-void OptionsOverlay::OnCloseClicked() { Hide(); }
+void OptionsOverlay::OnCloseClicked() {
+    Hide();
+}
 
 void OptionsOverlay::OnGdprClicked() {
     if (TheConsent().IsProtectedRegion()) TheConsent().ShowPrivacySettings();

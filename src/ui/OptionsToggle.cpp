@@ -13,7 +13,9 @@ ENGINE_REGISTER_COMPONENT(SoundToggle)
 ENGINE_REGISTER_COMPONENT(HapticToggle)
 
 namespace {
-SaveGameManager* Save() { return SaveGameManager::HasInstance() ? SaveGameManager::Instance() : nullptr; }
+SaveGameManager* Save() {
+    return SaveGameManager::HasInstance() ? SaveGameManager::Instance() : nullptr;
+}
 } // namespace
 
 void OptionsToggle::OnEnable() {
@@ -25,19 +27,24 @@ void OptionsToggle::OnEnable() {
         }
         toggle->onValueChanged.AddListener(this, &OptionsToggle::SetValue);
     }
-    // Through SetValue as well, so the saved value is applied even when the switch already shows it.
+    // Through SetValue as well, so the saved value is applied even when the switch already shows
+    // it.
     toggle->SetIsOnWithoutNotify(GetValue());
     SetValue(GetValue());
 }
 
-bool SoundToggle::GetValue() const { return Save() ? Save()->Sound() : true; }
+bool SoundToggle::GetValue() const {
+    return Save() ? Save()->Sound() : true;
+}
 
 void SoundToggle::SetValue(bool value) {
     if (SaveGameManager* save = Save()) save->SetSound(value);
     Engine::Audio::SetMuted(!value);
 }
 
-bool HapticToggle::GetValue() const { return Save() ? Save()->Haptic() : true; }
+bool HapticToggle::GetValue() const {
+    return Save() ? Save()->Haptic() : true;
+}
 
 void HapticToggle::SetValue(bool value) {
     if (SaveGameManager* save = Save()) save->SetHaptic(value);

@@ -14,7 +14,6 @@ ENGINE_REGISTER_COMPONENT(OrderButton)
 namespace {
 constexpr int BoxesPerOrder = 3;
 
-
 bool VideoReady() {
     ZarelAds* ads = ZarelAds::Game();
     return ads && ads->IsRewardedVideoReady();
@@ -26,7 +25,9 @@ void OrderButton::Awake() {
     if (rvButton) rvButton->AddListener(Engine::Action::Bind(this, &OrderButton::OnClicked));
 }
 
-std::string OrderButton::RvPlacement() const { return data ? data->title + "_Pack" : std::string("_Pack"); }
+std::string OrderButton::RvPlacement() const {
+    return data ? data->title + "_Pack" : std::string("_Pack");
+}
 
 void OrderButton::SetInteractable(bool value) {
     if (priceButton) priceButton->SetInteractable(value);
@@ -44,7 +45,9 @@ void OrderButton::Init(OrderData* order) {
     payWithRv = order->paymentOption == OrderData::PaymentOption::RVOnly;
     if (priceButton) priceButton->gameObject()->SetActive(!payWithRv);
     if (rvButton) rvButton->gameObject()->SetActive(payWithRv);
-    if (payWithRv && !rvButton) Engine::Log::Error("OrderButton: " + order->title + " is paid by a video but has no video button");
+    if (payWithRv && !rvButton)
+        Engine::Log::Error("OrderButton: " + order->title +
+                           " is paid by a video but has no video button");
     SetInteractable(payWithRv ? VideoReady() : SaveGameManager::Instance()->Money() >= price);
     if (payWithRv)
         if (ZarelAds* ads = ZarelAds::Game()) ads->SuggestRewardedVideo(RvPlacement());

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
-#include "ui/ZarelButton.h"
 #include "data/PuzzleDefinition.h"
 #include "platform/reflect/TypeInfo.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
+#include "ui/ZarelButton.h"
+
+#include <string>
+#include <vector>
 
 namespace Engine {
 class UiText;

@@ -11,14 +11,19 @@ ENGINE_REGISTER_COMPONENT(OrderOverlay)
 
 void OrderOverlay::Awake() {
     buttons = GetComponentsInChildren<OrderButton>(true);
-    if (closeBtn) closeBtn->AddListener(Engine::Action::Bind(this, &OrderOverlay::OnCloseClicked));
-    else Engine::Log::Error("OrderOverlay: no close button is set; the screen closes only with an order");
+    if (closeBtn)
+        closeBtn->AddListener(Engine::Action::Bind(this, &OrderOverlay::OnCloseClicked));
+    else
+        Engine::Log::Error(
+            "OrderOverlay: no close button is set; the screen closes only with an order");
 }
 
 // Outside the level loop the screen simply closes.
 void OrderOverlay::OnCloseClicked() {
-    if (LevelLink* link = LevelLink::Current()) link->OrderClosed();
-    else Hide();
+    if (LevelLink* link = LevelLink::Current())
+        link->OrderClosed();
+    else
+        Hide();
 }
 
 void OrderOverlay::Show() {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <vector>
-
 #include "platform/reflect/TypeInfo.h"
 #include "platform/scene/Ref.h"
 #include "ui/OrderOverlayBase.h"
 #include "ui/ZarelButton.h"
+
+#include <vector>
 
 namespace Zarel {
 

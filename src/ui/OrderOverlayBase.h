@@ -1,12 +1,12 @@
 #pragma once
 
-#include <vector>
-
-#include "framework/BasePanel.h"
 #include "data/PuzzleDefinition.h"
+#include "framework/BasePanel.h"
 #include "platform/event/Event.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
+
+#include <vector>
 
 namespace Zarel {
 

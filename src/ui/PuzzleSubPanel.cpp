@@ -18,7 +18,8 @@ void PuzzleSubPanel::Awake() {
 
 void PuzzleSubPanel::Show() {
     SubPanelBase::Show();
-    if (rotateTutorial && SaveGameManager::Instance()->Level() == RotateTutorialLevel) rotateTutorial->SetActive(true);
+    if (rotateTutorial && SaveGameManager::Instance()->Level() == RotateTutorialLevel)
+        rotateTutorial->SetActive(true);
 }
 
 void PuzzleSubPanel::OnGameStateChanged(GameState state) {
@@ -26,11 +27,13 @@ void PuzzleSubPanel::OnGameStateChanged(GameState state) {
 }
 
 void PuzzleSubPanel::OnShowTapTutorial(Engine::Transform* hint) {
-    if (auto* finger = tapTutorial ? tapTutorial->GetComponent<IngameTapTutorial>() : nullptr) finger->Show(hint);
+    if (auto* finger = tapTutorial ? tapTutorial->GetComponent<IngameTapTutorial>() : nullptr)
+        finger->Show(hint);
 }
 
 void PuzzleSubPanel::OnHideTapTutorial(Engine::Transform* hint) {
-    if (auto* finger = tapTutorial ? tapTutorial->GetComponent<IngameTapTutorial>() : nullptr) finger->Hide(hint);
+    if (auto* finger = tapTutorial ? tapTutorial->GetComponent<IngameTapTutorial>() : nullptr)
+        finger->Hide(hint);
 }
 
 void PuzzleSubPanel::SetTutorialsActive(bool active) {

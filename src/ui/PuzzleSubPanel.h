@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/BasePanel.h"
 #include "flow/GameState.h"
+#include "framework/BasePanel.h"
 #include "platform/reflect/TypeInfo.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"

@@ -11,7 +11,8 @@ ENGINE_REGISTER_COMPONENT(RateOverlay)
 
 void RateOverlay::Awake() {
     if (laterBtn) laterBtn->AddListener(Engine::Action::Bind(this, &RateOverlay::OnLaterClicked));
-    if (rateNowBtn) rateNowBtn->AddListener(Engine::Action::Bind(this, &RateOverlay::OnRateNowClicked));
+    if (rateNowBtn)
+        rateNowBtn->AddListener(Engine::Action::Bind(this, &RateOverlay::OnRateNowClicked));
 }
 
 void RateOverlay::Show() {
@@ -22,7 +23,9 @@ void RateOverlay::Show() {
     StartRoutine(LoadReviewCo());
 }
 
-void RateOverlay::Hide() { BasePanel::Hide(); }
+void RateOverlay::Hide() {
+    BasePanel::Hide();
+}
 
 void RateOverlay::OnLaterClicked() {
     SaveGameManager::Instance()->OnGameRated();
@@ -64,10 +67,12 @@ Engine::Routine RateOverlay::LoadReviewCo() {
 
 Engine::Routine RateOverlay::LaunchReviewCo() {
     if (reviewManager && playReviewInfo) {
-        const std::shared_ptr<const Engine::Review::Task> launch = reviewManager->LaunchReviewFlow(*playReviewInfo);
+        const std::shared_ptr<const Engine::Review::Task> launch =
+            reviewManager->LaunchReviewFlow(*playReviewInfo);
         const Engine::WaitUntil launched([launch] { return launch->done; });
         co_await launched;
-        if (!launch->error.empty()) Engine::Log::Warning("the store review did not launch: " + launch->error);
+        if (!launch->error.empty())
+            Engine::Log::Warning("the store review did not launch: " + launch->error);
     }
     playReviewInfo.reset();
     co_await Engine::NextFrame();

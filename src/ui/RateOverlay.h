@@ -1,13 +1,13 @@
 #pragma once
 
-#include <optional>
-
 #include "framework/BasePanel.h"
 #include "platform/reflect/TypeInfo.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Ref.h"
 #include "platform/sdk/Review.h"
 #include "ui/ZarelButton.h"
+
+#include <optional>
 
 namespace Zarel {
 

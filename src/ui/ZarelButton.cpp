@@ -1,7 +1,6 @@
 #include "ui/ZarelButton.h"
 
 #include "framework/BasePanel.h"
-
 #include "platform/reflect/Reflect.h"
 
 namespace Zarel::Base {

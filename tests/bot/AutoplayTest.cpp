@@ -1,18 +1,16 @@
 #include "bot/AutoplayBot.h"
-
-#include <fstream>
-#include <sstream>
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
-#include "session/GameSession.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Application.h"
 #include "save/SaveGameFile.h"
+#include "session/GameSession.h"
 #include "support/LevelScene.h"
 #include "support/TempFolder.h"
+
+#include <fstream>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sstream>
 
 namespace Zarel {
 namespace {
@@ -50,8 +48,9 @@ protected:
             const Engine::Json event = Engine::Json::parse(line);
             const std::string kind = event["kind"];
             if (kind == "advert" || kind == "purchase" || kind == "suggested_rewarded_ad") continue;
-            lines.push_back(kind == "design" ? event["name"].get<std::string>()
-                                             : kind + " " + std::to_string(event["level"].get<int>()));
+            lines.push_back(kind == "design"
+                                ? event["name"].get<std::string>()
+                                : kind + " " + std::to_string(event["level"].get<int>()));
         }
         return lines;
     }
@@ -84,7 +83,8 @@ TEST_F(AutoplayTest, TheBotPlaysTheFirstFiveLevelsFromAFreshSave) {
     EXPECT_TRUE(saved.reviewed) << "the rating prompt of level 5 was answered";
     EXPECT_GT(saved.money, 0) << "every opened box paid its coins";
     int archetypes = 0;
-    for (const auto& [archetype, solved] : saved.archetypePuzzlesSolved) archetypes += solved;
+    for (const auto& [archetype, solved] : saved.archetypePuzzlesSolved)
+        archetypes += solved;
     EXPECT_EQ(archetypes, 5);
 
     // Each level in order: started, its box, its clicks named for it, completed; the
@@ -95,9 +95,12 @@ TEST_F(AutoplayTest, TheBotPlaysTheFirstFiveLevelsFromAFreshSave) {
         if (e.rfind("Box:", 0) != 0 && e.rfind("House:ItemComplete", 0) != 0) actual.push_back(e);
     for (int level = 1; level <= 5; ++level) {
         const std::string name = "Level_" + std::to_string(level);
-        expected.insert(expected.end(), {"level_started " + std::to_string(level), "Clicks:" + name + ":Correct",
-                                         "Clicks:" + name + ":Fail", "level_completed " + std::to_string(level)});
-        if (level == 3) expected.insert(expected.end(), {"OrderOverlay:Open:Level_3", "OrderOverlay:Buy:Level_3:Free pack"});
+        expected.insert(expected.end(),
+                        {"level_started " + std::to_string(level), "Clicks:" + name + ":Correct",
+                         "Clicks:" + name + ":Fail", "level_completed " + std::to_string(level)});
+        if (level == 3)
+            expected.insert(expected.end(),
+                            {"OrderOverlay:Open:Level_3", "OrderOverlay:Buy:Level_3:Free pack"});
     }
     EXPECT_THAT(actual, ElementsAreArray(expected));
 

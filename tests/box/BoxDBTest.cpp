@@ -1,11 +1,10 @@
 #include "box/BoxDB.h"
 
-#include <gmock/gmock.h>
-
-#include <set>
-
 #include "support/BoxCatalogueFixture.h"
 #include "support/CaseName.h"
+
+#include <gmock/gmock.h>
+#include <set>
 
 namespace {
 
@@ -25,13 +24,15 @@ protected:
         AddBox(BoxNode("Plain"));
         AddBox(BoxNode("Single1", "Gift"));
         AddBox(BoxNode("Single2"));
-        return MakeCatalogue({{"smallBoxes", {"A", "Plain"}},
-                              {"mediumBoxes", {"T", "B"}},
-                              {"bigBoxes", {"C", "S"}},
-                              {"longBoxes", Json::array()},
-                              {"flatBoxes", Json::array()},
-                              {"excludeFromRandom", {"A", "S"}},
-                              {"singleBoxDB", SingleBoxes({5, 12, 20}, 10, {"Single1", "Single2", "Single1", "Single2"})}});
+        return MakeCatalogue(
+            {{"smallBoxes", {"A", "Plain"}},
+             {"mediumBoxes", {"T", "B"}},
+             {"bigBoxes", {"C", "S"}},
+             {"longBoxes", Json::array()},
+             {"flatBoxes", Json::array()},
+             {"excludeFromRandom", {"A", "S"}},
+             {"singleBoxDB",
+              SingleBoxes({5, 12, 20}, 10, {"Single1", "Single2", "Single1", "Single2"})}});
     }
 
     Engine::SystemRandom random{7};
@@ -40,14 +41,18 @@ protected:
 TEST_F(BoxDBTest, InitIndexesArchetypesInSizeOrderAndGivesEveryTemplateItsId) {
     Zarel::BoxDB& catalogue = Standard();
     std::vector<std::string> reuse;
-    for (const auto& box : catalogue.ReuseBoxes()) reuse.push_back(box->Id());
+    for (const auto& box : catalogue.ReuseBoxes())
+        reuse.push_back(box->Id());
     EXPECT_THAT(reuse, ::testing::ElementsAre("A", "Plain", "T", "B", "C", "S"));
     std::vector<std::string> archetypes;
-    for (const auto& [id, boxes] : catalogue.ArchetypeToBoxes()) archetypes.push_back(id.Id());
-    EXPECT_THAT(archetypes, ::testing::ElementsAre("Chairs", "Tables", "Solo")) << "single boxes are not indexed";
+    for (const auto& [id, boxes] : catalogue.ArchetypeToBoxes())
+        archetypes.push_back(id.Id());
+    EXPECT_THAT(archetypes, ::testing::ElementsAre("Chairs", "Tables", "Solo"))
+        << "single boxes are not indexed";
     EXPECT_EQ(catalogue.AllBoxes().size(), 10u) << "the reusable boxes, then every single box";
     EXPECT_EQ(catalogue.GetArchetypeId("ChairBack"), Zarel::ArchetypeId("Chairs"));
-    EXPECT_EQ(catalogue.GetArchetypeId("Shared"), Zarel::ArchetypeId("Chairs")) << "the small box's archetype keeps it";
+    EXPECT_EQ(catalogue.GetArchetypeId("Shared"), Zarel::ArchetypeId("Chairs"))
+        << "the small box's archetype keeps it";
     EXPECT_TRUE(catalogue.IsInArcheType("TableTop"));
     EXPECT_FALSE(catalogue.IsInArcheType("Lamp"));
 }
@@ -61,7 +66,8 @@ TEST_F(BoxDBTest, TheProgressionGivesTheNextBoxThenARandomOneThatIsNotExcluded) 
     EXPECT_EQ(NameOf(catalogue.GetBoxFab(chairs, 0, random)), "B");
     EXPECT_EQ(NameOf(catalogue.GetBoxFab(chairs, 1, random)), "C");
     std::set<std::string> drawn;
-    for (int i = 0; i < 40; ++i) drawn.insert(NameOf(catalogue.GetBoxFab(chairs, 2, random)));
+    for (int i = 0; i < 40; ++i)
+        drawn.insert(NameOf(catalogue.GetBoxFab(chairs, 2, random)));
     EXPECT_EQ(drawn, (std::set<std::string>{"B", "C"}));
 }
 
@@ -70,7 +76,8 @@ TEST_F(BoxDBTest, EveryCallDrawsARandomReusableBoxFirstAndAnUnknownArchetypeGets
     constexpr std::uint32_t seed = 99;
     Engine::Random::InitState(seed);
     EXPECT_EQ(NameOf(catalogue.GetBoxFab(Zarel::ArchetypeId("Chairs"), 0, random)), "A");
-    EXPECT_EQ(SharedDrawsSince(seed), 1) << "the fallback was drawn though the progression answered";
+    EXPECT_EQ(SharedDrawsSince(seed), 1)
+        << "the fallback was drawn though the progression answered";
 
     Engine::Random::InitState(seed);
     const std::string expected = NameOf(catalogue.ReuseBoxes()[Engine::Random::Range(0, 6)].Get());
@@ -90,7 +97,8 @@ TEST_F(BoxDBTest, AnArchetypeWithEveryBoxExcludedFallsBackToTheBoxDrawnFirst) {
     Engine::Random::InitState(seed);
     log.Clear();
     EXPECT_EQ(NameOf(catalogue.GetBoxFab(Zarel::ArchetypeId("Solo"), 1, random)), expected);
-    EXPECT_THAT(log.Errors(), ::testing::ElementsAre(::testing::HasSubstr("every box of archetype Solo is excluded")));
+    EXPECT_THAT(log.Errors(), ::testing::ElementsAre(
+                                  ::testing::HasSubstr("every box of archetype Solo is excluded")));
 }
 
 TEST_F(BoxDBTest, APartWithoutArchetypeGetsARandomOne) {
@@ -112,7 +120,8 @@ TEST_F(BoxDBTest, ABoxIdFindsSingleBoxesTooAndAnUnknownOneIsLogged) {
     EXPECT_THAT(log.Warnings(), ::testing::ElementsAre("No box found with id: Gone"));
     ASSERT_NE(stand, nullptr);
     const auto& reuse = catalogue.ReuseBoxes();
-    EXPECT_TRUE(std::any_of(reuse.begin(), reuse.end(), [stand](const auto& b) { return b.Get() == stand; }));
+    EXPECT_TRUE(std::any_of(reuse.begin(), reuse.end(),
+                            [stand](const auto& b) { return b.Get() == stand; }));
 }
 
 // ---- Single-box levels ---------------------------------------------------------------
@@ -135,13 +144,14 @@ TEST_P(SingleBoxLevels, ListedLevelsThenEveryIntervalWhileBoxesLast) {
     EXPECT_EQ(catalogue.UseSingleBox(GetParam().level), found);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, SingleBoxLevels,
-                         ::testing::Values(SingleCase{"BeforeTheFirst", 4, "none"}, SingleCase{"First", 5, "Single1"},
-                                           SingleCase{"BetweenListed", 7, "none"}, SingleCase{"Second", 12, "Single2"},
-                                           SingleCase{"Last", 20, "Single1"}, SingleCase{"HalfAnInterval", 25, "none"},
-                                           SingleCase{"OneIntervalOn", 30, "Single2"},
-                                           SingleCase{"PastTheLastBox", 40, "none"}, SingleCase{"LevelZero", 0, "none"}),
-                         Testing::CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Levels, SingleBoxLevels,
+    ::testing::Values(SingleCase{"BeforeTheFirst", 4, "none"}, SingleCase{"First", 5, "Single1"},
+                      SingleCase{"BetweenListed", 7, "none"}, SingleCase{"Second", 12, "Single2"},
+                      SingleCase{"Last", 20, "Single1"}, SingleCase{"HalfAnInterval", 25, "none"},
+                      SingleCase{"OneIntervalOn", 30, "Single2"},
+                      SingleCase{"PastTheLastBox", 40, "none"}, SingleCase{"LevelZero", 0, "none"}),
+    Testing::CaseName());
 
 struct BrokenCase {
     std::string name;
@@ -151,7 +161,8 @@ struct BrokenCase {
     bool found;
 };
 
-class BrokenSingleBoxes : public Testing::BoxCatalogueTest, public ::testing::WithParamInterface<BrokenCase> {};
+class BrokenSingleBoxes : public Testing::BoxCatalogueTest,
+                          public ::testing::WithParamInterface<BrokenCase> {};
 
 // No levels or no positive interval: the listed levels still play their boxes, nothing
 // after them does, and the catalogue says so once.
@@ -159,8 +170,11 @@ TEST_P(BrokenSingleBoxes, KeepTheListedLevelsAndReportTheFault) {
     AddBox(BoxNode("Single1"));
     AddBox(BoxNode("R", "Chairs"));
     const BrokenCase& c = GetParam();
-    Zarel::BoxDB& catalogue = MakeCatalogue({{"smallBoxes", {"R"}}, {"singleBoxDB", SingleBoxes(c.levels, c.interval, {"Single1", "Single1"})}});
-    EXPECT_THAT(log.Errors(), ::testing::ElementsAre(::testing::HasSubstr("single boxes need a list of levels")));
+    Zarel::BoxDB& catalogue =
+        MakeCatalogue({{"smallBoxes", {"R"}},
+                       {"singleBoxDB", SingleBoxes(c.levels, c.interval, {"Single1", "Single1"})}});
+    EXPECT_THAT(log.Errors(),
+                ::testing::ElementsAre(::testing::HasSubstr("single boxes need a list of levels")));
     EXPECT_EQ(catalogue.UseSingleBox(c.level), c.found);
 }
 

@@ -1,8 +1,8 @@
-#include <algorithm>
-
 #include "box/BoxSide.h"
 #include "support/BoxScene.h"
 #include "support/CaseName.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -24,14 +24,18 @@ TEST_F(BoxFoldTest, AFlapFoldsOutTo163DegreesAndItsWallFollowsOntoTheBottom) {
     EXPECT_FALSE(wall->IsFolded());
     EXPECT_EQ(Count("Fold"), 1);
     int frames = 1; // the tap's last frame ran the fold's first step
-    for (; !wall->IsFolded() && frames < 120; ++frames) Step();
-    EXPECT_NEAR(HingeAngle(flap), BoxSide::OpenAngle, 0.01f) << "the wall folds the moment its flap lands";
-    EXPECT_NEAR(frames * FrameTime, Variables().boxSideVars.autoFoldEase.Keys().back().time, FrameTime)
+    for (; !wall->IsFolded() && frames < 120; ++frames)
+        Step();
+    EXPECT_NEAR(HingeAngle(flap), BoxSide::OpenAngle, 0.01f)
+        << "the wall folds the moment its flap lands";
+    EXPECT_NEAR(frames * FrameTime, Variables().boxSideVars.autoFoldEase.Keys().back().time,
+                FrameTime)
         << "the last flap of a wall folds with the automatic curve";
     EXPECT_EQ(foldsAnnounced, 2);
     StepSeconds(0.5f);
     EXPECT_NEAR(HingeAngle(wall), 0, 0.01f);
-    EXPECT_FALSE(flap->RotateAxis()->gameObject()->ActiveSelf()) << "a folding wall tucks its flaps away";
+    EXPECT_FALSE(flap->RotateAxis()->gameObject()->ActiveSelf())
+        << "a folding wall tucks its flaps away";
     EXPECT_EQ(Mode()->CorrectTaps(), 1);
 }
 
@@ -44,10 +48,13 @@ TEST_F(BoxFoldTest, AWallOnTheBottomReachesZeroIn04SecondsWithTheMediumHapticAt0
     EXPECT_EQ(Count("FoldToBottom"), 1);
     const auto angles = TraceAngles({wall}, 0.45f).front();
     // The tap's last frame already ran the fold's first step: trace entry i is frame i + 2.
-    const auto frameAt = [](float seconds) { return static_cast<std::size_t>(seconds * 60 + 0.5f) - 2; };
+    const auto frameAt = [](float seconds) {
+        return static_cast<std::size_t>(seconds * 60 + 0.5f) - 2;
+    };
     EXPECT_GT(angles[frameAt(0.33f)], 0.5f) << "still bouncing before 0.4 s";
     EXPECT_NEAR(angles[frameAt(0.4f)], 0, 0.01f);
-    EXPECT_GE(*std::min_element(angles.begin(), angles.end()), -0.01f) << "a bounce never swings through the floor";
+    EXPECT_GE(*std::min_element(angles.begin(), angles.end()), -0.01f)
+        << "a bounce never swings through the floor";
     EXPECT_EQ(Count(Engine::HapticPreset::MediumImpact), 1);
 }
 
@@ -68,7 +75,8 @@ TEST_F(BoxFoldTest, AFlapWithAnUnfoldedTiltedChildCannotFold) {
     EXPECT_FALSE(lid->CanFold());
     Tap(lid);
     EXPECT_FALSE(lid->IsFolded());
-    EXPECT_FALSE(Part("Tuck")->IsFolded()) << "a child tilted against its flap is not folded in its place";
+    EXPECT_FALSE(Part("Tuck")->IsFolded())
+        << "a child tilted against its flap is not folded in its place";
     EXPECT_EQ(Count("FoldFailHold"), 1);
     EXPECT_EQ(Mode()->FailedTaps(), 1);
 }
@@ -91,7 +99,8 @@ struct CoplanarCase {
     const char* folds;
 };
 
-class CoplanarChildTest : public Test::BoxScene, public ::testing::WithParamInterface<CoplanarCase> {};
+class CoplanarChildTest : public Test::BoxScene,
+                          public ::testing::WithParamInterface<CoplanarCase> {};
 
 // A tap on a flap that only its own coplanar children keep closed folds the outermost
 // of them instead, one per tap, walking out through the chain.
@@ -100,16 +109,19 @@ TEST_P(CoplanarChildTest, TappingAFlapKeptClosedByCoplanarChildrenFoldsTheFirstF
     Open(c.box);
     Tap(c.tapped);
     for (BoxSide* side : box->GetComponentsInChildren<BoxSide>())
-        EXPECT_EQ(side->IsFolded(), side->gameObject()->Name() == c.folds) << side->gameObject()->Name();
+        EXPECT_EQ(side->IsFolded(), side->gameObject()->Name() == c.folds)
+            << side->gameObject()->Name();
     EXPECT_EQ(Mode()->CorrectTaps(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Boxes, CoplanarChildTest,
-                         ::testing::Values(CoplanarCase{"ChainOfThree", "FlapChain", "Lid", "LidTip"},
-                                           CoplanarCase{"MiddleOfThree", "FlapChain", "LidMid", "LidTip"},
-                                           CoplanarCase{"SideChildren", "LongBox", "FrontMid", "FrontLeft"},
-                                           CoplanarCase{"HeldParentsChildIsNotSearched", "IgnoreBox", "LeftTab", "LeftTab"}),
-                         Testing::CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, CoplanarChildTest,
+    ::testing::Values(CoplanarCase{"ChainOfThree", "FlapChain", "Lid", "LidTip"},
+                      CoplanarCase{"MiddleOfThree", "FlapChain", "LidMid", "LidTip"},
+                      CoplanarCase{"SideChildren", "LongBox", "FrontMid", "FrontLeft"},
+                      CoplanarCase{"HeldParentsChildIsNotSearched", "IgnoreBox", "LeftTab",
+                                   "LeftTab"}),
+    Testing::CaseName());
 
 TEST_F(BoxFoldTest, FoldingAParentTucksItsFoldedChildrenFlatAndHidesThem) {
     Open("FlapChain");
@@ -117,7 +129,8 @@ TEST_F(BoxFoldTest, FoldingAParentTucksItsFoldedChildrenFlatAndHidesThem) {
     TapAndSettle("Lid");
     ASSERT_TRUE(tip->IsFolded());
     EXPECT_NEAR(HingeAngle(tip), BoxSide::OpenAngle, 0.01f);
-    EXPECT_TRUE(tip->RotateAxis()->gameObject()->ActiveSelf()) << "a folded flap stays in view on its parent";
+    EXPECT_TRUE(tip->RotateAxis()->gameObject()->ActiveSelf())
+        << "a folded flap stays in view on its parent";
     Tap(Part("Lid"));
     ASSERT_TRUE(Part("LidMid")->IsFolded());
     StepSeconds(0.1f);
@@ -135,7 +148,8 @@ TEST_F(BoxFoldTest, AFlapFoldingOverAFoldedSiblingBuriesIt) {
     Tap(Part("FrontMid"));
     ASSERT_TRUE(Part("FrontRight")->IsFolded());
     StepSeconds(0.12f);
-    EXPECT_FALSE(left->RotateAxis()->gameObject()->ActiveSelf()) << "the right flap lands where the left one lies";
+    EXPECT_FALSE(left->RotateAxis()->gameObject()->ActiveSelf())
+        << "the right flap lands where the left one lies";
     EXPECT_TRUE(Part("FrontRight")->RotateAxis()->gameObject()->ActiveSelf());
 }
 
@@ -164,7 +178,8 @@ TEST_F(BoxFoldTest, ATapThatReachesAFoldedFlapDoesNothingAndCountsAsAFailedMove)
 
 TEST_F(BoxFoldTest, EveryBoxOpensCompletelyOnceEveryWallIsFolded) {
     Open("ShippingPlain");
-    for (const char* flap : {"FrontFlap", "BackFlap", "LeftFlap"}) TapAndSettle(flap);
+    for (const char* flap : {"FrontFlap", "BackFlap", "LeftFlap"})
+        TapAndSettle(flap);
     EXPECT_FALSE(box->IsSolved());
     TapAndSettle("RightFlap");
     EXPECT_TRUE(box->IsSolved());

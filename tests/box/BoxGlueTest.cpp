@@ -36,7 +36,8 @@ TEST_P(GlueShakeTest, GlueOnTheFlapOrAnywhereBelowItShakesTheWholeBox) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Taps, GlueShakeTest,
-                         ::testing::Values(GlueCase{"TapedFlap", "FrontFlap"}, GlueCase{"WallUnderATapedFlap", "FrontWall"}),
+                         ::testing::Values(GlueCase{"TapedFlap", "FrontFlap"},
+                                           GlueCase{"WallUnderATapedFlap", "FrontWall"}),
                          Testing::CaseName());
 
 TEST_F(BoxGlueTest, TapeAcrossTwoFlapsGluesBothAndASingleFlapStickerGluesNone) {
@@ -57,7 +58,8 @@ TEST_F(BoxGlueTest, PeelingTheTapeFreesTheFlapsThreeQuartersThroughThePeel) {
     BoxSide* front = Part("FrontFlap");
     auto* tape = Part<BoxTape>("Tape");
     int folds = 0;
-    assets.Get<Zarel::BoxPartEvent>("data/values/onFoldStarted")->AddListener([&](Engine::Ref<Zarel::BoxPart>) { ++folds; });
+    assets.Get<Zarel::BoxPartEvent>("data/values/onFoldStarted")
+        ->AddListener([&](Engine::Ref<Zarel::BoxPart>) { ++folds; });
     Tap(tape);
     EXPECT_EQ(tape->FoldState(), Zarel::BoxPart::State::Folded);
     EXPECT_EQ(folds, 1) << "the level counts a peel as a fold";
@@ -88,7 +90,8 @@ TEST_F(BoxGlueTest, ATapeUnderAFlapCannotBePeeled) {
     auto* sticker = Part<BoxTape>("Sticker");
     // The front flap, laid over the sticker one layer out.
     Engine::Transform* mesh = Part("FrontFlap")->Collider()->transform();
-    mesh->SetPositionAndRotation(sticker->transform()->Position() - 0.05f * sticker->transform()->Forward(),
+    mesh->SetPositionAndRotation(sticker->transform()->Position() -
+                                     0.05f * sticker->transform()->Forward(),
                                  sticker->transform()->Rotation());
     EXPECT_FALSE(sticker->CanFold());
     EXPECT_EQ(sticker->GetNrOfHoldingSides(), 1);

@@ -1,11 +1,10 @@
-#include <algorithm>
-
-#include <nlohmann/json.hpp>
-
 #include "box/BoxSide.h"
 #include "box/IgnorePartsBehaviour.h"
 #include "support/BoxScene.h"
 #include "support/CaseName.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -16,7 +15,8 @@ class BoxHoldTest : public Test::BoxScene {
 protected:
     // Lays `mover`'s collider over `flap`, parallel to it: `outward` on its outer side
     // (against its facing), turned by `tilt` degrees about the flap's x, `thickness` thick.
-    static void LayOver(BoxSide* mover, BoxSide* flap, float outward, float tilt = 0, float thickness = 0.03f) {
+    static void LayOver(BoxSide* mover, BoxSide* flap, float outward, float tilt = 0,
+                        float thickness = 0.03f) {
         Engine::Transform* mesh = mover->Collider()->transform();
         const Engine::Transform* under = flap->Collider()->transform();
         mesh->SetPositionAndRotation(under->Position() - outward * under->Forward(),
@@ -33,11 +33,13 @@ protected:
     // The largest outward tilt of each hinge from its closed angle, over `seconds`.
     std::vector<float> PeakWiggles(const std::vector<BoxSide*>& sides, float seconds) {
         std::vector<float> start;
-        for (BoxSide* s : sides) start.push_back(AngleOf(s->LocalRotationStart()));
+        for (BoxSide* s : sides)
+            start.push_back(AngleOf(s->LocalRotationStart()));
         std::vector<float> peaks(sides.size(), 0);
         const auto traces = TraceAngles(sides, seconds);
         for (std::size_t i = 0; i < sides.size(); ++i)
-            for (float angle : traces[i]) peaks[i] = std::max(peaks[i], start[i] - angle);
+            for (float angle : traces[i])
+                peaks[i] = std::max(peaks[i], start[i] - angle);
         return peaks;
     }
 };
@@ -63,15 +65,16 @@ TEST_P(HoldThresholdTest, APartHoldsAFlapWhenItLiesOnTheOuterSideFacingTheSameWa
 }
 
 // acos(0.98) is 11.48 degrees; the origin rule is local z below -0.01.
-INSTANTIATE_TEST_SUITE_P(Thresholds, HoldThresholdTest,
-                         ::testing::Values(HoldCase{"OneLayerOut", 0.05f, 0, 0.03f, true},
-                                           HoldCase{"TiltedWithinTheLimit", 0.05f, 11.3f, 0.03f, true},
-                                           HoldCase{"TiltedPastTheLimit", 0.05f, 11.6f, 0.03f, false},
-                                           HoldCase{"OriginJustOutside", 0.011f, 0, 0.1f, true},
-                                           HoldCase{"OriginAtTheLimit", 0.009f, 0, 0.1f, false},
-                                           HoldCase{"OriginInside", -0.02f, 0, 0.1f, false},
-                                           HoldCase{"TwoLayersOut", 0.1f, 0, 0.03f, false}),
-                         Testing::CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Thresholds, HoldThresholdTest,
+    ::testing::Values(HoldCase{"OneLayerOut", 0.05f, 0, 0.03f, true},
+                      HoldCase{"TiltedWithinTheLimit", 0.05f, 11.3f, 0.03f, true},
+                      HoldCase{"TiltedPastTheLimit", 0.05f, 11.6f, 0.03f, false},
+                      HoldCase{"OriginJustOutside", 0.011f, 0, 0.1f, true},
+                      HoldCase{"OriginAtTheLimit", 0.009f, 0, 0.1f, false},
+                      HoldCase{"OriginInside", -0.02f, 0, 0.1f, false},
+                      HoldCase{"TwoLayersOut", 0.1f, 0, 0.03f, false}),
+    Testing::CaseName());
 
 TEST_F(BoxHoldTest, AFlapsParentNeverHoldsItEvenLyingOnIt) {
     Open("ShippingPlain");
@@ -117,7 +120,8 @@ TEST_F(BoxHoldTest, TwoHoldersWiggleWithPowerOneAndTheTappedFlapWithHalf) {
     EXPECT_GT(peaks[0], 8.0f) << "the wiggle of power 1 lifts by the curve's peak";
     EXPECT_FLOAT_EQ(peaks[0], peaks[1]);
     EXPECT_NEAR(peaks[2], peaks[0] * 0.5f, 1e-3f);
-    for (BoxSide* s : {front, back, held}) EXPECT_NEAR(HingeAngle(s), 90, 1e-3f) << "every wiggle returns";
+    for (BoxSide* s : {front, back, held})
+        EXPECT_NEAR(HingeAngle(s), 90, 1e-3f) << "every wiggle returns";
 }
 
 // A second wiggle started on top of a running one would take the tilted pose as its
@@ -131,7 +135,8 @@ TEST_F(BoxHoldTest, AWiggleIsRefusedWhileTheLastOneRunsSoTheFlapReturnsToRest) {
     Tap(held);
     EXPECT_EQ(Count("FoldFailHold"), 2) << "the refusal is still heard";
     const auto traces = TraceAngles({holder, held}, 0.4f);
-    EXPECT_GT(90 - *std::min_element(traces[0].begin(), traces[0].end()), 1.0f) << "the first wiggle runs on";
+    EXPECT_GT(90 - *std::min_element(traces[0].begin(), traces[0].end()), 1.0f)
+        << "the first wiggle runs on";
     EXPECT_NEAR(traces[0].back(), 90, 1e-3f);
     EXPECT_NEAR(traces[1].back(), 90, 1e-3f);
 }
@@ -149,8 +154,10 @@ TEST_F(BoxHoldTest, AFoldingFlapDoesNotWiggle) {
     Tap("LeftFlap");
     ASSERT_EQ(Part("LeftFlap")->GetNrOfHoldingSides(), 2) << "the folding flap still lies on it";
     const auto traces = TraceAngles({front, Part("BackFlap")}, 0.1f);
-    for (float angle : traces[0]) EXPECT_NEAR(angle, 90, 1e-3f);
-    EXPECT_LT(*std::min_element(traces[1].begin(), traces[1].end()), 89.0f) << "the other holder wiggles";
+    for (float angle : traces[0])
+        EXPECT_NEAR(angle, 90, 1e-3f);
+    EXPECT_LT(*std::min_element(traces[1].begin(), traces[1].end()), 89.0f)
+        << "the other holder wiggles";
 }
 
 struct BlinkCase {
@@ -172,11 +179,13 @@ TEST_P(WrongBlinkTest, ARefusedFlapBlinksItsWholeFaceWhenTheSwitchIsOn) {
     for (BoxSide* side : box->GetComponentsInChildren<BoxSide>())
         blinks += side->GetComponent<Engine::FeedbackPlayer>()->PlayCount();
     EXPECT_EQ(blinks, GetParam().blinks);
-    EXPECT_EQ(Part("LeftTab")->GetComponent<Engine::FeedbackPlayer>()->PlayCount(), GetParam().blinks / 2);
+    EXPECT_EQ(Part("LeftTab")->GetComponent<Engine::FeedbackPlayer>()->PlayCount(),
+              GetParam().blinks / 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Switch, WrongBlinkTest,
-                         ::testing::Values(BlinkCase{"On", true, 2}, BlinkCase{"Off", false, 0}), Testing::CaseName());
+                         ::testing::Values(BlinkCase{"On", true, 2}, BlinkCase{"Off", false, 0}),
+                         Testing::CaseName());
 
 TEST_F(BoxHoldTest, IgnoringIsMutual) {
     Open("IgnoreBox");
@@ -200,7 +209,8 @@ struct ValidFoldCase {
     bool folds;
 };
 
-class OnlyValidFoldsTest : public BoxHoldTest, public ::testing::WithParamInterface<ValidFoldCase> {};
+class OnlyValidFoldsTest : public BoxHoldTest,
+                           public ::testing::WithParamInterface<ValidFoldCase> {};
 
 // Both tabs are free, and both their parents are held down by an outer flap; only the
 // left tab ignores the flap holding its parent.
@@ -220,7 +230,8 @@ TEST_P(OnlyValidFoldsTest, AFlapWhoseParentIsHeldFoldsOnlyWhenTheSwitchIsOffOrIt
 INSTANTIATE_TEST_SUITE_P(Cases, OnlyValidFoldsTest,
                          ::testing::Values(ValidFoldCase{"OffFolds", false, "RightTab", true},
                                            ValidFoldCase{"OnFlipsBack", true, "RightTab", false},
-                                           ValidFoldCase{"OnButIgnoredFolds", true, "LeftTab", true}),
+                                           ValidFoldCase{"OnButIgnoredFolds", true, "LeftTab",
+                                                         true}),
                          Testing::CaseName());
 
 TEST_F(BoxHoldTest, AnInvalidFoldFlipsOutTo135DegreesAndReturns) {

@@ -1,4 +1,5 @@
 #include "box/BoxSideFree.h"
+
 #include "framework/Layers.h"
 #include "platform/physics/Rigidbody.h"
 #include "support/BoxScene.h"
@@ -20,8 +21,10 @@ protected:
 };
 
 TEST_F(BoxSideFreeTest, AnInsertLeavesTheFlapTreeButHoldsTheFlapsUnderIt) {
-    EXPECT_EQ(insert->transform()->Parent(), box->transform()) << "one frame in, it hangs from the box";
-    EXPECT_EQ(Part<Zarel::BoxSideBase>("Bottom")->GetChildren().size(), 4u) << "only the walls are children";
+    EXPECT_EQ(insert->transform()->Parent(), box->transform())
+        << "one frame in, it hangs from the box";
+    EXPECT_EQ(Part<Zarel::BoxSideBase>("Bottom")->GetChildren().size(), 4u)
+        << "only the walls are children";
     EXPECT_EQ(Part("LeftFlap")->GetHoldingParts(), std::vector<Zarel::BoxPart*>{insert});
 }
 
@@ -41,7 +44,8 @@ TEST_F(BoxSideFreeTest, AFreeInsertFliesOffAndStopsHoldingAtOnce) {
     BoxSide* inner = Part("LeftFlap");
     ASSERT_FALSE(inner->CanFold());
     int folds = 0;
-    assets.Get<Zarel::BoxPartEvent>("data/values/onFoldStarted")->AddListener([&](Engine::Ref<Zarel::BoxPart>) { ++folds; });
+    assets.Get<Zarel::BoxPartEvent>("data/values/onFoldStarted")
+        ->AddListener([&](Engine::Ref<Zarel::BoxPart>) { ++folds; });
     const Engine::Vector3 start = insert->transform()->Position();
     Tap(insert);
     EXPECT_EQ(insert->FoldState(), Zarel::BoxPart::State::Folded);

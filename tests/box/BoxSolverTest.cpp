@@ -15,7 +15,8 @@ TEST_F(BoxSolverTest, ItTurnsTheBoxWhenThePartItNeedsFacesAway) {
     const Zarel::SolverReport report = solver.Solve(20);
     EXPECT_TRUE(report.solved);
     EXPECT_EQ(report.turns, 2);
-    EXPECT_EQ(report.tapped, (std::vector<std::string>{"FrontWall", "Tuck", "Lid", "LeftFlap", "RightFlap"}));
+    EXPECT_EQ(report.tapped,
+              (std::vector<std::string>{"FrontWall", "Tuck", "Lid", "LeftFlap", "RightFlap"}));
     EXPECT_EQ(report.taps, 5);
     EXPECT_EQ(Mode()->FailedTaps(), 0) << "it only taps what a tap moves";
 }
@@ -26,9 +27,11 @@ TEST_F(BoxSolverTest, ItChoosesOnlyPointsThePlayerSeesOnPartsThatWouldMove) {
     const auto tap = solver.NextTap();
     ASSERT_TRUE(tap.has_value());
     EXPECT_EQ(tap->part, Part("FrontFlap"));
-    EXPECT_TRUE(Zarel::BoxSolver::VisiblePoint(*Part("LeftFlap")).has_value()) << "its edge shows beside the outer flaps";
+    EXPECT_TRUE(Zarel::BoxSolver::VisiblePoint(*Part("LeftFlap")).has_value())
+        << "its edge shows beside the outer flaps";
     EXPECT_FALSE(Part("LeftFlap")->TapWouldSucceed());
-    EXPECT_FALSE(Zarel::BoxSolver::VisiblePoint(*Part("BackWall")).has_value()) << "the back wall faces away";
+    EXPECT_FALSE(Zarel::BoxSolver::VisiblePoint(*Part("BackWall")).has_value())
+        << "the back wall faces away";
 }
 
 TEST_F(BoxSolverTest, ItStopsWhenItRunsOutOfTaps) {

@@ -1,11 +1,11 @@
-#include <nlohmann/json.hpp>
-
 #include "box/BoxSideBottom.h"
 #include "box/Styrofoam.h"
 #include "framework/Layers.h"
 #include "platform/touch/SelectableByFinger.h"
 #include "support/BoxScene.h"
 #include "support/CaseName.h"
+
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -17,7 +17,9 @@ class BoxTapTest : public Test::BoxScene {
 protected:
     int Moves() const { return moves; }
     void CountMoves() {
-        assets.Get<Zarel::Base::BoolValue>("data/values/onMove")->AddListener([this](bool value) { moves += value; });
+        assets.Get<Zarel::Base::BoolValue>("data/values/onMove")->AddListener([this](bool value) {
+            moves += value;
+        });
     }
     int moves = 0;
 };
@@ -118,7 +120,8 @@ TEST_F(BoxTapTest, ABrokenFlapIsReportedAndHarmless) {
         }
     assets.AddRaw("prefabs/boxes/BrokenWall", fab);
     Open("BrokenWall");
-    EXPECT_TRUE(log.Contains("BoxSideBase FrontWall: needs a mesh whose object carries a BoxCollider"));
+    EXPECT_TRUE(
+        log.Contains("BoxSideBase FrontWall: needs a mesh whose object carries a BoxCollider"));
     EXPECT_TRUE(log.Contains("BoxSide FrontWall: no rotateAxis; the flap cannot turn"));
     log.Clear();
     BoxSide* wall = Part("FrontWall");
@@ -141,24 +144,30 @@ TEST_P(PanelDirectionTest, APanelPointNamesTheEdgeItLiesNear) {
     EXPECT_EQ(BoxSideBase::PositionToDirection(GetParam().panel), GetParam().direction);
 }
 
-INSTANTIATE_TEST_SUITE_P(Points, PanelDirectionTest,
-                         ::testing::Values(DirectionCase{"LeftEdge", {-0.45f, 0.5f, 0}, Direction::Left},
-                                           DirectionCase{"RightEdge", {0.45f, 0.5f, 0}, Direction::Right},
-                                           DirectionCase{"FreeEdge", {0, 0.99f, 0}, Direction::Up},
-                                           DirectionCase{"LeftCornerOfTheFreeEdge", {-0.45f, 0.99f, 0}, Direction::Up},
-                                           DirectionCase{"Middle", {0, 0.5f, 0}, Direction::Down}),
-                         Testing::CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Points, PanelDirectionTest,
+    ::testing::Values(DirectionCase{"LeftEdge", {-0.45f, 0.5f, 0}, Direction::Left},
+                      DirectionCase{"RightEdge", {0.45f, 0.5f, 0}, Direction::Right},
+                      DirectionCase{"FreeEdge", {0, 0.99f, 0}, Direction::Up},
+                      DirectionCase{"LeftCornerOfTheFreeEdge", {-0.45f, 0.99f, 0}, Direction::Up},
+                      DirectionCase{"Middle", {0, 0.5f, 0}, Direction::Down}),
+    Testing::CaseName());
 
 TEST_F(BoxTapTest, EdgesGiveTheirPanelAndMeshPoints) {
     Open("LongBox");
     BoxSide* mid = Part("FrontMid");
     for (const Direction d : {Direction::Up, Direction::Left, Direction::Right})
-        EXPECT_EQ(BoxSideBase::PositionToDirection(BoxSideBase::DirectionToPosition(d) * 0.999f + Engine::Vector3(0, 0.0005f, 0)), d);
+        EXPECT_EQ(BoxSideBase::PositionToDirection(BoxSideBase::DirectionToPosition(d) * 0.999f +
+                                                   Engine::Vector3(0, 0.0005f, 0)),
+                  d);
     const Engine::Bounds bounds = mid->LocalBounds();
-    EXPECT_EQ(mid->DirectionToMeshEdgePositions(Direction::Right), Engine::Vector3(bounds.Max().x, bounds.center.y, 0));
-    EXPECT_EQ(mid->DirectionToMeshEdgePositions(Direction::Up), Engine::Vector3(0, bounds.Max().y, 0));
+    EXPECT_EQ(mid->DirectionToMeshEdgePositions(Direction::Right),
+              Engine::Vector3(bounds.Max().x, bounds.center.y, 0));
+    EXPECT_EQ(mid->DirectionToMeshEdgePositions(Direction::Up),
+              Engine::Vector3(0, bounds.Max().y, 0));
     EXPECT_EQ(mid->DirectionToMeshEdgePositions(Direction::Down), Engine::Vector3(0));
-    EXPECT_NEAR(mid->PanelPosition({bounds.Min().x, bounds.Min().y, 0}).y, 0, 1e-5f) << "y 0 is the hinge";
+    EXPECT_NEAR(mid->PanelPosition({bounds.Min().x, bounds.Min().y, 0}).y, 0, 1e-5f)
+        << "y 0 is the hinge";
     EXPECT_NEAR(mid->PanelPosition({bounds.Max().x, bounds.Max().y, 0}).x, 0.5f, 1e-5f);
 }
 

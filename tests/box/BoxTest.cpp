@@ -1,24 +1,23 @@
 #include "box/Box.h"
 
-#include <gmock/gmock.h>
-#include <nlohmann/json.hpp>
-
-#include <algorithm>
-#include <vector>
-
 #include "box/BoxSideBottom.h"
 #include "box/SpecialPartFreeCoinGems.h"
-#include "box/Styrofoam.h"
 #include "box/SpecialPartFreeWrench.h"
-#include "items/ItemPart.h"
+#include "box/Styrofoam.h"
 #include "catalogue/ItemDB.h"
 #include "framework/Values.h"
+#include "items/ItemPart.h"
 #include "platform/audio/Audio.h"
 #include "platform/feedback/FeedbackPlayer.h"
 #include "platform/haptics/Haptics.h"
 #include "save/SaveGameManager.h"
 #include "support/CaseName.h"
 #include "support/PlayedBox.h"
+
+#include <algorithm>
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+#include <vector>
 
 namespace {
 
@@ -85,7 +84,8 @@ TEST_F(BoxTest, TheFoamTappedBeforeTheFlapsAreOpenBlinksAndCountsAFailedTap) {
     EXPECT_EQ(Mode()->FailedTaps(), failedBefore + 1);
     EXPECT_EQ(Count("StyroFail"), 1);
     EXPECT_THAT(Engine::Haptics::Played(), ElementsAre(Engine::HapticPreset::LightImpact));
-    EXPECT_EQ(box->Styro()->GetComponent<Engine::FeedbackPlayer>()->PlayCount(), 1) << "the red blink";
+    EXPECT_EQ(box->Styro()->GetComponent<Engine::FeedbackPlayer>()->PlayCount(), 1)
+        << "the red blink";
     EXPECT_EQ(box->StyroTapCount(), 0);
     EXPECT_THAT(progress, IsEmpty());
     EXPECT_EQ(moves, 0) << "a tap on the foam spends no move";
@@ -100,7 +100,8 @@ TEST_F(BoxTest, TheThirdFoamTapBurstsTheBoxAndFreesThePartOnce) {
     ASSERT_NE(part, nullptr);
     Engine::Audio::ClearRecord();
 
-    for (int tap = 0; tap < 2; ++tap) ASSERT_TRUE(TapFoam());
+    for (int tap = 0; tap < 2; ++tap)
+        ASSERT_TRUE(TapFoam());
     EXPECT_THAT(progress, ElementsAre(1, 2));
     EXPECT_EQ(Count("StyroPress"), 2);
     EXPECT_FALSE(box->Styro()->HasExploded());
@@ -111,7 +112,8 @@ TEST_F(BoxTest, TheThirdFoamTapBurstsTheBoxAndFreesThePartOnce) {
     EXPECT_EQ(Count("StyroExplode"), 1);
     EXPECT_TRUE(box->Styro()->HasExploded());
     EXPECT_TRUE(part->gameObject()->ActiveInHierarchy());
-    EXPECT_EQ(part->transform()->Parent(), level->transform()) << "the part leaves the shrinking box";
+    EXPECT_EQ(part->transform()->Parent(), level->transform())
+        << "the part leaves the shrinking box";
 
     const int correctBefore = Mode()->CorrectTaps();
     ASSERT_TRUE(TapFoam()) << "the foam still takes taps while the box shrinks";
@@ -123,7 +125,8 @@ TEST_F(BoxTest, TheThirdFoamTapBurstsTheBoxAndFreesThePartOnce) {
     StepSeconds(1.2f);
     EXPECT_EQ(freed, 1);
     EXPECT_NEAR(box->transform()->LocalScale().x, 0.01f, 1e-4f);
-    EXPECT_FALSE(box->GetComponentInChildren<Zarel::BoxSideBottom>(true)->gameObject()->ActiveSelf());
+    EXPECT_FALSE(
+        box->GetComponentInChildren<Zarel::BoxSideBottom>(true)->gameObject()->ActiveSelf());
     EXPECT_EQ(part->transform()->Parent(), bounce->transform());
     EXPECT_TRUE(bounce->IsBouncing());
     EXPECT_NEAR(part->transform()->Position().y, 2.0f, 0.1f);
@@ -149,7 +152,8 @@ TEST_P(FreedContent, SpecialsRunTheirShowAndUnbuildableContentBecomesCoinsAndGem
     config->autobuild = Zarel::ZarelConfigBool([autobuild] { return autobuild; });
     ASSERT_NE(OpenWith(c.boxName, c.partId), nullptr);
     ASSERT_TRUE(OpenFlaps());
-    for (int tap = 0; tap < 3; ++tap) ASSERT_TRUE(TapFoam());
+    for (int tap = 0; tap < 3; ++tap)
+        ASSERT_TRUE(TapFoam());
     StepSeconds(0.5f);
 
     Zarel::ItemPart* content = box->GetItemPart();
@@ -160,14 +164,18 @@ TEST_P(FreedContent, SpecialsRunTheirShowAndUnbuildableContentBecomesCoinsAndGem
     EXPECT_EQ(freed, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Contents, FreedContent,
-    ::testing::Values(ContentCase{"WrenchWithAutoBuild", "ShippingSmall", "Wrench_Tool", true, "Wrench_Tool"},
-                      ContentCase{"WrenchWithoutAutoBuild", "ShippingSmall", "Wrench_Tool", false, "CoinGems_Pile"},
-                      ContentCase{"CoinGems", "ShippingSmall", "CoinGems_Pile", true, "CoinGems_Pile"},
-                      ContentCase{"SecondPartWithoutSlot", "ShippingPlain", "Sofa_ArmRight", true, "CoinGems_Pile"},
-                      ContentCase{"NoContent", "GiftBox", "NoSuchPart", true, "CoinGems_Pile"}),
-    Testing::CaseName());
+INSTANTIATE_TEST_SUITE_P(Contents, FreedContent,
+                         ::testing::Values(ContentCase{"WrenchWithAutoBuild", "ShippingSmall",
+                                                       "Wrench_Tool", true, "Wrench_Tool"},
+                                           ContentCase{"WrenchWithoutAutoBuild", "ShippingSmall",
+                                                       "Wrench_Tool", false, "CoinGems_Pile"},
+                                           ContentCase{"CoinGems", "ShippingSmall", "CoinGems_Pile",
+                                                       true, "CoinGems_Pile"},
+                                           ContentCase{"SecondPartWithoutSlot", "ShippingPlain",
+                                                       "Sofa_ArmRight", true, "CoinGems_Pile"},
+                                           ContentCase{"NoContent", "GiftBox", "NoSuchPart", true,
+                                                       "CoinGems_Pile"}),
+                         Testing::CaseName());
 
 // ---- Which parts may go to the build area --------------------------------------------
 
@@ -183,7 +191,8 @@ class BuildArea : public BoxTest, public ::testing::WithParamInterface<BuildArea
 TEST_P(BuildArea, TheFirstPartAlwaysAndALaterOneOnlyWhenASlotWaitsForIt) {
     const BuildAreaCase& c = GetParam();
     for (std::size_t slot = 0; slot < c.slots.size(); ++slot)
-        Save().SaveSlot(static_cast<int>(slot), Zarel::SlotData(Zarel::ItemId("Sofa"), c.slots[slot]));
+        Save().SaveSlot(static_cast<int>(slot),
+                        Zarel::SlotData(Zarel::ItemId("Sofa"), c.slots[slot]));
     const Zarel::ItemPart* part = Catalogue().GetItemPart(c.partId);
     ASSERT_NE(part, nullptr);
     EXPECT_EQ(Zarel::Box::IsPartAllowedInBuildArea(part), c.allowed);
@@ -191,14 +200,16 @@ TEST_P(BuildArea, TheFirstPartAlwaysAndALaterOneOnlyWhenASlotWaitsForIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Parts, BuildArea,
-    ::testing::Values(BuildAreaCase{"IndexZeroWithoutSlot", "Sofa_Base", {}, true},
-                      BuildAreaCase{"IndexZeroWhileSlotWaitsForAnother", "Sofa_Base", {{0, 1}}, true},
-                      BuildAreaCase{"IndexTwoWithoutSlot", "Sofa_ArmRight", {}, false},
-                      BuildAreaCase{"IndexTwoWhenSlotMissesTwoFirst", "Sofa_ArmRight", {{0, 1}}, true},
-                      BuildAreaCase{"IndexTwoWhenSlotMissesOneFirst", "Sofa_ArmRight", {{0}}, false},
-                      BuildAreaCase{"IndexTwoWhenSlotMissesOneThoughItHasThree", "Sofa_ArmRight", {{0, 3}}, false},
-                      BuildAreaCase{"IndexTwoWhenTheSecondSlotMissesTwo", "Sofa_ArmRight", {{0}, {0, 1}}, true},
-                      BuildAreaCase{"NeverBuiltItem", "Wrench_Tool", {}, false}),
+    ::testing::Values(
+        BuildAreaCase{"IndexZeroWithoutSlot", "Sofa_Base", {}, true},
+        BuildAreaCase{"IndexZeroWhileSlotWaitsForAnother", "Sofa_Base", {{0, 1}}, true},
+        BuildAreaCase{"IndexTwoWithoutSlot", "Sofa_ArmRight", {}, false},
+        BuildAreaCase{"IndexTwoWhenSlotMissesTwoFirst", "Sofa_ArmRight", {{0, 1}}, true},
+        BuildAreaCase{"IndexTwoWhenSlotMissesOneFirst", "Sofa_ArmRight", {{0}}, false},
+        BuildAreaCase{
+            "IndexTwoWhenSlotMissesOneThoughItHasThree", "Sofa_ArmRight", {{0, 3}}, false},
+        BuildAreaCase{"IndexTwoWhenTheSecondSlotMissesTwo", "Sofa_ArmRight", {{0}, {0, 1}}, true},
+        BuildAreaCase{"NeverBuiltItem", "Wrench_Tool", {}, false}),
     Testing::CaseName());
 
 TEST_F(BoxTest, NoContentIsNeverAllowedInTheBuildArea) {
@@ -232,7 +243,8 @@ TEST_P(TopFaceShake, TiltsAboutTheAxisChosenByTheLargerOfXAndZ) {
         Step();
     }
     const int other = 2 - GetParam().tiltedAxis;
-    EXPECT_NEAR(most[GetParam().tiltedAxis], GetParam().sign * std::sin(Zarel::Box::ShakeAngle * Engine::Deg2Rad), 0.004f);
+    EXPECT_NEAR(most[GetParam().tiltedAxis],
+                GetParam().sign * std::sin(Zarel::Box::ShakeAngle * Engine::Deg2Rad), 0.004f);
     EXPECT_NEAR(most[other], 0.0f, 1e-3f);
     const Engine::Vector3 up = box->transform()->Up();
     EXPECT_NEAR(up.y, 1.0f, 1e-5f) << "the box is level again";
@@ -242,7 +254,8 @@ TEST_P(TopFaceShake, TiltsAboutTheAxisChosenByTheLargerOfXAndZ) {
 INSTANTIATE_TEST_SUITE_P(Taps, TopFaceShake,
                          ::testing::Values(ShakeCase{"RightOfCentre", {0.45f, 0, -0.1f}, 0, 1.0f},
                                            ShakeCase{"LeftOfCentre", {-0.45f, 0, -0.1f}, 0, -1.0f},
-                                           ShakeCase{"TowardsTheFront", {0.15f, 0, -0.35f}, 2, -1.0f}),
+                                           ShakeCase{
+                                               "TowardsTheFront", {0.15f, 0, -0.35f}, 2, -1.0f}),
                          Testing::CaseName());
 
 // ---- The content's look --------------------------------------------------------------
@@ -267,7 +280,8 @@ TEST_F(BoxTest, ACommonContentDoesNotShine) {
 TEST_F(BoxTest, AContentNoItemOwnsLeavesTheAuthoredLook) {
     ASSERT_NE(OpenWith("GiftBox", "NoSuchPart"), nullptr);
     EXPECT_EQ(box->GetItemPart(), nullptr);
-    EXPECT_EQ(Part("FrontWall")->Mesh()->SharedMaterial(), assets.Get<Engine::Material>("data/materials/cardboard"));
+    EXPECT_EQ(Part("FrontWall")->Mesh()->SharedMaterial(),
+              assets.Get<Engine::Material>("data/materials/cardboard"));
     EXPECT_FALSE(box->Styro()->transform()->Find("RareShine")->gameObject()->ActiveSelf());
 }
 

@@ -1,21 +1,21 @@
 #include "box/PuzzleGenerator.h"
 
-#include <gmock/gmock.h>
-
-#include <set>
-
 #include "save/SaveData110.h"
 #include "support/BoxCatalogueFixture.h"
 
+#include <gmock/gmock.h>
+#include <set>
+
 namespace {
 
-using ::testing::ElementsAre;
 using Testing::BoxNode;
+using ::testing::ElementsAre;
 using Testing::Json;
 
 std::vector<std::string> BoxesOf(const std::vector<Zarel::PuzzleDefinition>& puzzles) {
     std::vector<std::string> boxes;
-    for (const Zarel::PuzzleDefinition& p : puzzles) boxes.push_back(p.box.Id());
+    for (const Zarel::PuzzleDefinition& p : puzzles)
+        boxes.push_back(p.box.Id());
     return boxes;
 }
 
@@ -24,7 +24,8 @@ std::vector<std::string> BoxesOf(const std::vector<Zarel::PuzzleDefinition>& puz
 class PuzzleGeneratorTest : public Testing::BoxCatalogueTest {
 protected:
     PuzzleGeneratorTest() {
-        for (const char* start : {"S1", "S2", "S3", "S4"}) AddBox(BoxNode(start, "Starters"));
+        for (const char* start : {"S1", "S2", "S3", "S4"})
+            AddBox(BoxNode(start, "Starters"));
         AddBox(BoxNode("A", "Chairs", {"ChairSeat", "ChairBack", "ChairLeg"}));
         AddBox(BoxNode("B", "Chairs"));
         AddBox(BoxNode("C", "Chairs"));
@@ -33,8 +34,9 @@ protected:
         AddBox(BoxNode("Gift"));
     }
 
-    Zarel::PuzzleGenerator& Generator(const std::vector<std::string>& startBoxes, const Json& singleBoxes,
-                                      bool excludeP2 = false, const std::string& name = "Generator") {
+    Zarel::PuzzleGenerator& Generator(const std::vector<std::string>& startBoxes,
+                                      const Json& singleBoxes, bool excludeP2 = false,
+                                      const std::string& name = "Generator") {
         MakeCatalogue({{"smallBoxes", {"S1", "S2", "S3", "S4", "A", "P1"}},
                        {"mediumBoxes", {"B", "C", "P2"}},
                        {"excludeFromRandom", excludeP2 ? Json{"P2"} : Json::array()},
@@ -48,9 +50,11 @@ protected:
     static Json NoSingleBoxes() { return SingleBoxes({1000}, 1000, {}); }
 
     void PlayToLevel(int level) {
-        while (Save().Level() < level) Save().OnLevelDone();
+        while (Save().Level() < level)
+            Save().OnLevelDone();
     }
-    std::vector<Zarel::PuzzleDefinition> Make(Zarel::PuzzleGenerator& generator, const std::vector<std::string>& parts) {
+    std::vector<Zarel::PuzzleDefinition> Make(Zarel::PuzzleGenerator& generator,
+                                              const std::vector<std::string>& parts) {
         return generator.GetPuzzleDefinitions(parts, random);
     }
 
@@ -74,9 +78,11 @@ TEST_F(PuzzleGeneratorTest, TheFirstLevelsTakeTheStartBoxesWhateverTheParts) {
 // Parts of one archetype in one batch take its boxes one after another.
 TEST_F(PuzzleGeneratorTest, OneArchetypeInOneBatchTakesConsecutiveBoxes) {
     Zarel::PuzzleGenerator& generator = Generator({}, NoSingleBoxes());
-    EXPECT_THAT(BoxesOf(Make(generator, {"ChairSeat", "ChairBack", "ChairLeg"})), ElementsAre("A", "B", "C"));
+    EXPECT_THAT(BoxesOf(Make(generator, {"ChairSeat", "ChairBack", "ChairLeg"})),
+                ElementsAre("A", "B", "C"));
     Solve("Chairs", 1);
-    EXPECT_THAT(BoxesOf(Make(generator, {"ChairSeat", "PairOne", "ChairBack"})), ElementsAre("B", "P1", "C"));
+    EXPECT_THAT(BoxesOf(Make(generator, {"ChairSeat", "PairOne", "ChairBack"})),
+                ElementsAre("B", "P1", "C"));
 }
 
 TEST_F(PuzzleGeneratorTest, ABatchRedrawsARepeatedBoxWhileThereIsAnother) {
@@ -106,12 +112,15 @@ TEST_F(PuzzleGeneratorTest, ASingleBoxLevelReplacesTheBoxDrawnForIt) {
     PlayToLevel(6);
     const std::vector<std::string> parts{"PairOne", "ChairSeat", "PairTwo"};
     Engine::SystemRandom plain(21), withSingle(21);
-    const auto without = Generator({}, NoSingleBoxes(), false, "Plain").GetPuzzleDefinitions(parts, plain);
-    const auto with = Generator({}, SingleBoxes({7}, 10, {"Gift"}), false, "Single").GetPuzzleDefinitions(parts, withSingle);
+    const auto without =
+        Generator({}, NoSingleBoxes(), false, "Plain").GetPuzzleDefinitions(parts, plain);
+    const auto with = Generator({}, SingleBoxes({7}, 10, {"Gift"}), false, "Single")
+                          .GetPuzzleDefinitions(parts, withSingle);
     EXPECT_EQ(with[1].box.Id(), "Gift");
     EXPECT_EQ(with[1].partId, "ChairSeat");
     EXPECT_EQ(with[0].box, without[0].box);
-    EXPECT_EQ(plain.NextDouble(), withSingle.NextDouble()) << "the draw for the single-box level still happened";
+    EXPECT_EQ(plain.NextDouble(), withSingle.NextDouble())
+        << "the draw for the single-box level still happened";
 }
 
 TEST_F(PuzzleGeneratorTest, NoPartsMakeNoPuzzles) {

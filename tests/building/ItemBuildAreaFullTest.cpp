@@ -1,5 +1,3 @@
-#include <nlohmann/json.hpp>
-
 #include "building/BuildOverlay.h"
 #include "building/BuildSlotUi.h"
 #include "building/BuildSlotUiAction.h"
@@ -12,10 +10,10 @@
 #include "support/CaseName.h"
 #include "support/LevelScene.h"
 
-#include <nlohmann/json.hpp>
 #include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 

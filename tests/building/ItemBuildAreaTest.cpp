@@ -1,13 +1,13 @@
 #include "building/ItemBuildArea.h"
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
+#include "catalogue/ItemDB.h"
 #include "items/Item.h"
 #include "items/ItemPart.h"
-#include "catalogue/ItemDB.h"
 #include "platform/assets/ObjectTree.h"
 #include "support/LevelScene.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -24,10 +24,13 @@ protected:
         if (!db->IsInitialised()) db->Init();
         return *db;
     }
-    std::vector<std::string> PartsOf(const char* item) { return Catalogue().GetPartsList(ItemId(item)); }
+    std::vector<std::string> PartsOf(const char* item) {
+        return Catalogue().GetPartsList(ItemId(item));
+    }
     std::vector<int> AllIndicesOf(const char* item) {
         std::vector<int> all;
-        for (int i = 0; i < static_cast<int>(PartsOf(item).size()); ++i) all.push_back(i);
+        for (int i = 0; i < static_cast<int>(PartsOf(item).size()); ++i)
+            all.push_back(i);
         return all;
     }
     std::optional<SlotData> Slot(int index) {
@@ -51,7 +54,8 @@ TEST_F(ItemBuildAreaTest, APartFreedJustBeforeTheGameStoppedIsPlacedAtTheNextSta
 
 TEST_F(ItemBuildAreaTest, ACompleteItemLeftInItsSlotJoinsTheOwnedItemsAtTheNextStart) {
     Zarel::SaveData110 record;
-    record.buildSlots = {SlotData(ItemId("Sofa"), AllIndicesOf("Sofa")), SlotData(ItemId("Sofa"), {0})};
+    record.buildSlots = {SlotData(ItemId("Sofa"), AllIndicesOf("Sofa")),
+                         SlotData(ItemId("Sofa"), {0})};
     WriteSave(2, {"Mailer"}, record);
     StartGame();
     EXPECT_THAT(Save().GetOwnedItems(), Contains(ItemId("Sofa")));
@@ -59,7 +63,8 @@ TEST_F(ItemBuildAreaTest, ACompleteItemLeftInItsSlotJoinsTheOwnedItemsAtTheNextS
     EXPECT_THAT(Slot(1)->parts, ElementsAre(0)) << "an item still being built stays";
 }
 
-TEST_F(ItemBuildAreaTest, AFreedPartGoesToTheSlotBuildingItsItemThenToTheFirstEmptyOneAndIsReportedPlaced) {
+TEST_F(ItemBuildAreaTest,
+       AFreedPartGoesToTheSlotBuildingItsItemThenToTheFirstEmptyOneAndIsReportedPlaced) {
     Zarel::SaveData110 record;
     record.buildSlots = {std::nullopt, SlotData(ItemId("Sofa"), {0})};
     WriteSave(2, {"Mailer"}, record);

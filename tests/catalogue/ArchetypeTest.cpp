@@ -1,18 +1,19 @@
 #include "catalogue/Archetype.h"
 
-#include <set>
-
 #include "items/ItemPart.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/random/Random.h"
 #include "support/ItemCatalogueFixture.h"
+
+#include <set>
 
 namespace {
 
 using Testing::Json;
 
 Json MeshNode(const std::string& name) {
-    return {{"name", name}, {"components", Json::array({{{"type", "MeshRenderer"}, {"mesh", "rounded_box"}}})}};
+    return {{"name", name},
+            {"components", Json::array({{{"type", "MeshRenderer"}, {"mesh", "rounded_box"}}})}};
 }
 
 Json ArchetypeBox(const std::vector<std::string>& parts) {
@@ -22,18 +23,23 @@ Json ArchetypeBox(const std::vector<std::string>& parts) {
         node["children"] = Json::array({MeshNode("Mesh")});
         children.push_back(node);
     }
-    Json archetype = {{"name", "Content"},
-                      {"transform", {{"p", {0, 0.4, 0}}}},
-                      {"components", Json::array({{{"type", "Archetype"}, {"stringId", "Chairs"}}})},
-                      {"children", children}};
-    return {{"name", "Box"}, {"transform", {{"p", {3, 0, 1}}, {"r", {0, 90, 0}}}}, {"children", Json::array({archetype})}};
+    Json archetype = {
+        {"name", "Content"},
+        {"transform", {{"p", {0, 0.4, 0}}}},
+        {"components", Json::array({{{"type", "Archetype"}, {"stringId", "Chairs"}}})},
+        {"children", children}};
+    return {{"name", "Box"},
+            {"transform", {{"p", {3, 0, 1}}, {"r", {0, 90, 0}}}},
+            {"children", Json::array({archetype})}};
 }
 
 class ArchetypeTest : public Testing::ItemCatalogueTest {
 protected:
-    Zarel::Archetype* MakeBox(const std::vector<std::string>& parts = {"ChairSeat", "ChairBack", "TableTop"}) {
+    Zarel::Archetype* MakeBox(const std::vector<std::string>& parts = {"ChairSeat", "ChairBack",
+                                                                       "TableTop"}) {
         assets.AddRaw("prefabs/test/ArchetypeBox" + std::to_string(++made), ArchetypeBox(parts));
-        Engine::GameObject* box = Engine::Instantiate(*assets.Template("prefabs/test/ArchetypeBox" + std::to_string(made)));
+        Engine::GameObject* box = Engine::Instantiate(
+            *assets.Template("prefabs/test/ArchetypeBox" + std::to_string(made)));
         return box->GetComponentInChildren<Zarel::Archetype>();
     }
     int made = 0;
@@ -46,9 +52,14 @@ TEST_F(ArchetypeTest, AtCreationThePartsAreHiddenAndOnlyTheMarkerMeshIsSwitchedO
     ASSERT_EQ(parts.size(), 3u) << "inactive parts are still the archetype's";
     for (const Zarel::ItemPart* part : parts) {
         EXPECT_FALSE(part->gameObject()->ActiveSelf()) << part->Id();
-        EXPECT_TRUE(part->GetComponentInChildren<Engine::MeshRenderer>(true)->Enabled()) << part->Id();
+        EXPECT_TRUE(part->GetComponentInChildren<Engine::MeshRenderer>(true)->Enabled())
+            << part->Id();
     }
-    EXPECT_FALSE(archetype->transform()->Find("Marker")->gameObject()->GetComponent<Engine::MeshRenderer>()->Enabled());
+    EXPECT_FALSE(archetype->transform()
+                     ->Find("Marker")
+                     ->gameObject()
+                     ->GetComponent<Engine::MeshRenderer>()
+                     ->Enabled());
 }
 
 TEST_F(ArchetypeTest, AChildWithThePartIdBecomesTheActivePartWithoutShowingIt) {
@@ -66,7 +77,8 @@ TEST_F(ArchetypeTest, ACataloguePartOutsideTheArchetypeIsCopiedUnderIt) {
     ASSERT_NE(part, nullptr);
     EXPECT_EQ(part->Id(), "LampShade");
     EXPECT_EQ(part->transform()->Parent(), archetype->transform());
-    EXPECT_NEAR(glm::distance(part->transform()->Position(), archetype->transform()->Position()), 0.0f, 1e-5f);
+    EXPECT_NEAR(glm::distance(part->transform()->Position(), archetype->transform()->Position()),
+                0.0f, 1e-5f);
     EXPECT_NE(part, StandardCatalogue().GetItemPart("LampShade")) << "a copy, not the template";
     EXPECT_EQ(archetype->GetAllParts().size(), 4u);
 }

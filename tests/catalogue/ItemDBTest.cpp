@@ -1,16 +1,16 @@
 #include "catalogue/ItemDB.h"
 
-#include <algorithm>
-#include <set>
-
-#include "items/Item.h"
-#include "items/ItemPart.h"
 #include "data/ItemGroupDefinition.h"
 #include "data/ItemRarity.h"
+#include "items/Item.h"
+#include "items/ItemPart.h"
 #include "platform/random/Random.h"
 #include "save/SaveGameManager.h"
 #include "support/CaseName.h"
 #include "support/ItemCatalogueFixture.h"
+
+#include <algorithm>
+#include <set>
 
 namespace {
 
@@ -32,10 +32,11 @@ static_assert(Zarel::Progress<Zarel::SaveGameModel>);
 
 TEST_F(ItemDBTest, InitListsTheSpecialItemsFirstThenTheHouseInRoomOrder) {
     Zarel::ItemDB& db = StandardCatalogue();
-    EXPECT_EQ(Texts(db.GetAllItemIds()),
-              (Strings{"CoinGems", "Wrench", "Bomb", "Sofa", "Lamp", "Clock", "Fridge", "Kettle", "Chest"}));
+    EXPECT_EQ(Texts(db.GetAllItemIds()), (Strings{"CoinGems", "Wrench", "Bomb", "Sofa", "Lamp",
+                                                  "Clock", "Fridge", "Kettle", "Chest"}));
     Strings house;
-    for (const auto& item : db.HouseItems()) house.push_back(item->Id());
+    for (const auto& item : db.HouseItems())
+        house.push_back(item->Id());
     EXPECT_EQ(house, (Strings{"Sofa", "Lamp", "Clock", "Fridge", "Kettle", "Chest"}));
     EXPECT_TRUE(log.Errors().empty());
 }
@@ -61,9 +62,12 @@ TEST_F(ItemDBTest, APartIdListedByTwoItemsBelongsToTheFirstInAllItemsOrder) {
     // The Chest lists the wrench's part and the Fridge lists the sofa's seat: the special
     // item comes first in the catalogue, and the Sofa's room comes before the Fridge's.
     Zarel::ItemDB* db = MakeCatalogue(HouseNode({
-        RoomNode("Living", "Living", {ItemNode("Sofa", "common", {"SofaSeat"}), ItemNode("Lamp", "rare", {"LampBase"})}),
+        RoomNode(
+            "Living", "Living",
+            {ItemNode("Sofa", "common", {"SofaSeat"}), ItemNode("Lamp", "rare", {"LampBase"})}),
         RoomNode("Kitchen", "Kitchen",
-                 {ItemNode("Fridge", "common", {"FridgeBody", "SofaSeat"}), ItemNode("Chest", "rare", {"WrenchPart"})}),
+                 {ItemNode("Fridge", "common", {"FridgeBody", "SofaSeat"}),
+                  ItemNode("Chest", "rare", {"WrenchPart"})}),
     }));
     db->Init(save);
     Zarel::Item* owner = nullptr;
@@ -73,16 +77,19 @@ TEST_F(ItemDBTest, APartIdListedByTwoItemsBelongsToTheFirstInAllItemsOrder) {
     EXPECT_EQ(owner->Id(), ItemId("Sofa"));
     EXPECT_EQ(db->GetItemPart("SofaSeat")->GetComponentInParent<Zarel::Item>(), owner)
         << "the part template is the first item's";
-    EXPECT_EQ(db->GetPartsList(ItemId("Fridge")), (Strings{"FridgeBody", "SofaSeat"})) << "each item still lists it";
+    EXPECT_EQ(db->GetPartsList(ItemId("Fridge")), (Strings{"FridgeBody", "SofaSeat"}))
+        << "each item still lists it";
 }
 
 TEST_F(ItemDBTest, AnItemIdInTwoRoomsIsLoggedAndTheFirstRoomKeepsIt) {
     Zarel::ItemDB* db = MakeCatalogue(HouseNode({
         RoomNode("Living", "Living", {ItemNode("Sofa", "common", {"SofaSeat"})}),
-        RoomNode("Kitchen", "Kitchen", {ItemNode("Sofa", "common", {"SofaSeat2"}), ItemNode("Fridge", "rare", {"Door"})}),
+        RoomNode("Kitchen", "Kitchen",
+                 {ItemNode("Sofa", "common", {"SofaSeat2"}), ItemNode("Fridge", "rare", {"Door"})}),
     }));
     db->Init(save);
-    EXPECT_TRUE(log.Contains("item catalogue ItemDB: item \"Sofa\" of room \"Kitchen\" is already listed by room \"Living\""));
+    EXPECT_TRUE(log.Contains("item catalogue ItemDB: item \"Sofa\" of room \"Kitchen\" is already "
+                             "listed by room \"Living\""));
     EXPECT_EQ(Texts(db->GetItemIdsInRooms(std::vector{RoomId("Kitchen")})), Strings{"Fridge"});
     EXPECT_EQ(Texts(db->GetItemIdsInRooms(std::vector{RoomId("Living")})), Strings{"Sofa"});
     EXPECT_EQ(db->GetAllItemIds().size(), 5u) << "the rest of the catalogue is intact";
@@ -108,7 +115,8 @@ TEST_F(ItemDBTest, ActiveRoomsAreOpenRoomsWithAnItemNotOwnedInHouseOrder) {
     EXPECT_EQ(Texts(db.GetActiveRooms(save)), Strings{"Living"});
     Own({"Sofa", "Lamp", "Clock"});
     EXPECT_TRUE(db.GetActiveRooms(save).empty()) << "every item of every open room is owned";
-    EXPECT_EQ(Texts(db.GetOpenRooms(save)), (Strings{"Living", "Kitchen"})) << "callers fall back to these";
+    EXPECT_EQ(Texts(db.GetOpenRooms(save)), (Strings{"Living", "Kitchen"}))
+        << "callers fall back to these";
 }
 
 TEST_F(ItemDBTest, ActiveRoomsFollowTheHouseButCommonAndRareOnesFollowTheSave) {
@@ -119,7 +127,8 @@ TEST_F(ItemDBTest, ActiveRoomsFollowTheHouseButCommonAndRareOnesFollowTheSave) {
     EXPECT_EQ(Texts(db.GetActiveRoomsOnlyCommonAndRare(save)), (Strings{"Kitchen", "Living"}))
         << "the save's order, and no room the catalogue does not know";
     Own({"Sofa", "Lamp"});
-    EXPECT_EQ(Texts(db.GetActiveRooms(save)), (Strings{"Living", "Kitchen"})) << "the epic Clock is still missing";
+    EXPECT_EQ(Texts(db.GetActiveRooms(save)), (Strings{"Living", "Kitchen"}))
+        << "the epic Clock is still missing";
     EXPECT_EQ(Texts(db.GetActiveRoomsOnlyCommonAndRare(save)), Strings{"Kitchen"});
 }
 
@@ -129,7 +138,8 @@ TEST_F(ItemDBTest, SelectionsKeepHouseOrderWhateverTheOrderAsked) {
     EXPECT_EQ(Names(db.GetItemsInRooms(rooms)), (Strings{"Sofa", "Lamp", "Clock", "Chest"}));
     EXPECT_EQ(Texts(db.GetItemIds(rooms, Rarity("common"))), (Strings{"Sofa", "Chest"}));
     EXPECT_EQ(Names(db.GetItemsInRoom(Group("Kitchen"))), (Strings{"Fridge", "Kettle"}));
-    EXPECT_EQ(Texts(db.GetItemsByRarity(Rarity("special"))), (Strings{"CoinGems", "Wrench", "Bomb"}));
+    EXPECT_EQ(Texts(db.GetItemsByRarity(Rarity("special"))),
+              (Strings{"CoinGems", "Wrench", "Bomb"}));
     EXPECT_EQ(Texts(db.GetItemsByRarity(Rarity("rare"))), (Strings{"Lamp", "Kettle"}));
 }
 
@@ -139,7 +149,8 @@ TEST_F(ItemDBTest, ItemsOfActiveAndOpenRoomsIncludeOwnedOnes) {
     Own({"Fridge", "Kettle", "Sofa"});
     EXPECT_EQ(Texts(db.GetAllItemsInActiveRooms(save)), (Strings{"Sofa", "Lamp", "Clock"}));
     EXPECT_EQ(Texts(db.GetAllItemsInActiveRooms(save, Rarity("common"))), Strings{"Sofa"});
-    EXPECT_EQ(Texts(db.GetAllItemsInOpenRooms(save)), (Strings{"Sofa", "Lamp", "Clock", "Fridge", "Kettle"}));
+    EXPECT_EQ(Texts(db.GetAllItemsInOpenRooms(save)),
+              (Strings{"Sofa", "Lamp", "Clock", "Fridge", "Kettle"}));
     EXPECT_EQ(Texts(db.GetAllItemsInOpenRooms(save, Rarity("rare"))), (Strings{"Lamp", "Kettle"}));
     EXPECT_EQ(Texts(db.GetAllOwnedItems(save)), (Strings{"Fridge", "Kettle", "Sofa"}));
 }
@@ -165,7 +176,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ItemDBWrapTest,
                          ::testing::Values(WrapCase{"First", "Sofa", 0, "SofaSeat"},
                                            WrapCase{"FiveOfThreeIsTwo", "Sofa", 5, "SofaArm"},
                                            WrapCase{"ExactlyTheCount", "Sofa", 3, "SofaSeat"},
-                                           WrapCase{"NegativeCountsFromTheEnd", "Sofa", -1, "SofaArm"},
+                                           WrapCase{"NegativeCountsFromTheEnd", "Sofa", -1,
+                                                    "SofaArm"},
                                            WrapCase{"SpecialItem", "Wrench", 4, "WrenchPart"},
                                            WrapCase{"UnknownItem", "Piano", 0, ""}),
                          Testing::CaseName());
@@ -180,7 +192,8 @@ TEST_F(ItemDBTest, GetItemPartByIndexBuildsTheCatalogueWhenStartUpHasNot) {
 }
 
 TEST_F(ItemDBTest, AnItemWithoutPartsHasNoPartAtAnyIndex) {
-    Zarel::ItemDB* db = MakeCatalogue(HouseNode({RoomNode("Living", "Living", {ItemNode("Rug", "common", {})})}));
+    Zarel::ItemDB* db =
+        MakeCatalogue(HouseNode({RoomNode("Living", "Living", {ItemNode("Rug", "common", {})})}));
     db->Init(save);
     EXPECT_EQ(db->GetItemPart(ItemId("Rug"), 0), nullptr);
     EXPECT_TRUE(db->GetPartsList(ItemId("Rug")).empty());
@@ -204,7 +217,8 @@ TEST_P(ItemDBActionTest, CompleteItemActionCollectsOnlyWhatTheOpenRoomsLack) {
 using Action = Zarel::ItemDB::ItemAction;
 INSTANTIATE_TEST_SUITE_P(Cases, ItemDBActionTest,
                          ::testing::Values(ActionCase{"MissingInOpenRoom", "Sofa", Action::Collect},
-                                           ActionCase{"MissingInSecondOpenRoom", "Kettle", Action::Collect},
+                                           ActionCase{"MissingInSecondOpenRoom", "Kettle",
+                                                      Action::Collect},
                                            ActionCase{"AlreadyInTheHouse", "Lamp", Action::Sell},
                                            ActionCase{"RoomNotOpen", "Chest", Action::Sell},
                                            ActionCase{"CoinGems", "CoinGems", Action::Sell},
@@ -243,7 +257,8 @@ TEST_F(ItemDBTest, TheRarityOfAPartOutsideTheCatalogueIsNone) {
 TEST_F(ItemDBTest, PartListsIncludeInactivePartsAndHousePartsLeaveOutSpecials) {
     Testing::Json sofa = ItemNode("Sofa", "common", {"SofaSeat"});
     sofa["children"].push_back(PartNode("SofaSpare", false));
-    Zarel::ItemDB* db = MakeCatalogue(HouseNode({RoomNode("Living", "Living", {sofa, ItemNode("Lamp", "rare", {"LampBase"})})}));
+    Zarel::ItemDB* db = MakeCatalogue(
+        HouseNode({RoomNode("Living", "Living", {sofa, ItemNode("Lamp", "rare", {"LampBase"})})}));
     db->Init(save);
     EXPECT_EQ(db->GetPartsList(ItemId("Sofa")), (Strings{"SofaSeat", "SofaSpare"}));
     EXPECT_EQ(db->GetAllHousePartIds(), (Strings{"SofaSeat", "SofaSpare", "LampBase"}));
@@ -262,7 +277,8 @@ TEST_F(ItemDBTest, RoomGroupsAreFoundByRoomId) {
 }
 
 TEST_F(ItemDBTest, ARoomWithoutGroupHasNoRoomGroup) {
-    Zarel::ItemDB* db = MakeCatalogue(HouseNode({RoomNode("Cellar", "", {ItemNode("Crate", "common", {"CrateBox"})})}));
+    Zarel::ItemDB* db = MakeCatalogue(
+        HouseNode({RoomNode("Cellar", "", {ItemNode("Crate", "common", {"CrateBox"})})}));
     db->Init(save);
     Zarel::ItemGroupDefinition* group = nullptr;
     EXPECT_FALSE(db->TryGetRoomGroup(RoomId("Cellar"), group));
@@ -272,13 +288,16 @@ TEST_F(ItemDBTest, RandomPartsComeFromTheWholeCatalogueAndFollowTheSeed) {
     Zarel::ItemDB& db = StandardCatalogue();
     const Strings all = [&] {
         Strings ids{"CoinGemsPart", "WrenchPart", "BombPart"};
-        for (const std::string& id : db.GetAllHousePartIds()) ids.push_back(id);
+        for (const std::string& id : db.GetAllHousePartIds())
+            ids.push_back(id);
         return ids;
     }();
     Engine::Random::InitState(7);
     Strings drawn;
-    for (int i = 0; i < 40; ++i) drawn.push_back(db.GetRandomItemPartId());
-    for (const std::string& id : drawn) EXPECT_NE(std::find(all.begin(), all.end(), id), all.end()) << id;
+    for (int i = 0; i < 40; ++i)
+        drawn.push_back(db.GetRandomItemPartId());
+    for (const std::string& id : drawn)
+        EXPECT_NE(std::find(all.begin(), all.end(), id), all.end()) << id;
     EXPECT_GT(std::set<std::string>(drawn.begin(), drawn.end()).size(), 5u);
     Engine::Random::InitState(7);
     EXPECT_EQ(db.GetRandomItemPartId(), drawn.front());

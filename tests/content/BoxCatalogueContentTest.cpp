@@ -1,21 +1,22 @@
+#include "box/Box.h"
+#include "box/BoxDB.h"
+#include "box/PuzzleGenerator.h"
+#include "catalogue/ItemDB.h"
+#include "items/ItemPart.h"
+#include "support/EngineTest.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "box/Box.h"
-#include "items/ItemPart.h"
-#include "box/BoxDB.h"
-#include "box/PuzzleGenerator.h"
-#include "catalogue/ItemDB.h"
-#include "support/EngineTest.h"
-
 namespace {
 
 std::vector<std::string> ShippedBoxes() {
     std::vector<std::string> boxes;
-    for (const auto& file : std::filesystem::directory_iterator(Engine::AssetDatabase::DefaultRoot() / "prefabs/boxes"))
+    for (const auto& file : std::filesystem::directory_iterator(
+             Engine::AssetDatabase::DefaultRoot() / "prefabs/boxes"))
         if (file.path().extension() == ".json") boxes.push_back(file.path().stem().string());
     return boxes;
 }
@@ -32,7 +33,8 @@ protected:
 
     bool Excluded(const Zarel::Box* box) const {
         const auto& excluded = catalogue->ExcludeFromRandom();
-        return std::any_of(excluded.begin(), excluded.end(), [box](const auto& e) { return e.Get() == box; });
+        return std::any_of(excluded.begin(), excluded.end(),
+                           [box](const auto& e) { return e.Get() == box; });
     }
 
     Zarel::BoxDB* catalogue = nullptr;
@@ -44,9 +46,11 @@ TEST_F(ShippedBoxCatalogue, LoadsWithoutErrorsAndListsEveryTemplateOnce) {
     ASSERT_NE(generator, nullptr);
     EXPECT_TRUE(log.Errors().empty()) << ::testing::PrintToString(log.Errors());
     std::set<std::string> listed;
-    for (const auto& box : catalogue->AllBoxes()) listed.insert(box->Id());
+    for (const auto& box : catalogue->AllBoxes())
+        listed.insert(box->Id());
     std::set<std::string> files;
-    for (const std::string& box : ShippedBoxes()) files.insert(box);
+    for (const std::string& box : ShippedBoxes())
+        files.insert(box);
     EXPECT_EQ(listed, files) << "every template is a reusable or a single box";
     EXPECT_GE(catalogue->ReuseBoxes().size(), 16u);
 }
@@ -55,7 +59,8 @@ TEST_F(ShippedBoxCatalogue, EveryArchetypeKeepsARandomBoxAndEveryHousePartHasAnA
     ASSERT_NE(catalogue, nullptr);
     EXPECT_GE(catalogue->ArchetypeToBoxes().Size(), 5u);
     for (const auto& [archetype, boxes] : catalogue->ArchetypeToBoxes())
-        EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(), [this](const auto& box) { return !Excluded(box.Get()); }))
+        EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(),
+                                [this](const auto& box) { return !Excluded(box.Get()); }))
             << archetype.Id() << " has no box left for random choice";
     Zarel::ItemDB* items = assets.Get<Zarel::ItemDB>("data/catalogue/ItemDB");
     ASSERT_NE(items, nullptr);
@@ -71,12 +76,16 @@ TEST_F(ShippedBoxCatalogue, SingleBoxesAndTheStartContentAreAuthored) {
     EXPECT_TRUE(single.IsAuthored());
     EXPECT_FALSE(single.boxes.empty());
     EXPECT_TRUE(std::is_sorted(single.levels.begin(), single.levels.end()));
-    EXPECT_GE(generator->StartBoxes().size(), 3u) << "the first level's three boxes are start boxes";
-    for (const auto& box : generator->StartBoxes()) EXPECT_NE(box.Get(), nullptr);
+    EXPECT_GE(generator->StartBoxes().size(), 3u)
+        << "the first level's three boxes are start boxes";
+    for (const auto& box : generator->StartBoxes())
+        EXPECT_NE(box.Get(), nullptr);
     EXPECT_FALSE(generator->StartPartsCommon().empty());
     EXPECT_FALSE(generator->StartPartsRare().empty());
-    for (const auto& part : generator->StartPartsCommon()) EXPECT_NE(part.Get(), nullptr);
-    for (const auto& part : generator->StartPartsRare()) EXPECT_NE(part.Get(), nullptr);
+    for (const auto& part : generator->StartPartsCommon())
+        EXPECT_NE(part.Get(), nullptr);
+    for (const auto& part : generator->StartPartsRare())
+        EXPECT_NE(part.Get(), nullptr);
 }
 
 } // namespace

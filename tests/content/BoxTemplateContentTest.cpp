@@ -27,17 +27,22 @@ TEST_P(BoxTemplateContentTest, EveryBoxTemplateOpensWithinItsMoveBudget) {
         ASSERT_NE(box->Styro(), nullptr);
         EXPECT_NE(box->Styro()->GetComponentInChildren<Zarel::Archetype>(true), nullptr);
         for (const Zarel::Peanut* peanut : box->GetComponentsInChildren<Zarel::Peanut>(true))
-            EXPECT_TRUE(peanut->gameObject()->ActiveSelf()) << peanut->gameObject()->Name() << " sits in the cardboard";
-        const Zarel::SolverReport report = Zarel::BoxSolver(*box, fingers).Solve(box->MinMoves() + 3);
+            EXPECT_TRUE(peanut->gameObject()->ActiveSelf())
+                << peanut->gameObject()->Name() << " sits in the cardboard";
+        const Zarel::SolverReport report =
+            Zarel::BoxSolver(*box, fingers).Solve(box->MinMoves() + 3);
         EXPECT_TRUE(report.solved) << report.taps << " taps";
         EXPECT_LE(report.taps, box->MinMoves() + 3);
-        for (const auto* bottom : box->Bottoms()) EXPECT_FALSE(bottom->HasActiveChildren());
+        for (const auto* bottom : box->Bottoms())
+            EXPECT_FALSE(bottom->HasActiveChildren());
         runtime.Destroy(box->gameObject());
         Step();
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(OnlyValidFolds, BoxTemplateContentTest, ::testing::Bool(),
-                         [](const auto& row) { return row.param ? std::string("Strict") : std::string("Shipped"); });
+                         [](const auto& row) {
+                             return row.param ? std::string("Strict") : std::string("Shipped");
+                         });
 
 } // namespace

@@ -1,17 +1,17 @@
-#include <functional>
-#include <set>
-
-#include "items/Item.h"
-#include "items/ItemPart.h"
-#include "items/NoBuildItem.h"
 #include "catalogue/ItemCatalogueCheck.h"
 #include "data/ItemGroupDefinition.h"
 #include "data/ItemRarity.h"
 #include "house/House.h"
 #include "house/Room.h"
+#include "items/Item.h"
+#include "items/ItemPart.h"
+#include "items/NoBuildItem.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "support/CaseName.h"
 #include "support/ItemCatalogueFixture.h"
+
+#include <functional>
+#include <set>
 
 namespace {
 
@@ -33,16 +33,19 @@ protected:
 
     static int CountOf(Zarel::Room& room, const Zarel::ItemRarity* rarity) {
         int count = 0;
-        for (const auto& item : room.Items()) count += item->Rarity() == rarity;
+        for (const auto& item : room.Items())
+            count += item->Rarity() == rarity;
         return count;
     }
 
     // The part is built from the renderer's procedural primitives, each with a material.
     static void ExpectPrimitives(const Zarel::ItemPart& part) {
-        const auto renderers = part.gameObject()->GetComponentsInChildren<Engine::MeshRenderer>(true);
+        const auto renderers =
+            part.gameObject()->GetComponentsInChildren<Engine::MeshRenderer>(true);
         EXPECT_FALSE(renderers.empty()) << part.Id() << " shows nothing";
         for (const Engine::MeshRenderer* renderer : renderers) {
-            EXPECT_NE(renderer->gameObject(), part.gameObject()) << part.Id() << ": meshes are the part's children";
+            EXPECT_NE(renderer->gameObject(), part.gameObject())
+                << part.Id() << ": meshes are the part's children";
             EXPECT_NE(renderer->Descriptor().shape, Engine::MeshShape::Strip) << part.Id();
             EXPECT_NE(renderer->SharedMaterial(), nullptr) << part.Id();
         }
@@ -60,7 +63,8 @@ TEST_F(ShippedCatalogueTest, FiveOrMoreRoomsStandInARowAlongTheHousesX) {
     const auto& rooms = catalogue.HouseFab()->Rooms();
     ASSERT_GE(rooms.size(), 5u);
     for (std::size_t i = 1; i < rooms.size(); ++i)
-        EXPECT_GT(rooms[i]->transform()->LocalPosition().x, rooms[i - 1]->transform()->LocalPosition().x + 6.0f)
+        EXPECT_GT(rooms[i]->transform()->LocalPosition().x,
+                  rooms[i - 1]->transform()->LocalPosition().x + 6.0f)
             << rooms[i]->Id().Id() << " must not overlap the room before it";
 }
 
@@ -77,7 +81,8 @@ TEST_F(ShippedCatalogueTest, EveryRoomOffersEachRarityAndEveryItemTwoToFiveParts
             const auto parts = item->gameObject()->GetComponentsInChildren<Zarel::ItemPart>(true);
             EXPECT_GE(parts.size(), 2u) << item->Id().Id();
             EXPECT_LE(parts.size(), 5u) << item->Id().Id();
-            for (const Zarel::ItemPart* part : parts) ExpectPrimitives(*part);
+            for (const Zarel::ItemPart* part : parts)
+                ExpectPrimitives(*part);
         }
     }
 }
@@ -85,7 +90,9 @@ TEST_F(ShippedCatalogueTest, EveryRoomOffersEachRarityAndEveryItemTwoToFiveParts
 TEST_F(ShippedCatalogueTest, TheSpecialItemsAreSinglePartsThatAreNeverBuilt) {
     Zarel::ItemDB& catalogue = Catalogue();
     const std::vector<std::pair<Zarel::Item*, const char*>> specials{
-        {catalogue.ItemCoinGemsFab(), "CoinGems"}, {catalogue.ItemWrenchFab(), "Wrench"}, {catalogue.ItemBombFab(), "Bomb"}};
+        {catalogue.ItemCoinGemsFab(), "CoinGems"},
+        {catalogue.ItemWrenchFab(), "Wrench"},
+        {catalogue.ItemBombFab(), "Bomb"}};
     for (const auto& [item, id] : specials) {
         ASSERT_NE(item, nullptr) << id;
         EXPECT_EQ(item->Id(), Zarel::ItemId(id));
@@ -99,7 +106,10 @@ TEST_F(ShippedCatalogueTest, TheSpecialItemsAreSinglePartsThatAreNeverBuilt) {
 TEST_F(ShippedCatalogueTest, RaritiesAndRoomGroupsAreDistinctAndComplete) {
     Zarel::ItemDB& catalogue = Catalogue();
     const std::vector<std::pair<Zarel::ItemRarity*, std::string>> rarities{
-        {catalogue.Common(), "Common"}, {catalogue.Rare(), "Rare"}, {catalogue.Epic(), "Epic"}, {catalogue.Special(), "Special"}};
+        {catalogue.Common(), "Common"},
+        {catalogue.Rare(), "Rare"},
+        {catalogue.Epic(), "Epic"},
+        {catalogue.Special(), "Special"}};
     std::set<std::vector<float>> tagColours;
     for (const auto& [rarity, title] : rarities) {
         ASSERT_NE(rarity, nullptr) << title;
@@ -113,7 +123,8 @@ TEST_F(ShippedCatalogueTest, RaritiesAndRoomGroupsAreDistinctAndComplete) {
         SCOPED_TRACE(group.Title());
         EXPECT_NE(group.GetTapeMaterial(), nullptr);
         EXPECT_NE(group.GetStickerMaterial(), nullptr);
-        for (int sample = 0; sample < 3; ++sample) EXPECT_NE(group.GetDecorationSample(sample), nullptr);
+        for (int sample = 0; sample < 3; ++sample)
+            EXPECT_NE(group.GetDecorationSample(sample), nullptr);
         EXPECT_GT(group.GetPackPrice(), 0);
     }
 }
@@ -123,10 +134,12 @@ TEST_F(ShippedCatalogueTest, RaritiesAndRoomGroupsAreDistinctAndComplete) {
 // Every rule holds: each room has common and rare items, the order rarities have items.
 Json SoundHouse() {
     return HouseNode({RoomNode("Living", "Living",
-                               {ItemNode("Sofa", "common", {"SofaSeat", "SofaBack"}), ItemNode("Lamp", "rare", {"LampBase"}),
+                               {ItemNode("Sofa", "common", {"SofaSeat", "SofaBack"}),
+                                ItemNode("Lamp", "rare", {"LampBase"}),
                                 ItemNode("Clock", "epic", {"ClockFace"})}),
                       RoomNode("Kitchen", "Kitchen",
-                               {ItemNode("Fridge", "common", {"FridgeBody"}), ItemNode("Kettle", "rare", {"KettleBody"})})});
+                               {ItemNode("Fridge", "common", {"FridgeBody"}),
+                                ItemNode("Kettle", "rare", {"KettleBody"})})});
 }
 
 struct BrokenCase {
@@ -135,34 +148,48 @@ struct BrokenCase {
     std::vector<std::string> problems; // none: the catalogue is sound
 };
 
-class BrokenCatalogueTest : public Testing::ItemCatalogueTest, public ::testing::WithParamInterface<BrokenCase> {};
+class BrokenCatalogueTest : public Testing::ItemCatalogueTest,
+                            public ::testing::WithParamInterface<BrokenCase> {};
 
 TEST_P(BrokenCatalogueTest, EachBrokenRuleIsLoggedNamingTheAssetAndNothingCrashes) {
     Json house = SoundHouse();
     GetParam().breakIt(house);
     Zarel::ItemDB* catalogue = MakeCatalogue(house);
     const Zarel::ItemRarity* orderRarities[] = {Rarity("common"), Rarity("rare"), Rarity("epic")};
-    const std::vector<std::string> problems = Zarel::CheckItemCatalogue(*catalogue, "data/test/ItemDB", orderRarities);
+    const std::vector<std::string> problems =
+        Zarel::CheckItemCatalogue(*catalogue, "data/test/ItemDB", orderRarities);
     std::vector<std::string> expected;
-    for (const std::string& problem : GetParam().problems) expected.push_back("data/test/ItemDB: " + problem);
+    for (const std::string& problem : GetParam().problems)
+        expected.push_back("data/test/ItemDB: " + problem);
     EXPECT_EQ(problems, expected);
-    for (const std::string& problem : expected) EXPECT_TRUE(log.Contains(problem)) << "logged as an error too";
+    for (const std::string& problem : expected)
+        EXPECT_TRUE(log.Contains(problem)) << "logged as an error too";
 }
 
-Json& Room(Json& house, int index) { return house["children"][index]; }
-Json& ItemOf(Json& house, int room, int item) { return Room(house, room)["children"][item]; }
+Json& Room(Json& house, int index) {
+    return house["children"][index];
+}
+Json& ItemOf(Json& house, int room, int item) {
+    return Room(house, room)["children"][item];
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BrokenCatalogueTest,
     ::testing::Values(
         BrokenCase{"Sound", [](Json&) {}, {}},
-        BrokenCase{"ItemIdInTwoRooms", [](Json& h) { ItemOf(h, 1, 0)["name"] = "Lamp"; },
+        BrokenCase{"ItemIdInTwoRooms",
+                   [](Json& h) { ItemOf(h, 1, 0)["name"] = "Lamp"; },
                    {"room \"Kitchen\": item id \"Lamp\" is already used in room \"Living\""}},
-        BrokenCase{"PartIdOfTwoItems", [](Json& h) { ItemOf(h, 1, 1)["children"][0]["name"] = "SofaBack"; },
-                   {"room \"Kitchen\": item \"Kettle\": part id \"SofaBack\" is already a part of item \"Sofa\""}},
-        BrokenCase{"PartIdOfASpecialItem", [](Json& h) { ItemOf(h, 0, 2)["children"][0]["name"] = "BombPart"; },
-                   {"room \"Living\": item \"Clock\": part id \"BombPart\" is already a part of item \"Bomb\""}},
-        BrokenCase{"ItemWithoutParts", [](Json& h) { ItemOf(h, 0, 2)["children"] = Json::array(); },
+        BrokenCase{"PartIdOfTwoItems",
+                   [](Json& h) { ItemOf(h, 1, 1)["children"][0]["name"] = "SofaBack"; },
+                   {"room \"Kitchen\": item \"Kettle\": part id \"SofaBack\" is already a part of "
+                    "item \"Sofa\""}},
+        BrokenCase{"PartIdOfASpecialItem",
+                   [](Json& h) { ItemOf(h, 0, 2)["children"][0]["name"] = "BombPart"; },
+                   {"room \"Living\": item \"Clock\": part id \"BombPart\" is already a part of "
+                    "item \"Bomb\""}},
+        BrokenCase{"ItemWithoutParts",
+                   [](Json& h) { ItemOf(h, 0, 2)["children"] = Json::array(); },
                    {"room \"Living\": item \"Clock\" has no parts"}},
         BrokenCase{"ItemWithoutRarity",
                    [](Json& h) {
@@ -170,22 +197,34 @@ INSTANTIATE_TEST_SUITE_P(
                        ItemOf(h, 0, 3)["components"][0].erase("rarity");
                    },
                    {"room \"Living\": item \"Vase\" has no rarity"}},
-        BrokenCase{"HouseItemNeverBuilt",
-                   [](Json& h) { ItemOf(h, 0, 2)["components"].push_back({{"type", "NoBuildItem"}}); },
-                   {"room \"Living\": item \"Clock\" is marked NoBuildItem but house items are built"}},
-        BrokenCase{"RoomWithoutRareItem", [](Json& h) { Room(h, 1)["children"].erase(1); },
+        BrokenCase{
+            "HouseItemNeverBuilt",
+            [](Json& h) {
+                ItemOf(h, 0, 2)["components"].push_back({{"type", "NoBuildItem"}});
+            },
+            {"room \"Living\": item \"Clock\" is marked NoBuildItem but house items are built"}},
+        BrokenCase{"RoomWithoutRareItem",
+                   [](Json& h) { Room(h, 1)["children"].erase(1); },
                    {"room \"Kitchen\" has no rare item"}},
-        BrokenCase{"RoomWithoutCommonItem",
-                   [](Json& h) { ItemOf(h, 1, 0)["components"][0]["rarity"] = "@data/test/rarity/rare"; },
-                   {"room \"Kitchen\" has no common item"}},
-        BrokenCase{"OrderRarityWithoutItems", [](Json& h) { Room(h, 0)["children"].erase(2); },
+        BrokenCase{
+            "RoomWithoutCommonItem",
+            [](Json& h) { ItemOf(h, 1, 0)["components"][0]["rarity"] = "@data/test/rarity/rare"; },
+            {"room \"Kitchen\" has no common item"}},
+        BrokenCase{"OrderRarityWithoutItems",
+                   [](Json& h) { Room(h, 0)["children"].erase(2); },
                    {"orders draw items of rarity \"epic\" but no house item has it"}},
-        BrokenCase{"RoomWithoutGroup", [](Json& h) { Room(h, 1)["components"][0].erase("group"); },
+        BrokenCase{"RoomWithoutGroup",
+                   [](Json& h) { Room(h, 1)["components"][0].erase("group"); },
                    {"room \"Kitchen\" has no room group"}},
-        BrokenCase{"TwoRoomsOneGroup", [](Json& h) { Room(h, 1)["components"][0]["group"] = "@data/test/group/Living"; },
-                   {"room \"Kitchen\" has the room group titled \"Living\" of room \"Living\"; room orders would mix them"}},
-        BrokenCase{"HouseWithoutRooms", [](Json& h) { h["children"] = Json::array(); },
-                   {"the house has no rooms", "orders draw items of rarity \"common\" but no house item has it",
+        BrokenCase{
+            "TwoRoomsOneGroup",
+            [](Json& h) { Room(h, 1)["components"][0]["group"] = "@data/test/group/Living"; },
+            {"room \"Kitchen\" has the room group titled \"Living\" of room \"Living\"; room "
+             "orders would mix them"}},
+        BrokenCase{"HouseWithoutRooms",
+                   [](Json& h) { h["children"] = Json::array(); },
+                   {"the house has no rooms",
+                    "orders draw items of rarity \"common\" but no house item has it",
                     "orders draw items of rarity \"rare\" but no house item has it",
                     "orders draw items of rarity \"epic\" but no house item has it"}}),
     Testing::CaseName());
@@ -193,11 +232,14 @@ INSTANTIATE_TEST_SUITE_P(
 class BrokenCatalogueAssetTest : public Testing::ItemCatalogueTest {};
 
 TEST_F(BrokenCatalogueAssetTest, BrokenSpecialItemsAreReported) {
-    Zarel::ItemDB* catalogue = MakeCatalogue(SoundHouse(), "ItemDB", ItemNode("Bomb", "common", {"BombPart", "BombFuse"}));
-    const std::vector<std::string> problems = Zarel::CheckItemCatalogue(*catalogue, "data/test/ItemDB", {});
-    const std::vector<std::string> expected{"data/test/ItemDB: special item \"Bomb\" is not marked NoBuildItem",
-                                            "data/test/ItemDB: special item \"Bomb\" does not have the special rarity",
-                                            "data/test/ItemDB: special item \"Bomb\" must have exactly one part"};
+    Zarel::ItemDB* catalogue =
+        MakeCatalogue(SoundHouse(), "ItemDB", ItemNode("Bomb", "common", {"BombPart", "BombFuse"}));
+    const std::vector<std::string> problems =
+        Zarel::CheckItemCatalogue(*catalogue, "data/test/ItemDB", {});
+    const std::vector<std::string> expected{
+        "data/test/ItemDB: special item \"Bomb\" is not marked NoBuildItem",
+        "data/test/ItemDB: special item \"Bomb\" does not have the special rarity",
+        "data/test/ItemDB: special item \"Bomb\" must have exactly one part"};
     EXPECT_EQ(problems, expected);
 }
 
@@ -215,7 +257,8 @@ TEST_F(BrokenCatalogueAssetTest, MissingReferencesAreReportedNotFollowed) {
 }
 
 TEST_F(BrokenCatalogueAssetTest, AnAssetThatIsNoCatalogueIsOneProblem) {
-    const std::vector<std::string> problems = Zarel::CheckItemCatalogue(assets, "data/test/rarity/common");
+    const std::vector<std::string> problems =
+        Zarel::CheckItemCatalogue(assets, "data/test/rarity/common");
     EXPECT_EQ(problems, std::vector<std::string>{"data/test/rarity/common: not an item catalogue"});
 }
 

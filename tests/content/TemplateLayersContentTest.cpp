@@ -1,6 +1,3 @@
-#include <optional>
-#include <string>
-
 #include "box/BoxPart.h"
 #include "box/Peanut.h"
 #include "box/PeanutBox.h"
@@ -13,6 +10,9 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/MeshCollider.h"
 #include "support/EngineTest.h"
+
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -28,14 +28,17 @@ std::optional<int> ExpectedLayer(const Engine::GameObject& object) {
     if (!object.GetComponent<Engine::Collider>()) return Layers::Default;
     for (const Engine::Transform* t = object.transform(); t; t = t->Parent()) {
         const Engine::GameObject& owner = *t->gameObject();
-        if (owner.GetComponent<Zarel::Peanut>() || owner.GetComponent<Zarel::PeanutBox>()) return Layers::Peanut;
+        if (owner.GetComponent<Zarel::Peanut>() || owner.GetComponent<Zarel::PeanutBox>())
+            return Layers::Peanut;
         if (const auto* foam = owner.GetComponent<Zarel::Styrofoam>()) {
             const bool looks = foam->Mesh() && foam->Mesh()->gameObject() == &object;
             return looks ? Layers::Styrofoam : Layers::BoxPartTouch;
         }
         if (owner.GetComponent<Zarel::BoxPart>())
-            return object.GetComponent<Engine::MeshCollider>() ? Layers::BoxPartTouch : Layers::BoxSide;
-        if (owner.GetComponent<Zarel::Item>() || owner.GetComponent<Zarel::ItemPart>()) return Layers::Item;
+            return object.GetComponent<Engine::MeshCollider>() ? Layers::BoxPartTouch
+                                                               : Layers::BoxSide;
+        if (owner.GetComponent<Zarel::Item>() || owner.GetComponent<Zarel::ItemPart>())
+            return Layers::Item;
         if (owner.GetComponent<Zarel::ItemBuildSlot>()) return Layers::ItemBuildSlot;
     }
     return std::nullopt;
@@ -51,8 +54,10 @@ std::string PathOf(const Engine::GameObject& object) {
 void ExpectLayersAsTheGameQueries(const Engine::GameObject& object, int& colliders) {
     if (object.GetComponent<Engine::Collider>()) ++colliders;
     const std::optional<int> expected = ExpectedLayer(object);
-    if (!expected) ADD_FAILURE() << PathOf(object) << ": a collider outside any box part, foam or peanut";
-    else EXPECT_EQ(object.Layer(), *expected) << PathOf(object);
+    if (!expected)
+        ADD_FAILURE() << PathOf(object) << ": a collider outside any box part, foam or peanut";
+    else
+        EXPECT_EQ(object.Layer(), *expected) << PathOf(object);
     for (const Engine::Transform* child : object.transform()->Children())
         ExpectLayersAsTheGameQueries(*child->gameObject(), colliders);
 }

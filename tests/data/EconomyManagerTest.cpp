@@ -1,17 +1,18 @@
 #include "data/EconomyManager.h"
 
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
 #include "data/DVR.h"
 #include "support/EngineTest.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 
 using EconomyManagerTest = Test::EngineTest;
 
 TEST_F(EconomyManagerTest, AnOpenedBoxPaysTheRemoteCoinsPerBoxWhateverTheMovesLeft) {
-    const Zarel::EconomyManager* economy = assets.Get<Zarel::EconomyManager>("data/catalogue/EconomyManager");
+    const Zarel::EconomyManager* economy =
+        assets.Get<Zarel::EconomyManager>("data/catalogue/EconomyManager");
     ASSERT_NE(economy, nullptr);
     EXPECT_EQ(economy->CoinsForBoxOpened(0), Zarel::DVR::COINS_PER_BOX());
     EXPECT_EQ(economy->CoinsForBoxOpened(5), economy->CoinsForBoxOpened(0));
@@ -20,13 +21,17 @@ TEST_F(EconomyManagerTest, AnOpenedBoxPaysTheRemoteCoinsPerBoxWhateverTheMovesLe
 
 TEST_F(EconomyManagerTest, WithoutConfigurationTheRemoteDefaultPaysAndTheFaultIsLogged) {
     assets.AddRaw("data/test/Bare", {{"type", "EconomyManager"}});
-    EXPECT_EQ(assets.Get<Zarel::EconomyManager>("data/test/Bare")->CoinsForBoxOpened(0), Zarel::DVR::COINS_PER_BOX());
+    EXPECT_EQ(assets.Get<Zarel::EconomyManager>("data/test/Bare")->CoinsForBoxOpened(0),
+              Zarel::DVR::COINS_PER_BOX());
     EXPECT_EQ(log.Errors().size(), 1u);
 }
 
 TEST(EconomyManagerPrices, ARoomPackCostsByItsPriceTier) {
-    EXPECT_EQ(Zarel::EconomyManager::RoomPackPrice(Zarel::ItemGroupDefinition::PriceTier::Normal), 300);
-    EXPECT_EQ(Zarel::EconomyManager::RoomPackPrice(Zarel::ItemGroupDefinition::PriceTier::Expensive), 600);
+    EXPECT_EQ(Zarel::EconomyManager::RoomPackPrice(Zarel::ItemGroupDefinition::PriceTier::Normal),
+              300);
+    EXPECT_EQ(
+        Zarel::EconomyManager::RoomPackPrice(Zarel::ItemGroupDefinition::PriceTier::Expensive),
+        600);
 }
 
 } // namespace

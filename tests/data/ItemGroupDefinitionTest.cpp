@@ -1,10 +1,10 @@
 #include "data/ItemGroupDefinition.h"
 
-#include <nlohmann/json.hpp>
-
 #include "data/EconomyManager.h"
 #include "support/CaseName.h"
 #include "support/EngineTest.h"
+
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -15,9 +15,11 @@ using Tier = Zarel::ItemGroupDefinition::PriceTier;
 class ItemGroupDefinitionTest : public Test::EngineTest {
 protected:
     ItemGroupDefinitionTest() {
-        for (const char* name : {"m0", "m1", "m2", "tape", "cardboard", "cardboard_extras", "groupTape"})
-            assets.AddRaw(std::string("data/test/materials/") + name,
-                          {{"type", "Material"}, {"color", {0.5, 0.5, 0.5, 1}}, {"baseMap", "plain"}});
+        for (const char* name :
+             {"m0", "m1", "m2", "tape", "cardboard", "cardboard_extras", "groupTape"})
+            assets.AddRaw(
+                std::string("data/test/materials/") + name,
+                {{"type", "Material"}, {"color", {0.5, 0.5, 0.5, 1}}, {"baseMap", "plain"}});
     }
 
     Zarel::ItemGroupDefinition* Group(Json fields) {
@@ -25,7 +27,9 @@ protected:
         assets.AddRaw("data/test/group" + std::to_string(++made), std::move(fields));
         return assets.Get<Zarel::ItemGroupDefinition>("data/test/group" + std::to_string(made));
     }
-    Material* MaterialNamed(const std::string& name) { return assets.Get<Material>("data/test/materials/" + name); }
+    Material* MaterialNamed(const std::string& name) {
+        return assets.Get<Material>("data/test/materials/" + name);
+    }
 
     Zarel::ItemGroupDefinition* LookGroup() {
         return Group({{"title", "Kitchen"},
@@ -47,7 +51,8 @@ struct SampleCase {
     const char* expected;
 };
 
-class DecorationSampleTest : public ItemGroupDefinitionTest, public ::testing::WithParamInterface<SampleCase> {};
+class DecorationSampleTest : public ItemGroupDefinitionTest,
+                             public ::testing::WithParamInterface<SampleCase> {};
 
 TEST_P(DecorationSampleTest, IndicesOtherThanOneAndTwoFallBackToTheFirstSample) {
     Zarel::ItemGroupDefinition* group = Group({{"decorationSamples",
@@ -70,11 +75,13 @@ struct PriceCase {
     int expected;
 };
 
-class PackPriceTest : public ItemGroupDefinitionTest, public ::testing::WithParamInterface<PriceCase> {};
+class PackPriceTest : public ItemGroupDefinitionTest,
+                      public ::testing::WithParamInterface<PriceCase> {};
 
 TEST_P(PackPriceTest, TheOverrideWinsOverTheTierPriceWhenPositive) {
     const PriceCase& row = GetParam();
-    Zarel::ItemGroupDefinition* group = Group({{"overridePackPrice", row.overridePrice}, {"priceTier", row.tier}});
+    Zarel::ItemGroupDefinition* group =
+        Group({{"overridePackPrice", row.overridePrice}, {"priceTier", row.tier}});
     EXPECT_EQ(group->GetPackPrice(), row.expected);
 }
 
@@ -83,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, PackPriceTest,
                                            PriceCase{"Normal", 0, "Normal", 300},
                                            PriceCase{"OverrideOnNormal", 450, "Normal", 450},
                                            PriceCase{"OverrideOnExpensive", 450, "Expensive", 450},
-                                           PriceCase{"NegativeOverrideIsIgnored", -5, "Expensive", 600}),
+                                           PriceCase{"NegativeOverrideIsIgnored", -5, "Expensive",
+                                                     600}),
                          Testing::CaseName());
 
 TEST_F(ItemGroupDefinitionTest, TheEconomyPricesRoomPacksByTier) {
@@ -103,7 +111,8 @@ TEST_F(ItemGroupDefinitionTest, GroupMaterialsWearTheBaseOrExtraLookAndLeaveTheS
     EXPECT_EQ(extras->BaseMap(), "kitchenExtra");
     EXPECT_EQ(extras->NormalMap(), "kitchenExtraBump");
     EXPECT_EQ(extras->Color(), Engine::Vector4(0, 0, 1, 1));
-    EXPECT_EQ(MaterialNamed("cardboard")->BaseMap(), "plain") << "the authored material is shared; only a copy changes";
+    EXPECT_EQ(MaterialNamed("cardboard")->BaseMap(), "plain")
+        << "the authored material is shared; only a copy changes";
 }
 
 TEST_F(ItemGroupDefinitionTest, GroupMaterialsAreMadeOncePerSourceName) {
@@ -111,7 +120,8 @@ TEST_F(ItemGroupDefinitionTest, GroupMaterialsAreMadeOncePerSourceName) {
     Material* first = group->GetGroupMaterial(*MaterialNamed("cardboard"));
     EXPECT_EQ(group->GetGroupMaterial(*MaterialNamed("cardboard")), first);
     EXPECT_EQ(group->GetGroupMaterial(*first), first) << "a variant carries its source's name";
-    EXPECT_NE(LookGroup()->GetGroupMaterial(*MaterialNamed("cardboard")), first) << "each group has its own";
+    EXPECT_NE(LookGroup()->GetGroupMaterial(*MaterialNamed("cardboard")), first)
+        << "each group has its own";
 }
 
 TEST_F(ItemGroupDefinitionTest, TheTapeMaterialBecomesTheGroupsTape) {

@@ -1,14 +1,13 @@
 #include "data/Variables.h"
 
-#include <optional>
+#include "platform/sdk/Sdk.h"
+#include "support/CaseName.h"
+#include "support/EngineTest.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-
-#include "platform/sdk/Sdk.h"
-#include "support/CaseName.h"
-#include "support/EngineTest.h"
+#include <optional>
 
 namespace Zarel {
 namespace {
@@ -31,7 +30,8 @@ struct EnvironmentCase {
     friend void PrintTo(const EnvironmentCase& row, std::ostream* out) { *out << row.name; }
 };
 
-class CurrentEnvironment : public VariablesTest, public ::testing::WithParamInterface<EnvironmentCase> {};
+class CurrentEnvironment : public VariablesTest,
+                           public ::testing::WithParamInterface<EnvironmentCase> {};
 
 // The game authors two environments, Sky then Peach.
 TEST_P(CurrentEnvironment, IsTheRemoteIndexOrElseTheFirst) {
@@ -42,13 +42,15 @@ TEST_P(CurrentEnvironment, IsTheRemoteIndexOrElseTheFirst) {
     EXPECT_TRUE(log.Entries().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CurrentEnvironment,
-                         ::testing::Values(EnvironmentCase{"DefaultIsTheSecond", std::nullopt, "data/environments/Peach"},
-                                           EnvironmentCase{"Zero", 0, "data/environments/Sky"},
-                                           EnvironmentCase{"One", 1, "data/environments/Peach"},
-                                           EnvironmentCase{"PastTheEnd", 5, "data/environments/Sky"},
-                                           EnvironmentCase{"Negative", -1, "data/environments/Sky"}),
-                         Testing::CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CurrentEnvironment,
+    ::testing::Values(EnvironmentCase{"DefaultIsTheSecond", std::nullopt,
+                                      "data/environments/Peach"},
+                      EnvironmentCase{"Zero", 0, "data/environments/Sky"},
+                      EnvironmentCase{"One", 1, "data/environments/Peach"},
+                      EnvironmentCase{"PastTheEnd", 5, "data/environments/Sky"},
+                      EnvironmentCase{"Negative", -1, "data/environments/Sky"}),
+    Testing::CaseName());
 
 TEST_F(VariablesTest, WithoutEnvironmentsTheAnswerIsNoneAfterAnError) {
     assets.AddRaw("test/Bare", {{"type", "Variables"}, {"config", "@data/config/ZarelConfig"}});
@@ -59,11 +61,13 @@ TEST_F(VariablesTest, WithoutEnvironmentsTheAnswerIsNoneAfterAnError) {
 }
 
 TEST_F(VariablesTest, WithoutConfigurationTheFirstEnvironmentIsUsed) {
-    assets.AddRaw("test/Unconfigured", {{"type", "Variables"}, {"environments", {"@data/environments/Sky",
-                                                                                   "@data/environments/Peach"}}});
+    assets.AddRaw("test/Unconfigured",
+                  {{"type", "Variables"},
+                   {"environments", {"@data/environments/Sky", "@data/environments/Peach"}}});
     Variables* unconfigured = assets.Get<Variables>("test/Unconfigured");
     ASSERT_NE(unconfigured, nullptr);
-    EXPECT_EQ(unconfigured->GetCurrentEnvironment(), assets.Get<EnvironmentData>("data/environments/Sky"));
+    EXPECT_EQ(unconfigured->GetCurrentEnvironment(),
+              assets.Get<EnvironmentData>("data/environments/Sky"));
 }
 
 } // namespace

@@ -1,16 +1,15 @@
 #include "data/ZarelConfig.h"
 
-#include <functional>
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
 #include "data/DVR.h"
 #include "platform/sdk/Sdk.h"
 #include "support/CaseName.h"
 #include "support/EngineTest.h"
 #include "support/TempFolder.h"
+
+#include <functional>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace Zarel {
 namespace {
@@ -45,7 +44,8 @@ struct RemoteCase {
     friend void PrintTo(const RemoteCase& row, std::ostream* out) { *out << row.name; }
 };
 
-class RemoteConfiguration : public ZarelConfigTest, public ::testing::WithParamInterface<RemoteCase> {};
+class RemoteConfiguration : public ZarelConfigTest,
+                            public ::testing::WithParamInterface<RemoteCase> {};
 
 TEST_P(RemoteConfiguration, DecidesTheResolvedValues) {
     UseRemote(GetParam().remote);
@@ -82,7 +82,8 @@ void ExpectDefaults(const ZarelConfig& config) {
     EXPECT_EQ(config.levelsPerIs, 0);
     EXPECT_EQ(config.tokenInterval, 2);
     EXPECT_EQ(config.tokenFirst, 3);
-    EXPECT_TRUE(config.nineSlot && config.autobuild && config.challenges && config.allowDuplicateItems);
+    EXPECT_TRUE(config.nineSlot && config.autobuild && config.challenges &&
+                config.allowDuplicateItems);
     EXPECT_FALSE(config.autoCollectItem || config.autoOrderScreen || config.progressBar);
     EXPECT_TRUE(config.useComplexBox);
     EXPECT_FALSE(DVR::ENABLE_GDPR() || DVR::ENABLE_IDFA_PREPOPUP());
@@ -94,25 +95,35 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RemoteCase{"NoRemoteConfiguration", nlohmann::json::object(), ExpectDefaults},
         RemoteCase{"UnknownKeysOnly", {{"I_SEASON", 4}}, ExpectDefaults},
-        RemoteCase{"OrderSetupTwoOpensTheOrderScreenByItself", {{"I_ORDER_SETUP", 2}},
+        RemoteCase{"OrderSetupTwoOpensTheOrderScreenByItself",
+                   {{"I_ORDER_SETUP", 2}},
                    [](const ZarelConfig& c) {
                        EXPECT_FALSE(c.autoOrderScreen);
                        EXPECT_TRUE(c.ShowOrderAutomatically());
                    }},
-        RemoteCase{"OrderSetupOneDoesNot", {{"I_ORDER_SETUP", 1}},
+        RemoteCase{"OrderSetupOneDoesNot",
+                   {{"I_ORDER_SETUP", 1}},
                    [](const ZarelConfig& c) { EXPECT_FALSE(c.ShowOrderAutomatically()); }},
-        RemoteCase{"RemoteAutoOrderScreenIsNotRead", {{"B_AUTO_ORDER_SCREEN", true}},
+        RemoteCase{"RemoteAutoOrderScreenIsNotRead",
+                   {{"B_AUTO_ORDER_SCREEN", true}},
                    [](const ZarelConfig& c) { EXPECT_FALSE(c.ShowOrderAutomatically()); }},
-        RemoteCase{"IsConfigOneAfterLevelsOnly", {{"I_IS_CONFIG", 1}},
+        RemoteCase{"IsConfigOneAfterLevelsOnly",
+                   {{"I_IS_CONFIG", 1}},
                    [](const ZarelConfig& c) { ExpectInterstitials(c, false, true); }},
-        RemoteCase{"IsConfigTwoBoth", {{"I_IS_CONFIG", 2}},
+        RemoteCase{"IsConfigTwoBoth",
+                   {{"I_IS_CONFIG", 2}},
                    [](const ZarelConfig& c) { ExpectInterstitials(c, true, true); }},
-        RemoteCase{"IsConfigThreeNone", {{"I_IS_CONFIG", 3}},
+        RemoteCase{"IsConfigThreeNone",
+                   {{"I_IS_CONFIG", 3}},
                    [](const ZarelConfig& c) { ExpectInterstitials(c, false, false); }},
-        RemoteCase{"IsConfigNegativeNone", {{"I_IS_CONFIG", -1}},
+        RemoteCase{"IsConfigNegativeNone",
+                   {{"I_IS_CONFIG", -1}},
                    [](const ZarelConfig& c) { ExpectInterstitials(c, false, false); }},
         RemoteCase{"RemoteValuesAreRead",
-                   {{"I_FIRST_IS", 6}, {"I_COINS_PER_BOX", 80}, {"B_ITEM_TO_HOUSE", false}, {"B_MOVES", true}},
+                   {{"I_FIRST_IS", 6},
+                    {"I_COINS_PER_BOX", 80},
+                    {"B_ITEM_TO_HOUSE", false},
+                    {"B_MOVES", true}},
                    [](const ZarelConfig& c) {
                        EXPECT_EQ(c.firstIs, 6);
                        EXPECT_EQ(c.coinsPerBox, 80);

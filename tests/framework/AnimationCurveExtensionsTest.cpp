@@ -1,8 +1,8 @@
 #include "framework/AnimationCurveExtensions.h"
 
-#include <gtest/gtest.h>
-
 #include "platform/log/Log.h"
+
+#include <gtest/gtest.h>
 
 using Engine::AnimationCurve;
 using Engine::Keyframe;
@@ -11,7 +11,9 @@ namespace Curves = Zarel::Base::AnimationCurveExtensions;
 namespace {
 
 // Hermite keys (0, 0, slope 0) and (1, 1, slope 2) trace exactly y = x^2 on [0, 1].
-AnimationCurve Square() { return AnimationCurve{Keyframe(0, 0, 0, 0), Keyframe(1, 1, 2, 2)}; }
+AnimationCurve Square() {
+    return AnimationCurve{Keyframe(0, 0, 0, 0), Keyframe(1, 1, 2, 2)};
+}
 
 } // namespace
 

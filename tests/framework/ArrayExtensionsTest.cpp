@@ -1,15 +1,14 @@
 #include "framework/ArrayExtensions.h"
 
+#include "framework/RandomState.h"
+#include "platform/random/Random.h"
+
 #include <algorithm>
 #include <array>
+#include <gtest/gtest.h>
 #include <span>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
-
-#include "framework/RandomState.h"
-#include "platform/random/Random.h"
 
 namespace Zarel::Base {
 namespace {
@@ -55,7 +54,8 @@ TEST_F(ArrayExtensionsTest, PickUsesOneIndexDraw) {
     Engine::SystemRandom seeded(8);
     const std::vector<int> list(values.begin(), values.end());
     for (int i = 0; i < 30; ++i)
-        EXPECT_EQ(ListExtensions::GetRandom(list, &seeded), list[static_cast<std::size_t>(reference.Next(0, 5))]);
+        EXPECT_EQ(ListExtensions::GetRandom(list, &seeded),
+                  list[static_cast<std::size_t>(reference.Next(0, 5))]);
 }
 
 TEST_F(ArrayExtensionsTest, ShuffleOfOneElementStillDrawsOnce) {
@@ -77,7 +77,8 @@ TEST_F(ArrayExtensionsTest, ShuffleSwapsEachSlotWithALaterOne) {
     std::vector<int> expected{0, 1, 2, 3, 4, 5, 6, 7};
     Engine::SystemRandom reference(21);
     for (int i = 0; i < 8; ++i)
-        std::swap(expected[static_cast<std::size_t>(i)], expected[static_cast<std::size_t>(reference.Next(i, 8))]);
+        std::swap(expected[static_cast<std::size_t>(i)],
+                  expected[static_cast<std::size_t>(reference.Next(i, 8))]);
 
     std::array<int, 8> shuffled{0, 1, 2, 3, 4, 5, 6, 7};
     Engine::SystemRandom seeded(21);

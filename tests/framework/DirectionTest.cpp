@@ -17,7 +17,8 @@ TEST(DirectionHelper, OnlyUpDownAndLeftRightAreOpposite) {
     };
     for (int a = 0; a < 4; ++a)
         for (int b = 0; b < 4; ++b)
-            EXPECT_EQ(DirectionHelper::IsOpposite(all[a], all[b]), opposite[a][b]) << a << " with " << b;
+            EXPECT_EQ(DirectionHelper::IsOpposite(all[a], all[b]), opposite[a][b])
+                << a << " with " << b;
 }
 
 TEST(Direction, ValuesAreStable) {

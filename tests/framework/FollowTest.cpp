@@ -1,4 +1,5 @@
 #include "framework/Follow.h"
+
 #include "support/EngineTest.h"
 
 using namespace Zarel::Base;
@@ -32,7 +33,8 @@ TEST_F(FollowTest, PointsAreFoundByDistanceBackAlongTheTrail) {
 
 TEST_F(FollowTest, RingWrapsAndForgetsTheOldestPoints) {
     trail->SetCapacity(4);
-    for (int i = 0; i < 4; ++i) trail->AddPosition({static_cast<float>(i), 0, 0});
+    for (int i = 0; i < 4; ++i)
+        trail->AddPosition({static_cast<float>(i), 0, 0});
     EXPECT_FALSE(trail->Filled());
     EXPECT_EQ(trail->Index(), 3);
     trail->AddPosition({4, 0, 0});

@@ -1,11 +1,10 @@
-#include <string>
-#include <vector>
-
-#include <nlohmann/json.hpp>
-
 #include "framework/GameModeController.h"
 #include "platform/reflect/Reflect.h"
 #include "support/EngineTest.h"
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -25,8 +24,10 @@ public:
     }
     void OnReset() override { journal.push_back(gameObject()->Name() + ".reset"); }
     void Listen(Engine::Event<>& e, Engine::Action a, bool unique) {
-        if (unique) AddUniqueAutoEventListener(e, a);
-        else AddAutoEventListener(e, a);
+        if (unique)
+            AddUniqueAutoEventListener(e, a);
+        else
+            AddAutoEventListener(e, a);
     }
 };
 ENGINE_REGISTER_COMPONENT(ModeA)
@@ -44,7 +45,8 @@ protected:
             {"type": "GameModeController", "gameModeList": ["#A:ModeA", "#B:ModeB"]}],
             "children": [{"name": "A", "components": [{"type": "ModeA"}]},
                          {"name": "B", "components": [{"type": "ModeB"}]}]})");
-        Engine::GameObject* root = Engine::ObjectTree::Build(tree, runtime.ActiveScene(), nullptr, &assets, "t");
+        Engine::GameObject* root =
+            Engine::ObjectTree::Build(tree, runtime.ActiveScene(), nullptr, &assets, "t");
         runtime.Activate(root);
         controller = root->GetComponent<Zarel::Base::GameModeController>();
         a = root->transform()->Find("A")->gameObject()->GetComponent<ModeA>();

@@ -34,9 +34,12 @@ protected:
 
 TEST_F(HierarchyExtensionsTest, DirectChildrenInChildOrderOnePerChild) {
     const Transform& top = *root->transform();
-    EXPECT_EQ(ComponentExtensions::GetComponentInDirectChildren<SphereCollider>(top), sphereB) << "inactive children count";
-    EXPECT_EQ(ComponentExtensions::GetComponentsInDirectChildren<BoxCollider>(top), (std::vector<BoxCollider*>{boxA, boxB}));
-    EXPECT_EQ(ComponentExtensions::GetComponentsInDirectChildren<SphereCollider>(top), std::vector<SphereCollider*>{sphereB})
+    EXPECT_EQ(ComponentExtensions::GetComponentInDirectChildren<SphereCollider>(top), sphereB)
+        << "inactive children count";
+    EXPECT_EQ(ComponentExtensions::GetComponentsInDirectChildren<BoxCollider>(top),
+              (std::vector<BoxCollider*>{boxA, boxB}));
+    EXPECT_EQ(ComponentExtensions::GetComponentsInDirectChildren<SphereCollider>(top),
+              std::vector<SphereCollider*>{sphereB})
         << "D is a grandchild";
     EXPECT_EQ(ComponentExtensions::GetComponentInDirectChildren<Camera>(top), nullptr);
 }

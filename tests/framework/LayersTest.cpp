@@ -1,10 +1,9 @@
 #include "framework/Layers.h"
 
-#include <vector>
+#include "platform/log/Log.h"
 
 #include <gtest/gtest.h>
-
-#include "platform/log/Log.h"
+#include <vector>
 
 namespace Zarel::Base {
 namespace {
@@ -24,10 +23,7 @@ TEST(LayerMask, GetMaskSetsTheListedBits) {
         int mask;
     };
     const Case cases[] = {
-        {{Layers::Item, Layers::BoxSide}, 66560},
-        {{}, 0},
-        {{10, 10}, 1024},
-        {{-1, 32, 5}, 32},
+        {{Layers::Item, Layers::BoxSide}, 66560}, {{}, 0}, {{10, 10}, 1024}, {{-1, 32, 5}, 32},
         {{31}, static_cast<int>(0x80000000u)},
     };
     for (const Case& c : cases) {

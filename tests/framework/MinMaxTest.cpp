@@ -1,13 +1,12 @@
 #include "framework/MinMax.h"
 
-#include <limits>
-#include <vector>
-
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
+
+#include <gtest/gtest.h>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <vector>
 
 namespace Zarel::Base {
 namespace {
@@ -48,7 +47,8 @@ TEST(MinMax, ContainsBothEnds) {
         float value;
         bool inside;
     };
-    for (const Case c : {Case{2, true}, Case{5, true}, Case{3.5f, true}, Case{1.999f, false}, Case{5.001f, false}})
+    for (const Case c :
+         {Case{2, true}, Case{5, true}, Case{3.5f, true}, Case{1.999f, false}, Case{5.001f, false}})
         EXPECT_EQ(range.Contains(c.value), c.inside) << c.value;
 }
 
@@ -69,7 +69,8 @@ TEST(MinMax, ClampLimitsToTheRange) {
 TEST(MinMax, RandomValueStaysInside) {
     Engine::Random::InitState(7);
     const MinMax range(2, 5);
-    for (int i = 0; i < 200; ++i) EXPECT_TRUE(range.Contains(range.GetRandomValue()));
+    for (int i = 0; i < 200; ++i)
+        EXPECT_TRUE(range.Contains(range.GetRandomValue()));
     const MinMax point(3, 3);
     EXPECT_FLOAT_EQ(point.GetRandomValue(), 3);
 }

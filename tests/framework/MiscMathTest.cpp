@@ -1,9 +1,8 @@
 #include "framework/MiscMath.h"
 
-#include <limits>
-
 #include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace Zarel::Base {
 namespace {
@@ -13,7 +12,8 @@ TEST(MiscMath, ShortAngleFoldsOnlyAbove180) {
         float angle;
         float shortAngle;
     };
-    for (const Case c : {Case{270, -90}, Case{180, 180}, Case{180.5f, -179.5f}, Case{0, 0}, Case{359, -1}, Case{90, 90}})
+    for (const Case c : {Case{270, -90}, Case{180, 180}, Case{180.5f, -179.5f}, Case{0, 0},
+                         Case{359, -1}, Case{90, 90}})
         EXPECT_FLOAT_EQ(MiscMath::GetShortAngle(c.angle), c.shortAngle) << c.angle;
 }
 
@@ -24,10 +24,11 @@ TEST(MiscMath, RoundToSendsTiesToEven) {
         float rounded;
     };
     const Case cases[] = {
-        {2.5f, 1, 2}, {3.5f, 1, 4}, {-2.5f, 1, -2}, {-3.5f, 1, -4}, {2.6f, 1, 3},
+        {2.5f, 1, 2},  {3.5f, 1, 4},   {-2.5f, 1, -2},      {-3.5f, 1, -4},   {2.6f, 1, 3},
         {7.5f, 5, 10}, {12.5f, 5, 10}, {0.74f, 0.5f, 0.5f}, {0.76f, 0.5f, 1},
     };
-    for (const Case& c : cases) EXPECT_FLOAT_EQ(MiscMath::RoundTo(c.f, c.step), c.rounded) << c.f << " by " << c.step;
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(MiscMath::RoundTo(c.f, c.step), c.rounded) << c.f << " by " << c.step;
 }
 
 TEST(MiscMath, IntegerRoundingFloorAndCeiling) {
@@ -67,8 +68,12 @@ TEST(MiscMath, LookRotation2DKeepsForwardAndTurnsUp) {
         glm::vec3 up;
     };
     const Case cases[] = {
-        {{0, 1}, {0, 1, 0}}, {{1, 0}, {1, 0, 0}}, {{-2, 0}, {-1, 0, 0}},
-        {{0, -1}, {0, -1, 0}}, {{3, 3}, {0.70710678f, 0.70710678f, 0}}, {{0, 0}, {0, 1, 0}},
+        {{0, 1}, {0, 1, 0}},
+        {{1, 0}, {1, 0, 0}},
+        {{-2, 0}, {-1, 0, 0}},
+        {{0, -1}, {0, -1, 0}},
+        {{3, 3}, {0.70710678f, 0.70710678f, 0}},
+        {{0, 0}, {0, 1, 0}},
     };
     for (const Case& c : cases) {
         const glm::quat rotation = MiscMath::LookRotation2D(c.direction);

@@ -1,9 +1,9 @@
-#include <glm/gtc/quaternion.hpp>
-#include <gtest/gtest.h>
-
 #include "framework/OrientedBox.h"
 #include "framework/PositionAndRotation.h"
 #include "framework/Prs.h"
+
+#include <glm/gtc/quaternion.hpp>
+#include <gtest/gtest.h>
 
 namespace Zarel::Base {
 namespace {

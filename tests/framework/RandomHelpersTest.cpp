@@ -1,9 +1,9 @@
 #include "framework/RandomHelpers.h"
 
-#include <gtest/gtest.h>
-
 #include "framework/RandomState.h"
 #include "platform/random/Random.h"
+
+#include <gtest/gtest.h>
 
 namespace Zarel::Base {
 namespace {
@@ -58,10 +58,12 @@ TEST(SystemRandomExtensions, EachHelperUsesOneDouble) {
     Engine::SystemRandom reference(11);
     Engine::SystemRandom random(11);
     for (int i = 0; i < 50; ++i) {
-        const double a = reference.NextDouble(), b = reference.NextDouble(), c = reference.NextDouble(),
-                     d = reference.NextDouble(), e = reference.NextDouble();
+        const double a = reference.NextDouble(), b = reference.NextDouble(),
+                     c = reference.NextDouble(), d = reference.NextDouble(),
+                     e = reference.NextDouble();
         EXPECT_EQ(SystemRandomExtensions::NextFloat(random), static_cast<float>(a));
-        EXPECT_EQ(SystemRandomExtensions::NextFloat(random, -2.0f, 6.0f), static_cast<float>(-2.0 + 8.0 * b));
+        EXPECT_EQ(SystemRandomExtensions::NextFloat(random, -2.0f, 6.0f),
+                  static_cast<float>(-2.0 + 8.0 * b));
         EXPECT_EQ(SystemRandomExtensions::NextSign(random), c < 0.5 ? -1.0f : 1.0f);
         EXPECT_EQ(SystemRandomExtensions::NextSignAsInt(random), d < 0.5 ? -1 : 1);
         EXPECT_EQ(SystemRandomExtensions::NextBool(random), e >= 0.5);
@@ -73,7 +75,8 @@ TEST(RandomIndex, PrefersTheSeededGenerator) {
     const Engine::RandomGenerator shared = Engine::Random::Shared();
     Engine::SystemRandom reference(5);
     Engine::SystemRandom random(5);
-    for (int i = 0; i < 20; ++i) EXPECT_EQ(RandomIndex(3, 9, &random), reference.Next(3, 9));
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(RandomIndex(3, 9, &random), reference.Next(3, 9));
     EXPECT_TRUE(Testing::SameState(Engine::Random::Shared(), shared))
         << "the shared source must not move when a seeded generator is given";
 }

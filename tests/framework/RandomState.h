@@ -15,7 +15,8 @@ inline bool SameState(Engine::RandomGenerator a, Engine::RandomGenerator b) {
 
 // Where the shared source stands after `draws` raw draws from `from`.
 inline Engine::RandomGenerator Advanced(Engine::RandomGenerator from, int draws) {
-    for (int i = 0; i < draws; ++i) from.NextUInt();
+    for (int i = 0; i < draws; ++i)
+        from.NextUInt();
     return from;
 }
 

@@ -1,11 +1,12 @@
-#include <nlohmann/json.hpp>
+#include "framework/SimpleLensrigShakeManager.h"
 
 #include "framework/CameraShakeCollection.h"
-#include "framework/SimpleLensrigShakeManager.h"
 #include "platform/camera/CameraBrain.h"
 #include "platform/camera/CameraRig.h"
 #include "platform/camera/VirtualCamera.h"
 #include "support/EngineTest.h"
+
+#include <nlohmann/json.hpp>
 
 using namespace Engine;
 using namespace Zarel::Base;
@@ -21,7 +22,8 @@ protected:
         Make("View")->AddComponent<VirtualCamera>()->transform()->SetPosition(Vector3(0, 5, -10));
         GameObject* holder = Make("Shakes");
         holder->SetActive(false); // built whole before it wakes, as a loaded scene is
-        for (const char* name : {"StyroBop", "StyroExplode"}) Make(name, holder->transform())->AddComponent<ImpulseSource>();
+        for (const char* name : {"StyroBop", "StyroExplode"})
+            Make(name, holder->transform())->AddComponent<ImpulseSource>();
         Make("RoomChainOpen", holder->transform())->SetActive(false);
         holder->transform()->Find("RoomChainOpen")->gameObject()->AddComponent<ImpulseSource>();
         manager = holder->AddComponent<SimpleLensrigShakeManager>();
@@ -61,7 +63,8 @@ TEST_F(SimpleLensrigShakeManagerTest, ShakeCollectionLoadsItsEntriesWithDefaults
     const auto* collection = assets.Get<CameraShakeCollection>("data/shakes");
     ASSERT_NE(collection, nullptr);
     std::vector<std::string> keys;
-    for (const ShakeConfig& shake : *collection) keys.push_back(shake.key);
+    for (const ShakeConfig& shake : *collection)
+        keys.push_back(shake.key);
     EXPECT_EQ(keys, (std::vector<std::string>{"Bop", "Boom"}));
     const ShakeConfig& boom = collection->Shakes()[1];
     EXPECT_EQ(boom.fullDuration, 1);

@@ -1,8 +1,9 @@
-#include <nlohmann/json.hpp>
-
 #include "framework/Singleton.h"
+
 #include "platform/reflect/Reflect.h"
 #include "support/EngineTest.h"
+
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -49,14 +50,16 @@ TEST_F(SingletonTest, LookupWithoutInstanceLogsAndAnswersNone) {
 
 TEST_F(SingletonTest, LookupFindingThreeInstancesLogsFourErrors) {
     // The asker wakes first, before any of the three services registered itself.
-    const Engine::Json tree = Engine::Json::parse(R"({"name": "Root", "components": [{"type": "Asker"}],
+    const Engine::Json tree =
+        Engine::Json::parse(R"({"name": "Root", "components": [{"type": "Asker"}],
         "children": [{"name": "S1", "components": [{"type": "Service"}]},
                      {"name": "S2", "components": [{"type": "Service"}]},
                      {"name": "S3", "components": [{"type": "Service"}]}]})");
-    Engine::GameObject* root = Engine::ObjectTree::Build(tree, runtime.ActiveScene(), nullptr, &assets, "test");
+    Engine::GameObject* root =
+        Engine::ObjectTree::Build(tree, runtime.ActiveScene(), nullptr, &assets, "test");
     runtime.Activate(root);
-    const std::vector<std::string> expected{"There are more than one instances of singleton: ", "1: S1", "2: S2",
-                                            "3: S3"};
+    const std::vector<std::string> expected{
+        "There are more than one instances of singleton: ", "1: S1", "2: S2", "3: S3"};
     EXPECT_EQ(log.Errors(), expected);
     Service* winner = root->transform()->GetChild(0)->gameObject()->GetComponent<Service>();
     EXPECT_EQ(Service::Instance(), winner);

@@ -1,10 +1,11 @@
-#include <nlohmann/json.hpp>
-
 #include "framework/UiManager.h"
-#include "ui/ZarelButton.h"
+
 #include "platform/audio/Audio.h"
 #include "platform/reflect/Reflect.h"
 #include "support/EngineTest.h"
+#include "ui/ZarelButton.h"
+
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -30,13 +31,20 @@ ENGINE_REGISTER_COMPONENT(HelpOverlay)
 class UiManagerTest : public Test::EngineTest {
 protected:
     UiManagerTest() {
-        assets.AddRaw("prefabs/test/Special", Engine::Json::parse(R"({"name": "Special", "components": [{"type": "SpecialPanel"}]})"));
-        assets.AddRaw("prefabs/test/Help", Engine::Json::parse(R"({"name": "Help", "components": [{"type": "HelpOverlay"}]})"));
-        assets.AddRaw("data/test/ui", Engine::Json::parse(
-            R"({"type": "UiElementsCollection", "panels": ["@prefabs/test/Special:SpecialPanel", "@prefabs/test/Help:HelpOverlay"]})"));
+        assets.AddRaw("prefabs/test/Special",
+                      Engine::Json::parse(
+                          R"({"name": "Special", "components": [{"type": "SpecialPanel"}]})"));
+        assets.AddRaw(
+            "prefabs/test/Help",
+            Engine::Json::parse(R"({"name": "Help", "components": [{"type": "HelpOverlay"}]})"));
+        assets.AddRaw(
+            "data/test/ui",
+            Engine::Json::parse(
+                R"({"type": "UiElementsCollection", "panels": ["@prefabs/test/Special:SpecialPanel", "@prefabs/test/Help:HelpOverlay"]})"));
         const Engine::Json tree = Engine::Json::parse(R"({"name": "Canvas", "components": [
             {"type": "Canvas"}, {"type": "UiManager", "uiElements": "@data/test/ui"}]})");
-        runtime.Activate(Engine::ObjectTree::Build(tree, runtime.ActiveScene(), nullptr, &assets, "t"));
+        runtime.Activate(
+            Engine::ObjectTree::Build(tree, runtime.ActiveScene(), nullptr, &assets, "t"));
         ui = Zarel::Base::UiManager::Instance();
     }
     Zarel::Base::UiManager* ui = nullptr;
@@ -71,14 +79,16 @@ TEST_F(UiManagerTest, CurrentPanelQueriesTellExactClassFromBaseClass) {
 
 TEST_F(UiManagerTest, AMissingTemplateIsLoggedAndGivesNone) {
     EXPECT_EQ(ui->ShowOverlay<TestPanel>(), nullptr);
-    EXPECT_EQ(log.Errors(), std::vector<std::string>{"Panel of type TestPanel does not exist in list"});
+    EXPECT_EQ(log.Errors(),
+              std::vector<std::string>{"Panel of type TestPanel does not exist in list"});
 }
 
 TEST_F(UiManagerTest, SetListenerLeavesOnlyTheLastCallbackAndTheTapSound) {
     assets.AddRaw("data/test/Tap", Engine::Json::parse(R"({"type": "AudioSfx"})"));
     const Engine::Json tree = Engine::Json::parse(R"({"name": "Btn", "components": [
         {"type": "UiButton"}, {"type": "ZarelButton", "tapSfx": "@data/test/Tap"}]})");
-    Engine::GameObject* go = Engine::ObjectTree::Build(tree, runtime.ActiveScene(), nullptr, &assets, "t");
+    Engine::GameObject* go =
+        Engine::ObjectTree::Build(tree, runtime.ActiveScene(), nullptr, &assets, "t");
     runtime.Activate(go);
     auto* button = go->GetComponent<Zarel::Base::ZarelButton>();
     int first = 0, second = 0;

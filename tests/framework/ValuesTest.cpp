@@ -1,7 +1,8 @@
-#include <nlohmann/json.hpp>
-
 #include "framework/Values.h"
+
 #include "support/EngineTest.h"
+
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -31,7 +32,9 @@ TEST_F(ValuesTest, SetSilentlyChangesValueWithoutNotifying) {
 
 void Count(int) {}
 int countCalls = 0;
-void CountCalls(int) { ++countCalls; }
+void CountCalls(int) {
+    ++countCalls;
+}
 
 TEST_F(ValuesTest, SameCallbackTwiceRunsTwiceAndOneRemovalRemovesOne) {
     IntValue value;

@@ -1,9 +1,9 @@
 #include "framework/VectorExtensions.h"
 
-#include <gtest/gtest.h>
-
 #include "framework/BoundsExtensions.h"
 #include "framework/ColorExtensions.h"
+
+#include <gtest/gtest.h>
 
 namespace Zarel::Base {
 namespace {

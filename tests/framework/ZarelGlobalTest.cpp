@@ -1,7 +1,8 @@
-#include <nlohmann/json.hpp>
-
 #include "framework/ZarelGlobal.h"
+
 #include "support/EngineTest.h"
+
+#include <nlohmann/json.hpp>
 
 namespace {
 

@@ -1,19 +1,19 @@
 #include "framework/Ids.h"
-
-#include <map>
-#include <optional>
-#include <unordered_set>
+#include "platform/log/Log.h"
 
 #include <gtest/gtest.h>
+#include <map>
 #include <nlohmann/json.hpp>
-
-#include "platform/log/Log.h"
+#include <optional>
+#include <unordered_set>
 
 namespace Zarel {
 namespace {
 
 template <class A, class B>
-concept EqualityComparable = requires(const A& a, const B& b) { a == b; };
+concept EqualityComparable = requires(const A& a, const B& b) {
+    a == b;
+};
 
 // Ids of two kinds never meet in ==, and an id is no string.
 static_assert(EqualityComparable<ItemId, ItemId>);
@@ -49,7 +49,7 @@ TEST(ZarelId, MissingIdsEqualOnlyEachOther) {
         bool equal;
     };
     const Case cases[] = {
-        {nullptr, nullptr, true}, {nullptr, &sofa, false}, {&sofa, nullptr, false},
+        {nullptr, nullptr, true}, {nullptr, &sofa, false},  {&sofa, nullptr, false},
         {nullptr, &empty, false}, {&empty, nullptr, false}, {&sofa, &sofa, true},
     };
     for (const Case& c : cases) {

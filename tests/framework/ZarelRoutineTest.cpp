@@ -1,5 +1,6 @@
-#include "framework/ZarelRoutineRunner.h"
 #include "framework/ZarelRoutine.h"
+
+#include "framework/ZarelRoutineRunner.h"
 #include "platform/reflect/Reflect.h"
 #include "support/EngineTest.h"
 
@@ -33,7 +34,8 @@ ENGINE_REGISTER_COMPONENT(OtherRoutine)
 
 class ZarelRoutineTest : public Test::EngineTest {
 protected:
-    Zarel::Base::ZarelRoutineRunner* runner = Make("Runner")->AddComponent<Zarel::Base::ZarelRoutineRunner>();
+    Zarel::Base::ZarelRoutineRunner* runner =
+        Make("Runner")->AddComponent<Zarel::Base::ZarelRoutineRunner>();
     std::vector<std::string> trace;
 };
 
@@ -73,7 +75,8 @@ TEST_F(ZarelRoutineTest, RestartReplacesTheCallbackAndTheSlowerRunStops) {
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
     const auto slowSteps = std::count(trace.begin(), trace.end(), std::string("slow step"));
-    EXPECT_EQ(slowSteps, 2) << "the slow run stops at its first resumption after the fast one ended";
+    EXPECT_EQ(slowSteps, 2)
+        << "the slow run stops at its first resumption after the fast one ended";
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "house/House.h"
 
-#include "items/Item.h"
 #include "house/Room.h"
+#include "items/Item.h"
 #include "support/ItemCatalogueFixture.h"
 
 namespace {
@@ -13,7 +13,8 @@ using Testing::RoomNode;
 std::vector<Testing::Json> Items(const std::string& prefix, int count) {
     std::vector<Testing::Json> items;
     for (int i = 0; i < count; ++i)
-        items.push_back(ItemNode(prefix + std::to_string(i), "common", {prefix + std::to_string(i) + "_Part"}));
+        items.push_back(
+            ItemNode(prefix + std::to_string(i), "common", {prefix + std::to_string(i) + "_Part"}));
     return items;
 }
 
@@ -28,9 +29,9 @@ protected:
 TEST_F(HouseTest, RoomsAreNumberedFromThePreviousRoomsItemCountOrTheirOverride) {
     Testing::Json closed = RoomNode("Closed", "Attic", Items("C", 2));
     closed["active"] = false;
-    Zarel::House* house = Load(HouseNode({RoomNode("A", "Living", Items("A", 5)), closed,
-                                          RoomNode("B", "Kitchen", Items("B", 7)),
-                                          RoomNode("C", "Attic", Items("D", 3), 11), RoomNode("D", "Attic", Items("E", 1))}));
+    Zarel::House* house = Load(HouseNode(
+        {RoomNode("A", "Living", Items("A", 5)), closed, RoomNode("B", "Kitchen", Items("B", 7)),
+         RoomNode("C", "Attic", Items("D", 3), 11), RoomNode("D", "Attic", Items("E", 1))}));
     house->InitAsFab();
     const auto& rooms = house->Rooms();
     ASSERT_EQ(rooms.size(), 4u) << "inactive rooms are not rooms of the house";
@@ -57,7 +58,8 @@ TEST_F(HouseTest, RoomItemsGetTheirIdsPartsAndTheRoomsGroup) {
 }
 
 TEST_F(HouseTest, ACopyOfTheHouseCarriesTheNumbersOfTheTemplate) {
-    Zarel::House* house = Load(HouseNode({RoomNode("A", "Living", Items("A", 5)), RoomNode("B", "Kitchen", Items("B", 2))}));
+    Zarel::House* house = Load(HouseNode(
+        {RoomNode("A", "Living", Items("A", 5)), RoomNode("B", "Kitchen", Items("B", 2))}));
     house->InitAsFab();
     Engine::GameObject* copy = Engine::Instantiate(*house->gameObject());
     const auto& rooms = copy->GetComponent<Zarel::House>()->Rooms();

@@ -1,9 +1,9 @@
 #include "items/ItemPart.h"
 
-#include <nlohmann/json.hpp>
-
 #include "platform/graphics/MeshRenderer.h"
 #include "support/EngineTest.h"
+
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -17,7 +17,8 @@ protected:
               {"name": "Seat", "components": [{"type": "MeshRenderer", "mesh": "box", "meshSize": [2, 0.2, 1]}]},
               {"name": "Cushion", "transform": {"p": [0, 1, 0]},
                "components": [{"type": "MeshRenderer", "mesh": "box", "meshSize": [1, 0.4, 1]}]}]})");
-        Engine::GameObject* root = Engine::ObjectTree::Build(tree, runtime.ActiveScene(), nullptr, &assets, "test");
+        Engine::GameObject* root =
+            Engine::ObjectTree::Build(tree, runtime.ActiveScene(), nullptr, &assets, "test");
         runtime.Activate(root);
         return root->GetComponent<Zarel::ItemPart>();
     }

@@ -1,10 +1,10 @@
 #include "items/Item.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include "items/ItemPart.h"
 #include "platform/scene/Runtime.h"
 #include "support/EngineTest.h"
+
+#include <glm/gtc/matrix_transform.hpp>
 
 namespace {
 

@@ -1,14 +1,14 @@
 #include "level/BoxQueue.h"
 
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
 #include "box/Box.h"
 #include "level/BoxQueueSlot.h"
 #include "platform/assets/ObjectTree.h"
 #include "platform/ui/UiImage.h"
 #include "support/EngineTest.h"
 #include "support/LevelScene.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -20,19 +20,22 @@ using Zarel::BoxQueue;
 class BoxQueueTest : public Test::EngineTest {
 protected:
     BoxQueueTest() {
-        const Engine::Json tree = Engine::Json::parse(R"({"name": "Queue", "transform": {"p": [1, 0, 5]},
+        const Engine::Json tree =
+            Engine::Json::parse(R"({"name": "Queue", "transform": {"p": [1, 0, 5]},
             "components": [{"type": "BoxQueue", "guidesHat": "#Guides"}],
             "children": [{"name": "Guides", "children": [
                 {"name": "A", "transform": {"p": [0, 0, 0]}},
                 {"name": "B", "transform": {"p": [0.5, 0, 2], "r": [0, 10, 0], "s": [0.8, 0.8, 0.8]}},
                 {"name": "C", "transform": {"p": [1, 0, 4], "r": [0, 20, 0], "s": [0.6, 0.6, 0.6]}}]}]})");
-        Engine::GameObject* root = Engine::ObjectTree::Build(tree, runtime.ActiveScene(), nullptr, &assets, "test");
+        Engine::GameObject* root =
+            Engine::ObjectTree::Build(tree, runtime.ActiveScene(), nullptr, &assets, "test");
         runtime.Activate(root);
         queue = root->GetComponent<BoxQueue>();
     }
 
     Box* NewBox() {
-        return Engine::Instantiate(*assets.Template("prefabs/boxes/ShippingPlain")->GetComponent<Box>());
+        return Engine::Instantiate(
+            *assets.Template("prefabs/boxes/ShippingPlain")->GetComponent<Box>());
     }
 
     BoxQueue* queue = nullptr;
@@ -118,7 +121,12 @@ class BoxQueueGradientTest : public Test::LevelScene {};
 TEST_F(BoxQueueGradientTest, TheTopGradientFadesWithTheQueuesDepth) {
     StartGame();
     BoxQueue& queue = *TheLevel().BoxQueue();
-    const auto* gradient = Mode().IngamePanel()->transform()->Find("TopGradient")->gameObject()->GetComponent<Engine::UiImage>();
+    const auto* gradient = Mode()
+                               .IngamePanel()
+                               ->transform()
+                               ->Find("TopGradient")
+                               ->gameObject()
+                               ->GetComponent<Engine::UiImage>();
     Step();
     EXPECT_FLOAT_EQ(gradient->Color().w, 1);
     Vector3 halfway = queue.StdPosition();

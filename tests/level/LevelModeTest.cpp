@@ -1,28 +1,28 @@
 #include "level/LevelMode.h"
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
-#include "catalogue/ItemDB.h"
-#include "startup/Main.h"
-#include "framework/ZarelRoutineRunner.h"
-#include "house/House.h"
-#include "level/OpenRoomRoutine.h"
-#include "house/Room.h"
-#include "orders/OrderData.h"
-#include "monetisation/ZarelAds.h"
-#include "platform/camera/CameraBrain.h"
-#include "presentation/CameraSystem.h"
-#include "support/CaseName.h"
-#include "support/LevelScene.h"
 #include "bonus/NineSlotMachine.h"
 #include "bonus/NineSlotOverlay.h"
 #include "bot/AutoplayBot.h"
+#include "catalogue/ItemDB.h"
+#include "framework/ZarelRoutineRunner.h"
+#include "house/House.h"
+#include "house/Room.h"
+#include "level/OpenRoomRoutine.h"
+#include "monetisation/ZarelAds.h"
+#include "orders/OrderData.h"
+#include "platform/camera/CameraBrain.h"
+#include "presentation/CameraSystem.h"
+#include "startup/Main.h"
+#include "support/CaseName.h"
+#include "support/LevelScene.h"
 #include "ui/LevelCompleteOverlay.h"
-#include "ui/OrderOverlay.h"
 #include "ui/OrderButton.h"
+#include "ui/OrderOverlay.h"
 #include "ui/RateOverlay.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -96,7 +96,8 @@ TEST_P(StartCameraTest, TheFirstLevelStartsOnTheQueueAndLaterOnesOnTheStandardVi
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, StartCameraTest,
-                         ::testing::Values(CameraCase{"Level1", 1, "BoxQueueCam"}, CameraCase{"Level2", 2, "StandardCam"}),
+                         ::testing::Values(CameraCase{"Level1", 1, "BoxQueueCam"},
+                                           CameraCase{"Level2", 2, "StandardCam"}),
                          Testing::CaseName());
 
 struct RatingCase {
@@ -131,10 +132,12 @@ TEST_P(RatingTest, TheRatingPromptComesBeforeTheOpenButtonOnLevelFiveAndEveryFif
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, RatingTest,
-                         ::testing::Values(RatingCase{"Level5", 5, false, true}, RatingCase{"Level50", 50, false, true},
+                         ::testing::Values(RatingCase{"Level5", 5, false, true},
+                                           RatingCase{"Level50", 50, false, true},
                                            RatingCase{"Level100", 100, false, true},
                                            RatingCase{"Level150", 150, false, true},
-                                           RatingCase{"Level4", 4, false, false}, RatingCase{"Level6", 6, false, false},
+                                           RatingCase{"Level4", 4, false, false},
+                                           RatingCase{"Level6", 6, false, false},
                                            RatingCase{"Level51", 51, false, false},
                                            RatingCase{"Level5Answered", 5, true, false}),
                          Testing::CaseName());
@@ -146,13 +149,15 @@ struct InterstitialCase {
     friend void PrintTo(const InterstitialCase& c, std::ostream* out) { *out << c.name; }
 };
 
-class InterstitialTest : public LevelModeTest, public ::testing::WithParamInterface<InterstitialCase> {};
+class InterstitialTest : public LevelModeTest,
+                         public ::testing::WithParamInterface<InterstitialCase> {};
 
 TEST_P(InterstitialTest, NoInterstitialOnTheFirstBoxAfterStartUpAndNoneUpToTheFirstLevelAllowed) {
     Zarel::SaveData110 record;
     record.reviewed = true; // no rating prompt in the way
     WriteSave(GetParam().level, {"Mailer", "TapeBox"}, record);
-    sdk.remoteVariables.SetOverride("I_IS_INTERVAL", 0); // no time gate: every allowed request shows
+    sdk.remoteVariables.SetOverride("I_IS_INTERVAL",
+                                    0); // no time gate: every allowed request shows
     StartGame();
     TapButton(Build()->OpenBtn());
     Step();
@@ -171,7 +176,8 @@ TEST_P(InterstitialTest, NoInterstitialOnTheFirstBoxAfterStartUpAndNoneUpToTheFi
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, InterstitialTest,
-                         ::testing::Values(InterstitialCase{"Level4", 4, false}, InterstitialCase{"Level5", 5, true},
+                         ::testing::Values(InterstitialCase{"Level4", 4, false},
+                                           InterstitialCase{"Level5", 5, true},
                                            InterstitialCase{"Level30", 30, true}),
                          Testing::CaseName());
 
@@ -206,7 +212,8 @@ TEST_P(RoomCheckTest, ContinuingToALevelAfterATenthOpensTheRoomThatIsDue) {
     Mode().House()->TryGetRoomToOpen(GetParam().level, due);
     Mode().ContinueToNextLevel();
     StepSeconds(3);
-    auto* routine = Zarel::Base::ZarelRoutineRunner::Instance()->GetComponent<Zarel::OpenRoomRoutine>();
+    auto* routine =
+        Zarel::Base::ZarelRoutineRunner::Instance()->GetComponent<Zarel::OpenRoomRoutine>();
     EXPECT_EQ(routine != nullptr, GetParam().opens);
     EXPECT_THAT(Save().GetOpenRooms(), SizeIs(GetParam().opens ? 2 : 1));
     EXPECT_TRUE(!GetParam().opens || Save().IsRoomOpen(due)) << due.Id();
@@ -214,8 +221,10 @@ TEST_P(RoomCheckTest, ContinuingToALevelAfterATenthOpensTheRoomThatIsDue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, RoomCheckTest,
-                         ::testing::Values(RoomCase{"Level11", 11, true}, RoomCase{"Level12", 12, false},
-                                           RoomCase{"Level21", 21, true}, RoomCase{"Level10", 10, false}),
+                         ::testing::Values(RoomCase{"Level11", 11, true},
+                                           RoomCase{"Level12", 12, false},
+                                           RoomCase{"Level21", 21, true},
+                                           RoomCase{"Level10", 10, false}),
                          Testing::CaseName());
 
 TEST_F(LevelModeTest, TheClicksOfALevelAreNamedForItBeforeTheLevelMovesOn) {
@@ -260,9 +269,11 @@ TEST_F(LevelModeTest, WithFullTokensTheNineSlotMachineIsOfferedAfterThePartAndTh
     Zarel::AutoplayLevel played;
     ASSERT_TRUE(player.PlayLevel(played));
     auto* claim = Ui().GetOverlay<Zarel::LevelCompleteOverlay>();
-    for (int frame = 0; frame < 300 && !Shows(claim->ClaimBtn()); ++frame) Step();
+    for (int frame = 0; frame < 300 && !Shows(claim->ClaimBtn()); ++frame)
+        Step();
     TapButton(claim->ClaimBtn());
-    for (int frame = 0; frame < 600 && !Shows(Build()->NineSlotBtn()); ++frame) Step();
+    for (int frame = 0; frame < 600 && !Shows(Build()->NineSlotBtn()); ++frame)
+        Step();
     ASSERT_TRUE(Shows(Build()->NineSlotBtn()));
     EXPECT_FALSE(Shows(Build()->OpenBtn()));
     EXPECT_FALSE(TheLevel().IsBoxReadyInQueue()) << "the next box has not slid forward";
@@ -274,7 +285,8 @@ TEST_F(LevelModeTest, WithFullTokensTheNineSlotMachineIsOfferedAfterThePartAndTh
     auto* machine = Ui().GetOverlay<Zarel::NineSlotOverlay>();
     ASSERT_NE(machine, nullptr);
     TapButton(machine->ExitBtn());
-    for (int frame = 0; frame < 600 && !Shows(Build()->OpenBtn()); ++frame) Step();
+    for (int frame = 0; frame < 600 && !Shows(Build()->OpenBtn()); ++frame)
+        Step();
     EXPECT_TRUE(Shows(Build()->OpenBtn())) << "back to the next box";
     EXPECT_FALSE(TheLevel().NineSlotMachine()->gameObject()->ActiveSelf());
 }
@@ -305,10 +317,12 @@ TEST_F(LevelModeTest, AnOrderTakenOnTheOrderScreenFillsTheQueueAndOffersItsFirst
     EXPECT_TRUE(CameraShows("ContainerCam"));
     EXPECT_THAT(Save().GetBacklog(), SizeIs(Zarel::LevelMode::PuzzlesPerOrder));
     EXPECT_EQ(Save().OrderCount(), 2);
-    for (int frame = 0; frame < 600 && !Shows(Build()->OpenBtn()); ++frame) Step();
+    for (int frame = 0; frame < 600 && !Shows(Build()->OpenBtn()); ++frame)
+        Step();
     EXPECT_TRUE(Shows(Build()->OpenBtn()));
     EXPECT_EQ(TheLevel().BoxQueue()->Count(), 3);
-    EXPECT_THAT(DesignEvents(), ElementsAre("OrderOverlay:Open:Level_3", "OrderOverlay:Buy:Level_3:Free pack"));
+    EXPECT_THAT(DesignEvents(),
+                ElementsAre("OrderOverlay:Open:Level_3", "OrderOverlay:Buy:Level_3:Free pack"));
 }
 
 } // namespace

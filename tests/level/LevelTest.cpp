@@ -1,23 +1,23 @@
 #include "level/Level.h"
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include "bonus/ChallengeData.h"
+#include "box/BoxDB.h"
 #include "box/BoxSolver.h"
+#include "building/ItemBuildArea.h"
+#include "catalogue/ItemDB.h"
+#include "framework/Values.h"
 #include "items/Item.h"
 #include "items/ItemPart.h"
-#include "box/BoxDB.h"
-#include "catalogue/ItemDB.h"
 #include "startup/Main.h"
-#include "building/ItemBuildArea.h"
-#include "framework/Values.h"
 #include "support/CaseName.h"
 #include "support/LevelScene.h"
 #include "ui/ChallengeOverlay.h"
 #include "ui/ItemCompleteOverlay.h"
 #include "ui/LevelCompleteOverlay.h"
 #include "ui/TutorialTapOverlay.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -45,7 +45,8 @@ protected:
 
     // Opens the box completely and taps the foam until it bursts, as a player would.
     void SolveAndBurst() {
-        while (!box_->IsSolved()) FoldOnce();
+        while (!box_->IsSolved())
+            FoldOnce();
         for (int tap = 0; tap < Zarel::Box::StyroTapsToComplete; ++tap) {
             const auto foam = Zarel::BoxSolver::VisibleFoamPoint(*box_);
             ASSERT_TRUE(foam.has_value());
@@ -54,21 +55,26 @@ protected:
         }
     }
 
-    float Progress() { return assets.Get<Zarel::Base::FloatValue>("data/values/boxProgress")->Value(); }
+    float Progress() {
+        return assets.Get<Zarel::Base::FloatValue>("data/values/boxProgress")->Value();
+    }
     int MovesLeft() { return assets.Get<Zarel::Base::IntValue>("data/values/movesLeft")->Value(); }
 
     Zarel::Box* box_ = nullptr;
 };
 
-TEST_F(LevelTest, AFivePartBoxIsTwoSeventhsDoneAfterTwoFoldsFourSeventhsWhenSolvedAndDoneAfterThreeFoamTaps) {
+TEST_F(LevelTest,
+       AFivePartBoxIsTwoSeventhsDoneAfterTwoFoldsFourSeventhsWhenSolvedAndDoneAfterThreeFoamTaps) {
     WriteSave(4, {"ShippingPlain"});
     StartGame();
     TapButton(Build()->OpenBtn());
     box_ = TheLevel().CurrentBox();
     ASSERT_NE(box_, nullptr);
     // Without its side walls the box keeps five parts: the bottom, two walls, two flaps.
-    for (const char* wall : {"Bottom/LeftWall", "Bottom/RightWall"}) runtime.Destroy(box_->transform()->Find(wall)->gameObject());
-    for (int frame = 0; frame < 300 && !TheLevel().IsBoxPlayable(); ++frame) Step();
+    for (const char* wall : {"Bottom/LeftWall", "Bottom/RightWall"})
+        runtime.Destroy(box_->transform()->Find(wall)->gameObject());
+    for (int frame = 0; frame < 300 && !TheLevel().IsBoxPlayable(); ++frame)
+        Step();
     StepSeconds(1);
     ASSERT_EQ(box_->TotalPartCount(), 5);
 
@@ -76,7 +82,8 @@ TEST_F(LevelTest, AFivePartBoxIsTwoSeventhsDoneAfterTwoFoldsFourSeventhsWhenSolv
     FoldOnce();
     ASSERT_EQ(TheLevel().FoldsMade(), 2);
     EXPECT_FLOAT_EQ(Progress(), 2.0f / 7.0f);
-    while (!box_->IsSolved()) FoldOnce();
+    while (!box_->IsSolved())
+        FoldOnce();
     EXPECT_EQ(TheLevel().FoldsMade(), 4);
     EXPECT_EQ(State().Value(), GameState::Solved);
     EXPECT_FLOAT_EQ(Progress(), 4.0f / 7.0f);
@@ -99,7 +106,8 @@ TEST_F(LevelTest, AFoldIsCountedOnlyWhileTheBoxIsPlayed) {
     ASSERT_GT(folded, 0);
     const float progress = Progress();
     auto* folds = assets.Get<Zarel::BoxPartEvent>("data/values/onFoldStarted");
-    for (GameState state : {GameState::Solved, GameState::PartFree, GameState::PartPlaced, GameState::Start}) {
+    for (GameState state :
+         {GameState::Solved, GameState::PartFree, GameState::PartPlaced, GameState::Start}) {
         SCOPED_TRACE(static_cast<int>(state));
         State().SetValue(state);
         folds->SetValue(nullptr);
@@ -133,28 +141,35 @@ class TapTutorialTest : public LevelTest, public ::testing::WithParamInterface<T
 
 TEST_P(TapTutorialTest, ASolvedBoxTeachesTheFoamTapOnTheFirstThreeLevelsOnly) {
     OpenOne(GetParam().level);
-    while (!box_->IsSolved()) FoldOnce();
+    while (!box_->IsSolved())
+        FoldOnce();
     EXPECT_EQ(Ui().IsOverlayActive<Zarel::TutorialTapOverlay>(), GetParam().shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, TapTutorialTest,
-                         ::testing::Values(TutorialCase{"Level3", 3, true}, TutorialCase{"Level4", 4, false}),
+                         ::testing::Values(TutorialCase{"Level3", 3, true},
+                                           TutorialCase{"Level4", 4, false}),
                          Testing::CaseName());
 
-TEST_F(LevelTest, AChallengeBoxsBombOpensTheChallengesInsteadOfTheBuildAreaAndLeavesTheProgressAlone) {
+TEST_F(LevelTest,
+       AChallengeBoxsBombOpensTheChallengesInsteadOfTheBuildAreaAndLeavesTheProgressAlone) {
     WriteSave(6, {"Mailer"});
     StartGame();
     Zarel::ChallengeData challenge;
     challenge.seconds = 60;
-    challenge.box = Zarel::Main::Instance()->Variables()->boxDB->GetBoxFab(Zarel::BoxId("ShippingPlain"));
+    challenge.box =
+        Zarel::Main::Instance()->Variables()->boxDB->GetBoxFab(Zarel::BoxId("ShippingPlain"));
     Mode().GoToChallenge(challenge);
-    for (int frame = 0; frame < 300 && !TheLevel().IsBoxPlayable(); ++frame) Step();
+    for (int frame = 0; frame < 300 && !TheLevel().IsBoxPlayable(); ++frame)
+        Step();
     StepSeconds(1);
     box_ = TheLevel().CurrentBox();
     ASSERT_NE(box_, nullptr);
-    ASSERT_EQ(box_->GetItemPart()->Id(), Zarel::ItemDB::Game()->ItemBombFab()->GetPartIds().front());
+    ASSERT_EQ(box_->GetItemPart()->Id(),
+              Zarel::ItemDB::Game()->ItemBombFab()->GetPartIds().front());
     SolveAndBurst();
-    for (int frame = 0; frame < 300 && !Ui().IsOverlayActive<Zarel::ChallengeOverlay>(); ++frame) Step();
+    for (int frame = 0; frame < 300 && !Ui().IsOverlayActive<Zarel::ChallengeOverlay>(); ++frame)
+        Step();
     ASSERT_TRUE(Ui().IsOverlayActive<Zarel::ChallengeOverlay>());
     EXPECT_EQ(Save().Level(), 6);
     EXPECT_EQ(Save().GetFreePart(), "");
@@ -174,7 +189,8 @@ TEST_F(LevelTest, AnOpenedBoxsPartIsSavedAsFreeThenPlacedInTheBuildAreaOnceTheCo
     OpenOne(4);
     const std::string part = box_->GetItemPart()->Id();
     SolveAndBurst();
-    for (int frame = 0; frame < 600 && State().Value() != GameState::PartFree; ++frame) Step();
+    for (int frame = 0; frame < 600 && State().Value() != GameState::PartFree; ++frame)
+        Step();
     EXPECT_EQ(State().Value(), GameState::PartFree);
     EXPECT_EQ(Save().GetFreePart(), part) << "kept until it is placed";
     EXPECT_EQ(Save().Level(), 5);
@@ -183,10 +199,12 @@ TEST_F(LevelTest, AnOpenedBoxsPartIsSavedAsFreeThenPlacedInTheBuildAreaOnceTheCo
     // The level waits for the coins to be claimed, then the part goes to the build area.
     auto* claim = Ui().GetOverlay<Zarel::LevelCompleteOverlay>();
     ASSERT_NE(claim, nullptr);
-    for (int frame = 0; frame < 300 && !Shows(claim->ClaimBtn()); ++frame) Step();
+    for (int frame = 0; frame < 300 && !Shows(claim->ClaimBtn()); ++frame)
+        Step();
     EXPECT_NE(State().Value(), GameState::PartPlaced);
     TapButton(claim->ClaimBtn());
-    for (int frame = 0; frame < 300 && State().Value() != GameState::PartPlaced; ++frame) Step();
+    for (int frame = 0; frame < 300 && State().Value() != GameState::PartPlaced; ++frame)
+        Step();
     EXPECT_EQ(State().Value(), GameState::PartPlaced);
     EXPECT_EQ(Save().GetFreePart(), "");
     std::optional<Zarel::SlotData> slot;
@@ -203,20 +221,23 @@ TEST_F(LevelTest, AnItemCompletedByThePartIsPresentedAndCollectedIntoTheHouse) {
     const std::vector<std::string> parts = db->GetPartsList(Zarel::ItemId("Sofa"));
     ASSERT_GE(parts.size(), 2u);
     std::vector<int> found;
-    for (int i = 0; i + 1 < static_cast<int>(parts.size()); ++i) found.push_back(i);
+    for (int i = 0; i + 1 < static_cast<int>(parts.size()); ++i)
+        found.push_back(i);
     Zarel::SaveData110 record;
     record.level = 4;
     record.orderCount = 1;
     record.reviewed = true; // no rating prompt on level 5
     record.buildSlots = {Zarel::SlotData(Zarel::ItemId("Sofa"), found)};
-    record.backlog = {{Zarel::BoxId("Mailer"), parts.back()}, {Zarel::BoxId("TapeBox"), parts.front()}};
+    record.backlog = {{Zarel::BoxId("Mailer"), parts.back()},
+                      {Zarel::BoxId("TapeBox"), parts.front()}};
     ASSERT_TRUE(Zarel::SaveGameFile(folder.Path()).Write(record));
     StartGame();
     OpenNextBox();
     box_ = TheLevel().CurrentBox();
     SolveAndBurst();
     auto* claim = Ui().GetOverlay<Zarel::LevelCompleteOverlay>();
-    for (int frame = 0; frame < 300 && !(claim && Shows(claim->ClaimBtn())); ++frame) Step();
+    for (int frame = 0; frame < 300 && !(claim && Shows(claim->ClaimBtn())); ++frame)
+        Step();
     TapButton(claim->ClaimBtn());
 
     auto* done = Ui().GetOverlay<Zarel::ItemCompleteOverlay>();
@@ -228,7 +249,8 @@ TEST_F(LevelTest, AnItemCompletedByThePartIsPresentedAndCollectedIntoTheHouse) {
     EXPECT_FALSE(Shows(done->SellBtn()));
     EXPECT_NE(State().Value(), GameState::PartPlaced) << "the item's presentation holds the loop";
     TapButton(done->CollectBtn());
-    for (int frame = 0; frame < 600 && !Shows(Build()->OpenBtn()); ++frame) Step();
+    for (int frame = 0; frame < 600 && !Shows(Build()->OpenBtn()); ++frame)
+        Step();
     EXPECT_TRUE(Shows(Build()->OpenBtn())) << "the loop goes on to the next box";
     EXPECT_THAT(Save().GetOwnedItems(), ::testing::Contains(Zarel::ItemId("Sofa")));
     std::optional<Zarel::SlotData> slot;

@@ -1,13 +1,11 @@
-#include <nlohmann/json.hpp>
-
 #include "monetisation/ZarelAdsNubo.h"
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include "platform/sdk/Sdk.h"
 #include "support/CaseName.h"
 #include "support/EngineTest.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace Zarel {
 namespace {
@@ -32,7 +30,8 @@ protected:
     }
     // Plays a rewarded video to its end and counts its callbacks.
     void WatchRewarded() {
-        ads->ShowRewardVideo("NineSlot", [this] { ++successRuns; }, [this] { ++failRuns; });
+        ads->ShowRewardVideo(
+            "NineSlot", [this] { ++successRuns; }, [this] { ++failRuns; });
         StepSeconds(Engine::Adverts::DefaultSeconds + 0.5f);
     }
     void PlayAdvertOut() { StepSeconds(Engine::Adverts::DefaultSeconds + 0.5f); }
@@ -103,7 +102,8 @@ TEST_F(ZarelAdsTest, AGrantedRewardedVideoSucceedsOnceAndNeverFails) {
 }
 
 TEST_F(ZarelAdsTest, SuccessArrivesOnlyAfterTheVideoHasPlayed) {
-    ads->ShowRewardVideo("NineSlot", [this] { ++successRuns; }, [this] { ++failRuns; });
+    ads->ShowRewardVideo(
+        "NineSlot", [this] { ++successRuns; }, [this] { ++failRuns; });
     StepSeconds(Engine::Adverts::DefaultSeconds / 2);
     EXPECT_TRUE(sdk.adverts.IsShowing());
     EXPECT_FALSE(ads->IsRewardedVideoReady()) << "one video at a time";
@@ -117,7 +117,8 @@ struct FailureCase {
     friend void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
 };
 
-class RewardedFailureTest : public ZarelAdsTest, public ::testing::WithParamInterface<FailureCase> {};
+class RewardedFailureTest : public ZarelAdsTest,
+                            public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(RewardedFailureTest, AFailedVideoPaysNothingAndFailsOnce) {
     sdk.remoteVariables.SetOverride(GetParam().setting, GetParam().value);
@@ -166,7 +167,8 @@ TEST_F(ZarelAdsTest, AnInterstitialThatDidNotLoadCompletesWithoutTouchingTheTime
     EXPECT_TRUE(RequestInterstitial(4));
 }
 
-TEST_F(ZarelAdsTest, WithNonRewardedAdvertsOffInterstitialsCompleteAtOnceTheBannerHidesAndVideosStillPlay) {
+TEST_F(ZarelAdsTest,
+       WithNonRewardedAdvertsOffInterstitialsCompleteAtOnceTheBannerHidesAndVideosStillPlay) {
     ads->SetISIntervalAndRvCooldown(0, 0, 0, 0);
     Step();
     ASSERT_TRUE(sdk.adverts.IsBannerShown());
@@ -185,10 +187,12 @@ TEST_F(ZarelAdsTest, SuggestingAVideoReportsItsPlacementAndEveryAdvertIsReported
     ads->SuggestRewardedVideo("AutoBuild");
     WatchRewarded();
     std::vector<std::string> reported;
-    for (const Engine::AnalyticsEvent& e : sdk.analytics.Events()) reported.push_back(e.name);
-    EXPECT_THAT(reported, ElementsAre("Banner:Loaded:", "AutoBuild", "RewardedVideo:Shown:NineSlot",
-                                      "RewardedVideo:Started:NineSlot", "RewardedVideo:Rewarded:NineSlot",
-                                      "RewardedVideo:Closed:NineSlot"));
+    for (const Engine::AnalyticsEvent& e : sdk.analytics.Events())
+        reported.push_back(e.name);
+    EXPECT_THAT(reported,
+                ElementsAre("Banner:Loaded:", "AutoBuild", "RewardedVideo:Shown:NineSlot",
+                            "RewardedVideo:Started:NineSlot", "RewardedVideo:Rewarded:NineSlot",
+                            "RewardedVideo:Closed:NineSlot"));
 }
 
 TEST(ZarelAdsDummy, EveryInterstitialCompletesAndEveryVideoSucceedsAtOnce) {
@@ -196,7 +200,8 @@ TEST(ZarelAdsDummy, EveryInterstitialCompletesAndEveryVideoSucceedsAtOnce) {
     int done = 0, success = 0, fail = 0;
     ads.ShowInterstitial(5, "LvlStart", [&] { ++done; });
     EXPECT_TRUE(ads.IsRewardedVideoReady());
-    ads.ShowRewardVideo("NineSlot", [&] { ++success; }, [&] { ++fail; });
+    ads.ShowRewardVideo(
+        "NineSlot", [&] { ++success; }, [&] { ++fail; });
     EXPECT_EQ(done, 1);
     EXPECT_EQ(success, 1);
     EXPECT_EQ(fail, 0);

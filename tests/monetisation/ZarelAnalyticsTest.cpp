@@ -1,13 +1,12 @@
 #include "monetisation/ZarelAnalytics.h"
 
-#include <climits>
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include "monetisation/ZarelAnalyticsDummy.h"
 #include "monetisation/ZarelAnalyticsNubo.h"
 #include "platform/sdk/Sdk.h"
+
+#include <climits>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace Zarel {
 namespace {

@@ -1,12 +1,13 @@
-#include <nlohmann/json.hpp>
+#include "presentation/CameraSystem.h"
 
 #include "platform/assets/ObjectTree.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/CameraBrain.h"
 #include "platform/camera/CameraRig.h"
-#include "presentation/CameraSystem.h"
 #include "presentation/IngameCam.h"
 #include "support/EngineTest.h"
+
+#include <nlohmann/json.hpp>
 
 using namespace Engine;
 using Zarel::CameraSystem;

@@ -1,10 +1,10 @@
 #include "presentation/SwipeDragQuaternion.h"
 
-#include <gtest/gtest.h>
-
 #include "framework/MiscMath.h"
 #include "platform/camera/Screen.h"
 #include "support/LevelScene.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -20,7 +20,8 @@ protected:
     float Yaw() const { return Engine::EulerFromQuat(box->transform()->Rotation()).y; }
     // From below the box, so that the drag starts on no part.
     Engine::Vector2 Start() const {
-        return {static_cast<float>(Engine::Screen::Width()) * 0.3f, static_cast<float>(Engine::Screen::Height()) * 0.12f};
+        return {static_cast<float>(Engine::Screen::Width()) * 0.3f,
+                static_cast<float>(Engine::Screen::Height()) * 0.12f};
     }
 
     Zarel::Box* box = nullptr;
@@ -41,7 +42,9 @@ TEST_F(SwipeDragTest, AJitterInsideTheDeadZoneTurnsNothingAndNoFingerGivesNoTurn
     fingers.Drag(Start(), Start() + Engine::Vector2(3, 0), 3);
     StepSeconds(0.5f);
     EXPECT_NEAR(Yaw(), before, 1e-3f);
-    EXPECT_NEAR(glm::dot(TheLevel().GetComponent<Zarel::SwipeDragQuaternion>()->Value(), Engine::IdentityRotation()), 1, 1e-6f);
+    EXPECT_NEAR(glm::dot(TheLevel().GetComponent<Zarel::SwipeDragQuaternion>()->Value(),
+                         Engine::IdentityRotation()),
+                1, 1e-6f);
 }
 
 } // namespace

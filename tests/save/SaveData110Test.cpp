@@ -1,23 +1,22 @@
 #include "save/SaveData110.h"
 
+#include "support/CaseName.h"
+#include "support/SampleSave.h"
+
 #include <climits>
 #include <functional>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "support/CaseName.h"
-#include "support/SampleSave.h"
-
 namespace Zarel {
 namespace {
 
+using nlohmann::json;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::SizeIs;
-using nlohmann::json;
 
 SaveData110 Read(const json& stored, Engine::ReadProblems& problems) {
     return SaveData110::FromJson(stored, "SaveData100", problems);
@@ -58,7 +57,8 @@ TEST(SaveData110, IsWrittenWithTheFieldNamesOfTheRecord) {
 
 TEST(SaveData110, MissingFieldsKeepDefaultsAndUnknownOnesAreIgnored) {
     Engine::ReadProblems problems;
-    const SaveData110 record = Read(json::parse(R"({"money": 40, "seasonPass": {"tier": 3}})"), problems);
+    const SaveData110 record =
+        Read(json::parse(R"({"money": 40, "seasonPass": {"tier": 3}})"), problems);
     SaveData110 expected;
     expected.money = 40;
     EXPECT_EQ(record, expected);
@@ -67,7 +67,8 @@ TEST(SaveData110, MissingFieldsKeepDefaultsAndUnknownOnesAreIgnored) {
 
 TEST(SaveData110, DecorationWithoutOpenListStartsWithOptionZero) {
     Engine::ReadProblems problems;
-    const SaveData110 record = Read(json::parse(R"({"roomDecorations": [{"room": {"id": "R"}}]})"), problems);
+    const SaveData110 record =
+        Read(json::parse(R"({"roomDecorations": [{"room": {"id": "R"}}]})"), problems);
     ASSERT_THAT(record.roomDecorations, SizeIs(1));
     EXPECT_THAT(record.roomDecorations[0].open, ElementsAre(0));
     EXPECT_EQ(record.roomDecorations[0].current, 0);
@@ -95,45 +96,69 @@ TEST_P(SaveData110BadField, IsMendedWithOneProblemAndTheRestKept) {
     EXPECT_THAT(problems.front(), HasSubstr(row.mentions));
 }
 
-json Parse(const char* text) { return json::parse(text); }
+json Parse(const char* text) {
+    return json::parse(text);
+}
 
 json ManyItems(std::size_t count) {
     json items = json::array();
-    for (std::size_t i = 0; i < count; ++i) items.push_back("Item" + std::to_string(i));
+    for (std::size_t i = 0; i < count; ++i)
+        items.push_back("Item" + std::to_string(i));
     return {{"items", items}};
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SaveData110BadField,
     ::testing::Values(
-        BadField{"MoneyAsText", Parse(R"({"money": "500", "level": 4})"), [](SaveData110& r) { r.level = 4; },
+        BadField{"MoneyAsText", Parse(R"({"money": "500", "level": 4})"),
+                 [](SaveData110& r) { r.level = 4; },
                  "SaveData100.money should be a whole number, found a text"},
-        BadField{"NegativeCoins", Parse(R"({"money": -20, "level": 4})"), [](SaveData110& r) { r.level = 4; },
+        BadField{"NegativeCoins", Parse(R"({"money": -20, "level": 4})"),
+                 [](SaveData110& r) { r.level = 4; },
                  "SaveData100.money is -20, below 0; set to 0"},
         BadField{"TokensAboveMax", Parse(R"({"tokens": 7})"), [](SaveData110& r) { r.tokens = 3; },
                  "SaveData100.tokens is 7, above 3"},
-        BadField{"LevelZero", Parse(R"({"level": 0})"), [](SaveData110&) {}, "SaveData100.level is 0, below 1"},
-        BadField{"FractionalLevel", Parse(R"({"level": 2.5})"), [](SaveData110&) {}, "found a fractional number"},
-        BadField{"CoinsBeyondInt", Parse(R"({"money": 99999999999})"), [](SaveData110& r) { r.money = INT_MAX; },
-                 "above 2147483647"},
-        BadField{"SoundAsNumber", Parse(R"({"sound": 0})"), [](SaveData110&) {}, "should be true or false"},
+        BadField{"LevelZero", Parse(R"({"level": 0})"), [](SaveData110&) {},
+                 "SaveData100.level is 0, below 1"},
+        BadField{"FractionalLevel", Parse(R"({"level": 2.5})"), [](SaveData110&) {},
+                 "found a fractional number"},
+        BadField{"CoinsBeyondInt", Parse(R"({"money": 99999999999})"),
+                 [](SaveData110& r) { r.money = INT_MAX; }, "above 2147483647"},
+        BadField{"SoundAsNumber", Parse(R"({"sound": 0})"), [](SaveData110&) {},
+                 "should be true or false"},
         BadField{"LongText", json{{"freePart", std::string(100000, 'x')}, {"money", 5}},
                  [](SaveData110& r) { r.money = 5; }, "text of 100000 characters"},
-        BadField{"ItemsNotAList", Parse(R"({"items": "Chair"})"), [](SaveData110&) {}, "should be a list"},
+        BadField{"ItemsNotAList", Parse(R"({"items": "Chair"})"), [](SaveData110&) {},
+                 "should be a list"},
         BadField{"BadItemEntries", Parse(R"({"items": ["Chair", 3, null, "Table"]})"),
-                 [](SaveData110& r) { r.items = {"Chair", "Table"}; }, "SaveData100.items: 2 problems"},
+                 [](SaveData110& r) {
+                     r.items = {"Chair", "Table"};
+                 },
+                 "SaveData100.items: 2 problems"},
         BadField{"BadSlotsKeepTheirPlace",
                  Parse(R"({"buildSlots": [{"itemId": "Sofa", "parts": [0, 1]}, 5, null,
                                          {"itemId": "Lamp", "parts": [-1, 2]}]})"),
-                 [](SaveData110& r) { r.buildSlots = {SlotData(ItemId("Sofa"), {0, 1}), std::nullopt, std::nullopt,
-                                                      SlotData(ItemId("Lamp"), {2})}; },
+                 [](SaveData110& r) {
+                     r.buildSlots = {SlotData(ItemId("Sofa"), {0, 1}), std::nullopt, std::nullopt,
+                                     SlotData(ItemId("Lamp"), {2})};
+                 },
                  "SaveData100.buildSlots: 2 problems"},
         BadField{"TimeChallengeKeys", Parse(R"({"timeChallenges": {"2": 1, "x": 2, "3": "won"}})"),
-                 [](SaveData110& r) { r.timeChallenges = {{2, 1}}; }, "timeChallenges: 2 problems"},
-        BadField{"NegativeSolveCount", Parse(R"({"archetypePuzzlesSolved": {"Small": -4, "Long": 2}})"),
-                 [](SaveData110& r) { r.archetypePuzzlesSolved = {{"Long", 2}}; }, "Small is -4"},
+                 [](SaveData110& r) {
+                     r.timeChallenges = {{2, 1}};
+                 },
+                 "timeChallenges: 2 problems"},
+        BadField{"NegativeSolveCount",
+                 Parse(R"({"archetypePuzzlesSolved": {"Small": -4, "Long": 2}})"),
+                 [](SaveData110& r) {
+                     r.archetypePuzzlesSolved = {{"Long", 2}};
+                 },
+                 "Small is -4"},
         BadField{"RepeatedRooms", Parse(R"({"openRooms": ["A", "B", "A"]})"),
-                 [](SaveData110& r) { r.openRooms = {"A", "B"}; }, "repeats rooms"},
+                 [](SaveData110& r) {
+                     r.openRooms = {"A", "B"};
+                 },
+                 "repeats rooms"},
         BadField{"DecorationsTwiceOrNameless",
                  Parse(R"({"roomDecorations": [{"room": {"id": "A"}, "open": [0, 1], "current": 1},
                                               {"room": {"id": "A"}}, {"room": {"id": ""}}]})"),
@@ -143,9 +168,12 @@ INSTANTIATE_TEST_SUITE_P(
                      r.roomDecorations[0].current = 1;
                  },
                  "same room twice"},
-        BadField{"RecordNotAnObject", json("hello"), [](SaveData110&) {}, "SaveData100 should be an object"},
+        BadField{"RecordNotAnObject", json("hello"), [](SaveData110&) {},
+                 "SaveData100 should be an object"},
         BadField{"TooManyEntries", ManyItems(10005),
-                 [](SaveData110& r) { r.items = ManyItems(10000)["items"].get<std::vector<std::string>>(); },
+                 [](SaveData110& r) {
+                     r.items = ManyItems(10000)["items"].get<std::vector<std::string>>();
+                 },
                  "has 10005 entries; kept the first 10000"}),
     Testing::CaseName());
 
@@ -168,11 +196,19 @@ TEST_P(OldGarageName, IsRenamedWithoutListingTheGarageTwice) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, OldGarageName,
-    ::testing::Values(
-        GarageCase{"AfterAnotherRoom", {"Room_Living", "Room_Garage (1)"}, {"Room_Living", "Room_Garage"}, true},
-        GarageCase{"FirstMovesToTheEnd", {"Room_Garage (1)", "Room_Living"}, {"Room_Living", "Room_Garage"}, true},
-        GarageCase{"NewNameAlreadyThere", {"Room_Garage", "Room_Garage (1)"}, {"Room_Garage"}, true},
-        GarageCase{"NothingOld", {"Room_Living"}, {"Room_Living"}, false}),
+    ::testing::Values(GarageCase{"AfterAnotherRoom",
+                                 {"Room_Living", "Room_Garage (1)"},
+                                 {"Room_Living", "Room_Garage"},
+                                 true},
+                      GarageCase{"FirstMovesToTheEnd",
+                                 {"Room_Garage (1)", "Room_Living"},
+                                 {"Room_Living", "Room_Garage"},
+                                 true},
+                      GarageCase{"NewNameAlreadyThere",
+                                 {"Room_Garage", "Room_Garage (1)"},
+                                 {"Room_Garage"},
+                                 true},
+                      GarageCase{"NothingOld", {"Room_Living"}, {"Room_Living"}, false}),
     Testing::CaseName());
 
 struct PartsCase {
@@ -185,12 +221,15 @@ struct PartsCase {
 class FirstPartIndexNotFound : public ::testing::TestWithParam<PartsCase> {};
 
 TEST_P(FirstPartIndexNotFound, IsTheLengthOfTheRunFromZero) {
-    EXPECT_EQ(SlotData(ItemId("Sofa"), GetParam().parts).FirstPartIndexNotFound(), GetParam().firstMissing);
+    EXPECT_EQ(SlotData(ItemId("Sofa"), GetParam().parts).FirstPartIndexNotFound(),
+              GetParam().firstMissing);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FirstPartIndexNotFound,
-                         ::testing::Values(PartsCase{"Empty", {}, 0}, PartsCase{"Gap", {0, 1, 3}, 2},
-                                           PartsCase{"NoZero", {1, 2}, 0}, PartsCase{"Full", {2, 0, 1}, 3}),
+                         ::testing::Values(PartsCase{"Empty", {}, 0},
+                                           PartsCase{"Gap", {0, 1, 3}, 2},
+                                           PartsCase{"NoZero", {1, 2}, 0},
+                                           PartsCase{"Full", {2, 0, 1}, 3}),
                          Testing::CaseName());
 
 } // namespace

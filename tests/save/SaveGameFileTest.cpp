@@ -1,16 +1,15 @@
 #include "save/SaveGameFile.h"
 
-#include <functional>
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
 #include "platform/log/Log.h"
 #include "save/SaveGameModel.h"
 #include "support/CaseName.h"
 #include "support/SampleSave.h"
 #include "support/TempFolder.h"
+
+#include <functional>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace Zarel {
 namespace {
@@ -21,7 +20,9 @@ using ::testing::SizeIs;
 
 class SaveGameFileTest : public ::testing::Test {
 protected:
-    std::vector<std::string> FilesAside() const { return folder.FilesStartingWith("savegame.json.corrupt-"); }
+    std::vector<std::string> FilesAside() const {
+        return folder.FilesStartingWith("savegame.json.corrupt-");
+    }
 
     Testing::TempFolder folder;
     Engine::LogCapture log;
@@ -52,8 +53,10 @@ TEST_F(SaveGameFileTest, QuittingWritesWhileKillingLosesTheChangesSinceTheLastWr
 }
 
 TEST_F(SaveGameFileTest, OldGarageNameIsRenamedOnLoadWithoutAnError) {
-    folder.Write("savegame.json", R"json({"SaveData100": {"openRooms": ["Room_Living", "Room_Garage (1)"]}})json");
-    EXPECT_THAT(SaveGameFile(folder.Path()).Load().openRooms, ElementsAre("Room_Living", "Room_Garage"));
+    folder.Write("savegame.json",
+                 R"json({"SaveData100": {"openRooms": ["Room_Living", "Room_Garage (1)"]}})json");
+    EXPECT_THAT(SaveGameFile(folder.Path()).Load().openRooms,
+                ElementsAre("Room_Living", "Room_Garage"));
     EXPECT_THAT(log.Errors(), IsEmpty());
     EXPECT_THAT(FilesAside(), IsEmpty());
 }
@@ -92,23 +95,24 @@ const auto Fresh = [](SaveData110&) {};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadSaveFile,
-    ::testing::Values(
-        BadSave{"Empty", "", Fresh},
-        BadSave{"Truncated", R"({"SaveData100": {"level": 12, "money": 3)", Fresh},
-        BadSave{"NotJson", "<save><level>12</level></save>", Fresh},
-        BadSave{"RecordOfTheWrongType", R"({"SaveData100": [12, 300]})", Fresh},
-        BadSave{"FieldOfTheWrongType", R"({"SaveData100": {"level": 12, "money": "lots"}})",
-                [](SaveData110& r) { r.level = 12; }},
-        BadSave{"NegativeCoins", R"({"SaveData100": {"level": 12, "money": -300}})",
-                [](SaveData110& r) { r.level = 12; }},
-        BadSave{"TokensAboveMax", R"({"SaveData100": {"level": 12, "tokens": 40}})",
-                [](SaveData110& r) {
-                    r.level = 12;
-                    r.tokens = SaveData110::TokensMax;
-                }},
-        BadSave{"TenMegabyteString",
-                R"({"SaveData100": {"level": 12, "freePart": ")" + std::string(10 * 1024 * 1024, 'p') + "\"}}",
-                Fresh}),
+    ::testing::Values(BadSave{"Empty", "", Fresh},
+                      BadSave{"Truncated", R"({"SaveData100": {"level": 12, "money": 3)", Fresh},
+                      BadSave{"NotJson", "<save><level>12</level></save>", Fresh},
+                      BadSave{"RecordOfTheWrongType", R"({"SaveData100": [12, 300]})", Fresh},
+                      BadSave{"FieldOfTheWrongType",
+                              R"({"SaveData100": {"level": 12, "money": "lots"}})",
+                              [](SaveData110& r) { r.level = 12; }},
+                      BadSave{"NegativeCoins", R"({"SaveData100": {"level": 12, "money": -300}})",
+                              [](SaveData110& r) { r.level = 12; }},
+                      BadSave{"TokensAboveMax", R"({"SaveData100": {"level": 12, "tokens": 40}})",
+                              [](SaveData110& r) {
+                                  r.level = 12;
+                                  r.tokens = SaveData110::TokensMax;
+                              }},
+                      BadSave{"TenMegabyteString",
+                              R"({"SaveData100": {"level": 12, "freePart": ")" +
+                                  std::string(10 * 1024 * 1024, 'p') + "\"}}",
+                              Fresh}),
     Testing::CaseName());
 
 } // namespace

@@ -1,11 +1,5 @@
 #include "save/SaveGameManager.h"
 
-#include <functional>
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
 #include "platform/reflect/Reflect.h"
 #include "platform/scene/Application.h"
 #include "platform/sdk/Sdk.h"
@@ -14,6 +8,11 @@
 #include "support/IdTexts.h"
 #include "support/SampleSave.h"
 #include "support/TempFolder.h"
+
+#include <functional>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace Zarel {
 namespace {
@@ -53,8 +52,10 @@ protected:
 
     // A scene with just the given objects, for what the game scene cannot show.
     void OpenScene(const char* objects) {
-        const Engine::Json tree = Engine::Json::parse(std::string(R"({"name": "Root", "children": )") + objects + "}");
-        runtime.Activate(Engine::ObjectTree::Build(tree, runtime.ActiveScene(), nullptr, &assets, "test"));
+        const Engine::Json tree =
+            Engine::Json::parse(std::string(R"({"name": "Root", "children": )") + objects + "}");
+        runtime.Activate(
+            Engine::ObjectTree::Build(tree, runtime.ActiveScene(), nullptr, &assets, "test"));
     }
 
     SaveData110 Saved() const { return SaveGameFile(folder.Path()).Load(); }
@@ -74,7 +75,8 @@ TEST_F(SaveGameManagerTest, FreshFolderStartsAFreshRecordQuietly) {
     EXPECT_TRUE(save.Haptic());
     EXPECT_THAT(log.Errors(), IsEmpty());
     EXPECT_THAT(log.Warnings(), IsEmpty());
-    EXPECT_FALSE(SaveExists()) << "nothing is written before the first pause, quit or finished level";
+    EXPECT_FALSE(SaveExists())
+        << "nothing is written before the first pause, quit or finished level";
 }
 
 TEST_F(SaveGameManagerTest, ExistingSaveIsLoaded) {
@@ -92,7 +94,8 @@ struct WriteMoment {
     friend void PrintTo(const WriteMoment& row, std::ostream* out) { *out << row.name; }
 };
 
-class SaveIsWritten : public SaveGameManagerTest, public ::testing::WithParamInterface<WriteMoment> {};
+class SaveIsWritten : public SaveGameManagerTest,
+                      public ::testing::WithParamInterface<WriteMoment> {};
 
 TEST_P(SaveIsWritten, OnPauseQuitAndFinishedLevelOnly) {
     SaveGameManager& save = OpenGame();
@@ -107,11 +110,14 @@ TEST_P(SaveIsWritten, OnPauseQuitAndFinishedLevelOnly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Moments, SaveIsWritten,
-    ::testing::Values(WriteMoment{"Quit", [](SaveGameManager&) { Engine::Application::NotifyQuit(); }, true},
-                      WriteMoment{"Pause", [](SaveGameManager&) { Engine::Application::NotifyPause(true); }, true},
-                      WriteMoment{"LevelDone", [](SaveGameManager& save) { save.OnLevelDone(); }, true},
-                      WriteMoment{"Resume", [](SaveGameManager&) { Engine::Application::NotifyPause(false); }, false},
-                      WriteMoment{"KilledWithoutPause", [](SaveGameManager&) {}, false}),
+    ::testing::Values(
+        WriteMoment{"Quit", [](SaveGameManager&) { Engine::Application::NotifyQuit(); }, true},
+        WriteMoment{"Pause", [](SaveGameManager&) { Engine::Application::NotifyPause(true); },
+                    true},
+        WriteMoment{"LevelDone", [](SaveGameManager& save) { save.OnLevelDone(); }, true},
+        WriteMoment{"Resume", [](SaveGameManager&) { Engine::Application::NotifyPause(false); },
+                    false},
+        WriteMoment{"KilledWithoutPause", [](SaveGameManager&) {}, false}),
     Testing::CaseName());
 
 TEST_F(SaveGameManagerTest, FinishedLevelIsInTheFileWithTheNextLevel) {
@@ -122,7 +128,8 @@ TEST_F(SaveGameManagerTest, FinishedLevelIsInTheFileWithTheNextLevel) {
     std::vector<Engine::AnalyticsEvent> events;
     using Kind = Engine::AnalyticsEventKind;
     for (const Engine::AnalyticsEvent& e : sdk.analytics.Events())
-        if (e.kind == Kind::LevelStarted || e.kind == Kind::LevelCompleted || e.kind == Kind::LevelFailed)
+        if (e.kind == Kind::LevelStarted || e.kind == Kind::LevelCompleted ||
+            e.kind == Kind::LevelFailed)
             events.push_back(e);
     ASSERT_THAT(events, SizeIs(2));
     EXPECT_EQ(events[0].kind, Engine::AnalyticsEventKind::LevelStarted);
@@ -158,7 +165,8 @@ TEST_F(SaveGameManagerTest, CorruptFileIsKeptAsideAndTheGameStartsFresh) {
     save.AddMoney(10);
     Engine::Application::NotifyQuit();
     EXPECT_EQ(Saved().money, 10);
-    EXPECT_EQ(folder.Read(aside.front()), damaged) << "writing the fresh save leaves the damaged one alone";
+    EXPECT_EQ(folder.Read(aside.front()), damaged)
+        << "writing the fresh save leaves the damaged one alone";
 }
 
 TEST_F(SaveGameManagerTest, ItemsWaitForTheRevealOnlyWhenTheyDoNotGoToTheHouse) {
@@ -201,7 +209,8 @@ TEST_F(SaveGameManagerTest, MissingValueAndConfigurationAreReportedNotFatal) {
     save.AddMoney(5);
     save.AddItem(ItemId("Chair"));
     EXPECT_EQ(save.Money(), 5);
-    EXPECT_THAT(save.GetNewItems(), IsEmpty()) << "without the configuration the remote default sends items home";
+    EXPECT_THAT(save.GetNewItems(), IsEmpty())
+        << "without the configuration the remote default sends items home";
     EXPECT_THAT(log.Errors(), SizeIs(2)) << "no configuration installed to read itemToHouse from";
 }
 

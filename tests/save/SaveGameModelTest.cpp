@@ -1,14 +1,13 @@
 #include "save/SaveGameModel.h"
 
-#include <climits>
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include "monetisation/ZarelAnalyticsNubo.h"
 #include "platform/log/Log.h"
 #include "platform/sdk/Sdk.h"
 #include "support/IdTexts.h"
+
+#include <climits>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace Zarel {
 namespace {
@@ -25,7 +24,9 @@ const RoomId Garage("Room_Garage");
 // A model reporting to a fresh memory-only SDK, as the game's would to the real one.
 class SaveGameModelTest : public ::testing::Test {
 protected:
-    SaveGameModelTest() { model.moneyChangedEvent.AddListener([this](int money) { moneyNotices.push_back(money); }); }
+    SaveGameModelTest() {
+        model.moneyChangedEvent.AddListener([this](int money) { moneyNotices.push_back(money); });
+    }
 
     std::vector<std::string> DesignEvents() const {
         std::vector<std::string> names;
@@ -41,7 +42,8 @@ protected:
 };
 
 TEST_F(SaveGameModelTest, TokensAreCappedAtTheMaximum) {
-    for (int i = 0; i < 3; ++i) model.AddTokens(2);
+    for (int i = 0; i < 3; ++i)
+        model.AddTokens(2);
     EXPECT_EQ(model.Tokens(), 3);
     model.SpendTokens(-2);
     EXPECT_EQ(model.Tokens(), 1);
@@ -91,7 +93,8 @@ TEST_F(SaveGameModelTest, WrenchesCountOneAtATimeAndNeverGoNegative) {
 TEST_F(SaveGameModelTest, SavingASlotBeyondTheEndAddsEmptyEntries) {
     model.SaveSlot(4, SlotData(Sofa, {0}));
     ASSERT_THAT(model.Data().buildSlots, SizeIs(5));
-    for (int i = 0; i < 4; ++i) EXPECT_FALSE(model.Data().buildSlots[static_cast<std::size_t>(i)].has_value());
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FALSE(model.Data().buildSlots[static_cast<std::size_t>(i)].has_value());
     EXPECT_THAT(Texts(model.GetRawItemsInBuildArea()), ElementsAre("", "", "", "", "Sofa"));
 
     std::optional<SlotData> slot;
@@ -118,7 +121,8 @@ TEST_F(SaveGameModelTest, BuildSlotsAreFoundByItem) {
     model.SaveSlot(3, SlotData(Sofa, {0, 1}));
     EXPECT_EQ(model.GetBuildSlot(Sofa), SlotData(Sofa, {0}));
     EXPECT_EQ(model.GetBuildSlot(ItemId("Chair")), std::nullopt);
-    EXPECT_THAT(model.GetAllBuildSlots(Sofa), ElementsAre(SlotData(Sofa, {0}), SlotData(Sofa, {0, 1})));
+    EXPECT_THAT(model.GetAllBuildSlots(Sofa),
+                ElementsAre(SlotData(Sofa, {0}), SlotData(Sofa, {0, 1})));
     model.SaveSlot(1, std::nullopt);
     EXPECT_THAT(Texts(model.GetRawItemsInBuildArea()), ElementsAre("Lamp", "", "", "Sofa"));
 }
@@ -135,7 +139,8 @@ TEST_F(SaveGameModelTest, BacklogIsFirstInFirstOut) {
     EXPECT_TRUE(model.TryDequeuePartFromBacklog(puzzle));
     EXPECT_EQ(puzzle, PuzzleDefSave(BoxId("BoxA"), "Part1"));
     EXPECT_EQ(puzzle.GetBoxId(), BoxId("BoxA"));
-    EXPECT_FALSE(model.TryDequeuePartFromBacklog(puzzle)) << "an empty box id makes an empty puzzle";
+    EXPECT_FALSE(model.TryDequeuePartFromBacklog(puzzle))
+        << "an empty box id makes an empty puzzle";
     EXPECT_TRUE(model.DequeueFromBacklog());
     EXPECT_FALSE(model.TryDequeuePartFromBacklog(puzzle));
     EXPECT_EQ(puzzle, PuzzleDefSave{});
@@ -155,7 +160,8 @@ TEST_F(SaveGameModelTest, FirstRoomTracksTheRoomEventWithTwoDigits) {
 }
 
 TEST_F(SaveGameModelTest, ItemEventNumbersHaveAtLeastThreeDigits) {
-    for (int i = 1; i <= 1000; ++i) model.AddItem(ItemId("Item" + std::to_string(i)), true);
+    for (int i = 1; i <= 1000; ++i)
+        model.AddItem(ItemId("Item" + std::to_string(i)), true);
     model.AddItem(ItemId("Item3"), true);
     const std::vector<std::string> events = DesignEvents();
     ASSERT_THAT(events, SizeIs(1000));
@@ -196,7 +202,8 @@ TEST_F(SaveGameModelTest, RoomDecorationsAreStoredOncePerRoom) {
     EXPECT_EQ(stored.current, 2);
 
     model.SetCurrentRoomDecoration(RoomId(), 1);
-    EXPECT_THAT(model.Data().roomDecorations, SizeIs(1)) << "a record without a room is never stored";
+    EXPECT_THAT(model.Data().roomDecorations, SizeIs(1))
+        << "a record without a room is never stored";
 }
 
 TEST_F(SaveGameModelTest, ChallengeNeverPlayedIsUnknown) {

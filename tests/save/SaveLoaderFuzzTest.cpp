@@ -1,14 +1,13 @@
-#include <string>
-#include <vector>
-
-#include <gtest/gtest.h>
-
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
 #include "save/SaveGameFile.h"
 #include "support/SampleSave.h"
 #include "support/SaveLoaderCheck.h"
 #include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace Zarel {
 namespace {
@@ -30,7 +29,8 @@ private:
 
     char AnyByte() {
         static const std::string significant = "{}[]\":,-0123456789.eE\\ntfu \x00\xff";
-        return Below(3) == 0 ? static_cast<char>(random.NextUInt()) : significant[Below(significant.size())];
+        return Below(3) == 0 ? static_cast<char>(random.NextUInt())
+                             : significant[Below(significant.size())];
     }
 
     std::string MutateBytes(std::string text) {
@@ -38,11 +38,21 @@ private:
         for (std::size_t i = 0; i < edits && !text.empty(); ++i) {
             const std::size_t at = Below(text.size());
             switch (Below(5)) {
-            case 0: text[at] = AnyByte(); break;
-            case 1: text.insert(at, 1, AnyByte()); break;
-            case 2: text.erase(at, 1 + Below(16)); break;
-            case 3: text.insert(at, text.substr(Below(text.size()), Below(64))); break;
-            default: text.resize(at); break;
+            case 0:
+                text[at] = AnyByte();
+                break;
+            case 1:
+                text.insert(at, 1, AnyByte());
+                break;
+            case 2:
+                text.erase(at, 1 + Below(16));
+                break;
+            case 3:
+                text.insert(at, text.substr(Below(text.size()), Below(64)));
+                break;
+            default:
+                text.resize(at);
+                break;
             }
         }
         return text;
@@ -50,17 +60,30 @@ private:
 
     json AnyValue(int depth) {
         switch (Below(depth > 2 ? 9 : 11)) {
-        case 0: return nullptr;
-        case 1: return Below(2) == 0;
-        case 2: return static_cast<std::int64_t>(random.NextUInt()) - 2147483648LL;
-        case 3: return -1;
-        case 4: return 99999999999LL;
-        case 5: return random.NextDouble() * 100.0;
-        case 6: return "Room_Garage (1)";
-        case 7: return std::string(Below(2000), 'x');
-        case 8: return "";
-        case 9: return json::array({AnyValue(depth + 1), AnyValue(depth + 1)});
-        default: return json{{"id", AnyValue(depth + 1)}, {"itemId", AnyValue(depth + 1)}, {"parts", AnyValue(depth + 1)}};
+        case 0:
+            return nullptr;
+        case 1:
+            return Below(2) == 0;
+        case 2:
+            return static_cast<std::int64_t>(random.NextUInt()) - 2147483648LL;
+        case 3:
+            return -1;
+        case 4:
+            return 99999999999LL;
+        case 5:
+            return random.NextDouble() * 100.0;
+        case 6:
+            return "Room_Garage (1)";
+        case 7:
+            return std::string(Below(2000), 'x');
+        case 8:
+            return "";
+        case 9:
+            return json::array({AnyValue(depth + 1), AnyValue(depth + 1)});
+        default:
+            return json{{"id", AnyValue(depth + 1)},
+                        {"itemId", AnyValue(depth + 1)},
+                        {"parts", AnyValue(depth + 1)}};
         }
     }
 
@@ -97,7 +120,8 @@ TEST(SaveLoaderFuzz, MutatedSavesNeverBreakTheLoader) {
     for (int i = 0; i < 4000; ++i) {
         const std::string text = mutator.Mutate(seeds[static_cast<std::size_t>(i) % seeds.size()]);
         const std::optional<std::string> failure = Testing::CheckSaveLoader(text);
-        ASSERT_FALSE(failure.has_value()) << "case " << i << ": " << *failure << "\n" << text.substr(0, 2000);
+        ASSERT_FALSE(failure.has_value()) << "case " << i << ": " << *failure << "\n"
+                                          << text.substr(0, 2000);
         quiet.Clear();
     }
 }

@@ -1,12 +1,12 @@
 #include "session/GameSession.h"
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include "platform/log/Log.h"
 #include "save/SaveGameFile.h"
 #include "support/SampleSave.h"
 #include "support/TempFolder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace Zarel {
 namespace {
@@ -60,7 +60,8 @@ TEST_F(HeadlessRun, KeepsTheProgressOfAnEarlierRun) {
     saved.openRooms = Testing::FullSave().openRooms;
     saved.freePart = Testing::FullSave().freePart;
     EXPECT_EQ(saved, Testing::FullSave());
-    EXPECT_THAT(log.Errors(), ElementsAre("Build area: the pending freed part \"Sofa_Part2\" is no part of a buildable item; it is dropped"));
+    EXPECT_THAT(log.Errors(), ElementsAre("Build area: the pending freed part \"Sofa_Part2\" is no "
+                                          "part of a buildable item; it is dropped"));
 }
 
 } // namespace

@@ -1,10 +1,10 @@
-#include <nlohmann/json.hpp>
-
-#include "startup/Main.h"
 #include "level/LevelMode.h"
 #include "platform/sdk/Sdk.h"
+#include "startup/Main.h"
 #include "support/EngineTest.h"
 #include "support/TempFolder.h"
+
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -19,14 +19,13 @@ TEST_F(StartupTest, LoadingSceneOpensMainWhichRunsItsStepsAndEntersTheLevelMode)
     sdk.Initialize();
     ASSERT_TRUE(runtime.Scenes().LoadScene("Loading"));
     Step(10);
-    const std::vector<std::string> expected{"start-up: loading scene Main",     "start-up: services wired",
-                                            "start-up: sound group registered", "start-up: box catalogue initialised",
-                                            "start-up: item catalogue initialised",
-                                            "start-up: puzzle generator checked",
-                                            "start-up: advert pacing configured",
-                                            "start-up: no-ads purchase checked",
-                                            "start-up: sound and haptics applied", "level mode: entered",
-                                            "start-up: level mode entered"};
+    const std::vector<std::string> expected{
+        "start-up: loading scene Main",         "start-up: services wired",
+        "start-up: sound group registered",     "start-up: box catalogue initialised",
+        "start-up: item catalogue initialised", "start-up: puzzle generator checked",
+        "start-up: advert pacing configured",   "start-up: no-ads purchase checked",
+        "start-up: sound and haptics applied",  "level mode: entered",
+        "start-up: level mode entered"};
     EXPECT_EQ(log.Messages(Engine::LogLevel::Info), expected);
     EXPECT_TRUE(log.Errors().empty());
     Zarel::Main* main = Zarel::Main::Instance();

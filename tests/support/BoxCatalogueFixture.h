@@ -1,11 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
-#include <nlohmann/json.hpp>
-
 #include "box/Box.h"
 #include "box/BoxDB.h"
 #include "platform/random/Random.h"
@@ -13,6 +7,11 @@
 #include "save/SaveGameManager.h"
 #include "support/EngineTest.h"
 #include "support/ItemCatalogueFixture.h"
+
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 namespace Testing {
 
@@ -23,7 +22,8 @@ inline Json BoxNode(const std::string& name, const std::string& archetype = "",
     Json box = {{"name", name}, {"components", Json::array({{{"type", "Box"}}})}};
     if (archetype.empty()) return box;
     Json children = Json::array();
-    for (const std::string& part : parts) children.push_back(PartNode(part));
+    for (const std::string& part : parts)
+        children.push_back(PartNode(part));
     Json content = {{"name", "Content"},
                     {"components", Json::array({{{"type", "Archetype"}, {"stringId", archetype}}})},
                     {"children", children}};
@@ -41,11 +41,14 @@ protected:
         log.Clear();
     }
 
-    void AddBox(const Json& node) { assets.AddRaw("prefabs/test/" + node["name"].get<std::string>(), node); }
+    void AddBox(const Json& node) {
+        assets.AddRaw("prefabs/test/" + node["name"].get<std::string>(), node);
+    }
 
     static Json Refs(const std::vector<std::string>& names) {
         Json refs = Json::array();
-        for (const std::string& name : names) refs.push_back("@prefabs/test/" + name);
+        for (const std::string& name : names)
+            refs.push_back("@prefabs/test/" + name);
         return refs;
     }
 
@@ -54,20 +57,24 @@ protected:
     Zarel::BoxDB& MakeCatalogue(const Json& fields, const std::string& name = "BoxDB") {
         Json asset = {{"type", "BoxDB"}};
         for (const auto& [field, value] : fields.items())
-            asset[field] = value.is_array() && field != "levels" ? Refs(value.get<std::vector<std::string>>()) : value;
+            asset[field] = value.is_array() && field != "levels"
+                               ? Refs(value.get<std::vector<std::string>>())
+                               : value;
         assets.AddRaw("data/test/" + name, asset);
         Zarel::BoxDB* catalogue = assets.Get<Zarel::BoxDB>("data/test/" + name);
         catalogue->Init();
         return *catalogue;
     }
 
-    static Json SingleBoxes(const std::vector<int>& levels, int interval, const std::vector<std::string>& boxes) {
+    static Json SingleBoxes(const std::vector<int>& levels, int interval,
+                            const std::vector<std::string>& boxes) {
         return {{"levels", levels}, {"interval", interval}, {"boxes", Refs(boxes)}};
     }
 
     Zarel::SaveGameManager& Save() { return *Zarel::SaveGameManager::Instance(); }
     void Solve(const std::string& archetype, int times) {
-        for (int i = 0; i < times; ++i) Save().PuzzleSolved(Zarel::ArchetypeId(archetype));
+        for (int i = 0; i < times; ++i)
+            Save().PuzzleSolved(Zarel::ArchetypeId(archetype));
     }
 
     static std::string NameOf(const Zarel::Box* box) { return box ? box->Id().Id() : "none"; }

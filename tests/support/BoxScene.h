@@ -1,18 +1,13 @@
 #pragma once
 
-#include <algorithm>
-#include <string>
-#include <vector>
-
 #include "box/Box.h"
 #include "box/BoxPart.h"
 #include "box/BoxSide.h"
 #include "box/BoxSolver.h"
 #include "data/Variables.h"
-#include "startup/Main.h"
-#include "level/Level.h"
 #include "framework/UiManager.h"
 #include "level/BoxQueue.h"
+#include "level/Level.h"
 #include "level/LevelMode.h"
 #include "platform/assets/ObjectTree.h"
 #include "platform/audio/Audio.h"
@@ -21,7 +16,12 @@
 #include "platform/haptics/Haptics.h"
 #include "platform/sdk/Sdk.h"
 #include "platform/touch/TouchSimulator.h"
+#include "startup/Main.h"
 #include "support/EngineTest.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace Test {
 
@@ -45,11 +45,14 @@ protected:
     }
 
     void TearDown() override {
-        for (const std::string& error : log.Errors()) ADD_FAILURE() << "logged: " << error;
+        for (const std::string& error : log.Errors())
+            ADD_FAILURE() << "logged: " << error;
     }
 
     Zarel::Variables& Variables() { return *Zarel::Main::Instance()->Variables(); }
-    Zarel::LevelMode* Mode() { return Zarel::Main::Instance()->GameController()->GetGameMode<Zarel::LevelMode>(); }
+    Zarel::LevelMode* Mode() {
+        return Zarel::Main::Instance()->GameController()->GetGameMode<Zarel::LevelMode>();
+    }
 
     // Instantiates the template under the level, completes its flap tree and makes it
     // the current puzzle, framed by the camera.
@@ -71,16 +74,16 @@ protected:
     // portrait screen.
     void Frame() {
         Engine::BoundsBuilder all;
-        for (const auto* r : box->GetComponentsInChildren<Engine::MeshRenderer>()) all.Add(r->WorldBounds());
+        for (const auto* r : box->GetComponentsInChildren<Engine::MeshRenderer>())
+            all.Add(r->WorldBounds());
         const Engine::Bounds bounds = all.Result();
-        const Engine::Vector3 from =
-            bounds.center + glm::normalize(Engine::Vector3(0, 1.1f, -1)) * (glm::length(bounds.Size()) * 1.9f);
+        const Engine::Vector3 from = bounds.center + glm::normalize(Engine::Vector3(0, 1.1f, -1)) *
+                                                         (glm::length(bounds.Size()) * 1.9f);
         camera->transform()->SetPosition(from);
         camera->transform()->SetRotation(Engine::LookRotation(bounds.center - from));
     }
 
-    template <class T = Zarel::BoxSide>
-    T* Part(const std::string& name) const {
+    template <class T = Zarel::BoxSide> T* Part(const std::string& name) const {
         for (T* part : box->GetComponentsInChildren<T>(true))
             if (part->gameObject()->Name() == name) return part;
         ADD_FAILURE() << "no part " << name;
@@ -100,7 +103,9 @@ protected:
     }
 
     // The hinge's turn about its local x, in (-180, 180].
-    static float HingeAngle(const Zarel::BoxSide* side) { return AngleOf(side->RotateAxis()->LocalRotation()); }
+    static float HingeAngle(const Zarel::BoxSide* side) {
+        return AngleOf(side->RotateAxis()->LocalRotation());
+    }
     static float AngleOf(const Engine::Quaternion& turnAboutX) {
         const Engine::Vector3 e = Engine::EulerFromQuat(turnAboutX);
         // A turn about x alone reads as (180 - a, 180, 180) past the vertical.
@@ -109,18 +114,21 @@ protected:
     }
 
     // Every frame's hinge angle of each flap over `seconds`.
-    std::vector<std::vector<float>> TraceAngles(const std::vector<Zarel::BoxSide*>& sides, float seconds) {
+    std::vector<std::vector<float>> TraceAngles(const std::vector<Zarel::BoxSide*>& sides,
+                                                float seconds) {
         std::vector<std::vector<float>> traces(sides.size());
         for (int frame = 0; frame < static_cast<int>(seconds / FrameTime + 0.5f); ++frame) {
             Step();
-            for (std::size_t i = 0; i < sides.size(); ++i) traces[i].push_back(HingeAngle(sides[i]));
+            for (std::size_t i = 0; i < sides.size(); ++i)
+                traces[i].push_back(HingeAngle(sides[i]));
         }
         return traces;
     }
 
     static int Count(const std::string& sound) {
         const auto& played = Engine::Audio::Played();
-        return static_cast<int>(std::count_if(played.begin(), played.end(), [&](const auto& p) { return p.name == sound; }));
+        return static_cast<int>(std::count_if(played.begin(), played.end(),
+                                              [&](const auto& p) { return p.name == sound; }));
     }
     static int Count(Engine::HapticPreset preset) {
         const auto& played = Engine::Haptics::Played();

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <memory>
-
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/ObjectTree.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Runtime.h"
+
+#include <gtest/gtest.h>
+#include <memory>
 
 namespace Test {
 
@@ -20,7 +19,8 @@ protected:
     EngineTest() : assets(Engine::AssetDatabase::DefaultRoot()) { runtime.SetAssets(&assets); }
 
     void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) runtime.Step(FrameTime);
+        for (int i = 0; i < frames; ++i)
+            runtime.Step(FrameTime);
     }
     void StepSeconds(float seconds) { Step(static_cast<int>(seconds / FrameTime + 0.5f)); }
 

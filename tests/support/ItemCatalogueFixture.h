@@ -1,16 +1,15 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
-#include <nlohmann/json.hpp>
-
-#include "items/Item.h"
 #include "catalogue/ItemDB.h"
 #include "data/ItemGroupDefinition.h"
 #include "data/ItemRarity.h"
+#include "items/Item.h"
 #include "save/SaveGameModel.h"
 #include "support/EngineTest.h"
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 namespace Testing {
 
@@ -19,40 +18,44 @@ using Json = Engine::Json;
 // Template nodes for small catalogues made in tests. Rarities are named by their asset
 // ("common", "rare", "epic", "special"), room groups by theirs ("Living", "Kitchen", "Attic").
 inline Json PartNode(const std::string& name, bool active = true) {
-    return {{"name", name}, {"active", active}, {"components", Json::array({{{"type", "ItemPart"}}})}};
+    return {
+        {"name", name}, {"active", active}, {"components", Json::array({{{"type", "ItemPart"}}})}};
 }
 
-inline Json ItemNode(const std::string& name, const std::string& rarity, const std::vector<std::string>& partNames,
-                     bool noBuild = false) {
+inline Json ItemNode(const std::string& name, const std::string& rarity,
+                     const std::vector<std::string>& partNames, bool noBuild = false) {
     Json components = Json::array({{{"type", "Item"}, {"rarity", "@data/test/rarity/" + rarity}}});
     if (noBuild) components.push_back({{"type", "NoBuildItem"}});
     Json children = Json::array();
-    for (const std::string& part : partNames) children.push_back(PartNode(part));
+    for (const std::string& part : partNames)
+        children.push_back(PartNode(part));
     return {{"name", name}, {"components", components}, {"children", children}};
 }
 
-inline Json RoomNode(const std::string& name, const std::string& group, const std::vector<Json>& items,
-                     int itemsToOpenOverride = 0) {
+inline Json RoomNode(const std::string& name, const std::string& group,
+                     const std::vector<Json>& items, int itemsToOpenOverride = 0) {
     Json room = {{"type", "Room"}, {"itemsToOpenOverride", itemsToOpenOverride}};
     if (!group.empty()) room["group"] = "@data/test/group/" + group;
     return {{"name", name}, {"components", Json::array({room})}, {"children", items}};
 }
 
 inline Json HouseNode(const std::vector<Json>& rooms) {
-    return {{"name", "House"}, {"components", Json::array({{{"type", "House"}}})}, {"children", rooms}};
+    return {
+        {"name", "House"}, {"components", Json::array({{{"type", "House"}}})}, {"children", rooms}};
 }
 
 // Living: Sofa (common, 3 parts), Lamp (rare), Clock (epic); Kitchen: Fridge (common),
 // Kettle (rare); Attic: Chest (common).
 inline Json StandardHouse() {
-    return HouseNode({RoomNode("Living", "Living",
-                               {ItemNode("Sofa", "common", {"SofaSeat", "SofaBack", "SofaArm"}),
-                                ItemNode("Lamp", "rare", {"LampBase", "LampShade"}),
-                                ItemNode("Clock", "epic", {"ClockFace"})}),
-                      RoomNode("Kitchen", "Kitchen",
-                               {ItemNode("Fridge", "common", {"FridgeBody", "FridgeDoor"}),
-                                ItemNode("Kettle", "rare", {"KettleBody"})}),
-                      RoomNode("Attic", "Attic", {ItemNode("Chest", "common", {"ChestBox", "ChestLid"})})});
+    return HouseNode(
+        {RoomNode("Living", "Living",
+                  {ItemNode("Sofa", "common", {"SofaSeat", "SofaBack", "SofaArm"}),
+                   ItemNode("Lamp", "rare", {"LampBase", "LampShade"}),
+                   ItemNode("Clock", "epic", {"ClockFace"})}),
+         RoomNode("Kitchen", "Kitchen",
+                  {ItemNode("Fridge", "common", {"FridgeBody", "FridgeDoor"}),
+                   ItemNode("Kettle", "rare", {"KettleBody"})}),
+         RoomNode("Attic", "Attic", {ItemNode("Chest", "common", {"ChestBox", "ChestLid"})})});
 }
 
 // A fresh engine with the test rarities and room groups registered, able to make
@@ -61,16 +64,20 @@ class ItemCatalogueTest : public Test::EngineTest {
 protected:
     ItemCatalogueTest() {
         for (const char* rarity : {"common", "rare", "epic", "special"})
-            assets.AddRaw(std::string("data/test/rarity/") + rarity, {{"type", "ItemRarity"}, {"title", rarity}});
+            assets.AddRaw(std::string("data/test/rarity/") + rarity,
+                          {{"type", "ItemRarity"}, {"title", rarity}});
         for (const char* group : {"Living", "Kitchen", "Attic"})
-            assets.AddRaw(std::string("data/test/group/") + group, {{"type", "ItemGroupDefinition"}, {"title", group}});
+            assets.AddRaw(std::string("data/test/group/") + group,
+                          {{"type", "ItemGroupDefinition"}, {"title", group}});
     }
 
     // The catalogue over `house` and the three special items, not yet initialised.
     Zarel::ItemDB* MakeCatalogue(const Json& house, const std::string& name = "ItemDB",
-                                 const Json& bomb = ItemNode("Bomb", "special", {"BombPart"}, true)) {
+                                 const Json& bomb = ItemNode("Bomb", "special", {"BombPart"},
+                                                             true)) {
         assets.AddRaw("prefabs/test/" + name + "House", house);
-        assets.AddRaw("prefabs/test/CoinGems", ItemNode("CoinGems", "special", {"CoinGemsPart"}, true));
+        assets.AddRaw("prefabs/test/CoinGems",
+                      ItemNode("CoinGems", "special", {"CoinGemsPart"}, true));
         assets.AddRaw("prefabs/test/Wrench", ItemNode("Wrench", "special", {"WrenchPart"}, true));
         assets.AddRaw("prefabs/test/Bomb", bomb);
         assets.AddRaw("data/test/" + name, {{"type", "ItemDB"},
@@ -99,10 +106,12 @@ protected:
     }
 
     void OpenRooms(const std::vector<std::string>& rooms) {
-        for (const std::string& room : rooms) save.AddRoom(Zarel::RoomId(room));
+        for (const std::string& room : rooms)
+            save.AddRoom(Zarel::RoomId(room));
     }
     void Own(const std::vector<std::string>& items) {
-        for (const std::string& item : items) save.AddItem(Zarel::ItemId(item), true);
+        for (const std::string& item : items)
+            save.AddItem(Zarel::ItemId(item), true);
     }
 
     Zarel::SaveGameModel save;
@@ -116,7 +125,8 @@ inline std::vector<std::string> Texts(const std::vector<Zarel::RoomId>& ids) {
 }
 inline std::vector<std::string> Names(const std::vector<Zarel::Item*>& items) {
     std::vector<std::string> names;
-    for (const Zarel::Item* item : items) names.push_back(item->Id());
+    for (const Zarel::Item* item : items)
+        names.push_back(item->Id());
     return names;
 }
 

@@ -1,13 +1,9 @@
 #pragma once
 
-#include <optional>
-#include <string>
-
 #include "box/Box.h"
-#include "framework/UiManager.h"
-#include "ui/ZarelButton.h"
-#include "level/BoxQueue.h"
 #include "flow/GameStateValue.h"
+#include "framework/UiManager.h"
+#include "level/BoxQueue.h"
 #include "level/Level.h"
 #include "level/LevelMode.h"
 #include "platform/random/Random.h"
@@ -19,8 +15,12 @@
 #include "save/SaveGameManager.h"
 #include "support/EngineTest.h"
 #include "support/TempFolder.h"
-#include "ui/IngamePanel.h"
 #include "ui/BuildSubPanel.h"
+#include "ui/IngamePanel.h"
+#include "ui/ZarelButton.h"
+
+#include <optional>
+#include <string>
 
 namespace Test {
 
@@ -35,7 +35,8 @@ protected:
     }
 
     void TearDown() override {
-        for (const std::string& error : log.Errors()) ADD_FAILURE() << "logged: " << error;
+        for (const std::string& error : log.Errors())
+            ADD_FAILURE() << "logged: " << error;
     }
 
     // A save on level `level` whose backlog holds the given boxes, each with the first
@@ -43,7 +44,8 @@ protected:
     void WriteSave(int level, std::vector<std::string> boxes, Zarel::SaveData110 record = {}) {
         record.level = level;
         record.orderCount = std::max(record.orderCount, 1);
-        for (const std::string& boxId : boxes) record.backlog.emplace_back(Zarel::BoxId(boxId), "Sofa_Base");
+        for (const std::string& boxId : boxes)
+            record.backlog.emplace_back(Zarel::BoxId(boxId), "Sofa_Base");
         ASSERT_TRUE(Zarel::SaveGameFile(folder.Path()).Write(record));
     }
 
@@ -57,8 +59,12 @@ protected:
     Zarel::Level& TheLevel() { return *Mode().Level(); }
     Zarel::SaveGameManager& Save() { return *Zarel::SaveGameManager::Instance(); }
     Zarel::Base::UiManager& Ui() { return *Zarel::Base::UiManager::Instance(); }
-    Zarel::GameStateValue& State() { return *assets.Get<Zarel::GameStateValue>("data/values/gameState"); }
-    Zarel::BuildSubPanel* Build() { return Mode().IngamePanel()->GetSubPanel<Zarel::BuildSubPanel>(); }
+    Zarel::GameStateValue& State() {
+        return *assets.Get<Zarel::GameStateValue>("data/values/gameState");
+    }
+    Zarel::BuildSubPanel* Build() {
+        return Mode().IngamePanel()->GetSubPanel<Zarel::BuildSubPanel>();
+    }
 
     static bool Shows(const Zarel::Base::ZarelButton* button) {
         return button && button->gameObject()->ActiveInHierarchy();
@@ -71,7 +77,8 @@ protected:
     // Taps Open and waits until the box has arrived and takes taps.
     void OpenNextBox() {
         TapButton(Build()->OpenBtn());
-        for (int frame = 0; frame < 300 && !TheLevel().IsBoxPlayable(); ++frame) Step();
+        for (int frame = 0; frame < 300 && !TheLevel().IsBoxPlayable(); ++frame)
+            Step();
         ASSERT_TRUE(TheLevel().IsBoxPlayable());
         StepSeconds(1); // the puzzle camera arrives
     }

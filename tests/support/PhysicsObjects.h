@@ -1,12 +1,12 @@
 #pragma once
 
-#include <string>
-
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/scene/GameObject.h"
+
+#include <string>
 
 namespace Test {
 
@@ -20,8 +20,10 @@ C* MakeCollider(const std::string& name, const Engine::Vector3& position,
     return go->AddComponent<C>();
 }
 
-inline Engine::BoxCollider* MakeBox(const std::string& name, const Engine::Vector3& position, const Engine::Vector3& size,
-                                    const Engine::Quaternion& rotation = Engine::IdentityRotation(), int layer = 0) {
+inline Engine::BoxCollider* MakeBox(const std::string& name, const Engine::Vector3& position,
+                                    const Engine::Vector3& size,
+                                    const Engine::Quaternion& rotation = Engine::IdentityRotation(),
+                                    int layer = 0) {
     auto* box = MakeCollider<Engine::BoxCollider>(name, position, rotation, layer);
     box->SetSize(size);
     return box;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <optional>
-
 #include "box/Box.h"
 #include "box/BoxSolver.h"
 #include "box/FreePartBounce.h"
 #include "box/Styrofoam.h"
 #include "support/BoxScene.h"
+
+#include <optional>
 
 namespace Test {
 
@@ -15,9 +15,13 @@ namespace Test {
 class PlayedBox : public BoxScene {
 protected:
     // The level's holder of freed parts.
-    Zarel::FreePartBounce* Bounce() const { return level->GetComponentInChildren<Zarel::FreePartBounce>(); }
+    Zarel::FreePartBounce* Bounce() const {
+        return level->GetComponentInChildren<Zarel::FreePartBounce>();
+    }
 
-    std::optional<Engine::Vector3> FoamPoint() const { return Zarel::BoxSolver::VisibleFoamPoint(*box); }
+    std::optional<Engine::Vector3> FoamPoint() const {
+        return Zarel::BoxSolver::VisibleFoamPoint(*box);
+    }
 
     bool TapFoam() {
         const std::optional<Engine::Vector3> point = FoamPoint();

@@ -22,7 +22,8 @@ inline Zarel::SaveData110 FullSave() {
     record.buildSlots = {Zarel::SlotData(Zarel::ItemId("Sofa"), {0, 1, 3}), std::nullopt,
                          Zarel::SlotData(Zarel::ItemId("FloorLamp"), {})};
     record.freePart = "Sofa_Part2";
-    record.backlog = {{Zarel::BoxId("ShippingSmall"), "Lamp_Part0"}, {Zarel::BoxId("LongBox"), "Sofa_Part2"}};
+    record.backlog = {{Zarel::BoxId("ShippingSmall"), "Lamp_Part0"},
+                      {Zarel::BoxId("LongBox"), "Sofa_Part2"}};
     record.openRooms = {"Room_Living", "Room_Garage"};
     record.items = {"Chair", "Table"};
     record.roomDecorations = {Zarel::RoomDecorationSaveData(Zarel::RoomId("Room_Living"))};

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "platform/save/JsonFile.h"
+#include "save/SaveGameFile.h"
+
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
-
-#include "platform/save/JsonFile.h"
-#include "save/SaveGameFile.h"
 
 namespace Testing {
 

@@ -4,13 +4,11 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <string>
 #include <string_view>
-#include <vector>
-
 #include <unistd.h>
-
-#include <gtest/gtest.h>
+#include <vector>
 
 namespace Testing {
 
@@ -21,11 +19,14 @@ public:
     TempFolder() {
         static int counter = 0;
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        const std::string name = test ? std::string(test->test_suite_name()) + "-" + test->name() : "bench";
+        const std::string name =
+            test ? std::string(test->test_suite_name()) + "-" + test->name() : "bench";
         std::string safe;
-        for (char c : name) safe += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        path = std::filesystem::temp_directory_path() /
-               ("boxwright-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" + safe);
+        for (char c : name)
+            safe += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        path =
+            std::filesystem::temp_directory_path() / ("boxwright-" + std::to_string(::getpid()) +
+                                                      "-" + std::to_string(counter++) + "-" + safe);
         std::filesystem::remove_all(path);
         std::filesystem::create_directories(path);
     }

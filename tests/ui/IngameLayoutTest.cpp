@@ -1,5 +1,3 @@
-#include <nlohmann/json.hpp>
-
 #include "platform/camera/Screen.h"
 #include "platform/ui/Rect.h"
 #include "support/CaseName.h"
@@ -14,6 +12,7 @@
 #include "ui/TokenCounter.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 

@@ -1,8 +1,8 @@
 #include "ui/IngamePanel.h"
 
-#include <gtest/gtest.h>
-
 #include "support/CaseName.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -19,7 +19,8 @@ class TokenPacing : public ::testing::TestWithParam<TokenCase> {};
 
 TEST_P(TokenPacing, FromTheFirstTokenLevelEveryIntervalWhileTheMachineIsOn) {
     const TokenCase& c = GetParam();
-    EXPECT_EQ(Zarel::IngamePanel::LevelEarnsToken(c.level, c.first, c.interval, c.nineSlot), c.earns);
+    EXPECT_EQ(Zarel::IngamePanel::LevelEarnsToken(c.level, c.first, c.interval, c.nineSlot),
+              c.earns);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, TokenPacing,

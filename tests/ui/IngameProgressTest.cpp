@@ -1,5 +1,3 @@
-#include <nlohmann/json.hpp>
-
 #include "platform/ui/UiText.h"
 #include "support/CaseName.h"
 #include "support/LevelScene.h"
@@ -13,6 +11,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 

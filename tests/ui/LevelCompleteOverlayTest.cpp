@@ -1,14 +1,13 @@
-#include <nlohmann/json.hpp>
-
 #include "ui/LevelCompleteOverlay.h"
-
-#include <gtest/gtest.h>
 
 #include "bot/AutoplayBot.h"
 #include "monetisation/ZarelAds.h"
 #include "platform/sdk/Adverts.h"
 #include "support/CaseName.h"
 #include "support/LevelScene.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -28,8 +27,10 @@ TEST_P(ClaimPaid, TheTopUpLevelLeavesThePlayerWithSevenHundredFifty) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Claims, ClaimPaid,
-                         ::testing::Values(ClaimCase{"TopUp", 6, 100, 20, 650}, ClaimCase{"DoubledNotTopped", 6, 740, 40, 40},
-                                           ClaimCase{"OtherLevel", 7, 100, 20, 20}, ClaimCase{"Rich", 6, 2000, 20, 20}),
+                         ::testing::Values(ClaimCase{"TopUp", 6, 100, 20, 650},
+                                           ClaimCase{"DoubledNotTopped", 6, 740, 40, 40},
+                                           ClaimCase{"OtherLevel", 7, 100, 20, 20},
+                                           ClaimCase{"Rich", 6, 2000, 20, 20}),
                          Testing::CaseName());
 
 } // namespace
@@ -48,11 +49,12 @@ TEST_P(TimingGame, TheCloserToTheCentreTheMoreItPays) {
     EXPECT_EQ(Zarel::LevelCompleteOverlay::TimingMultiplier(GetParam().x), GetParam().multiplier);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stops, TimingGame,
-                         ::testing::Values(TimingCase{"Centre", 0, 5}, TimingCase{"InsideFifty", -49.9f, 5},
-                                           TimingCase{"OnFifty", 50, 3}, TimingCase{"Hundred", 100, 3},
-                                           TimingCase{"OnHundredFifty", 150, 2}, TimingCase{"FarLeft", -160, 2}),
-                         Testing::CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Stops, TimingGame,
+    ::testing::Values(TimingCase{"Centre", 0, 5}, TimingCase{"InsideFifty", -49.9f, 5},
+                      TimingCase{"OnFifty", 50, 3}, TimingCase{"Hundred", 100, 3},
+                      TimingCase{"OnHundredFifty", 150, 2}, TimingCase{"FarLeft", -160, 2}),
+    Testing::CaseName());
 
 TEST(LevelCompleteOffers, EveryThirdLevelOffersTimingWhenAVideoIsReady) {
     EXPECT_TRUE(Zarel::LevelCompleteOverlay::OffersTiming(9, true, false));
@@ -78,14 +80,18 @@ protected:
         Zarel::AutoplayLevel played;
         EXPECT_TRUE(player.PlayLevel(played));
         auto* claim = Ui().GetOverlay<Zarel::LevelCompleteOverlay>();
-        for (int frame = 0; frame < 300 && !Shows(claim->ClaimBtn()); ++frame) Step();
+        for (int frame = 0; frame < 300 && !Shows(claim->ClaimBtn()); ++frame)
+            Step();
         return *claim;
     }
     // The interstitials the SDK was asked to show for the placement.
     int Requests(const std::string& placement) {
         int count = 0;
         for (const Engine::AdvertInfo& advert : sdk.adverts.ShowRequests())
-            count += advert.kind == Engine::AdvertKind::Interstitial && advert.placement == placement ? 1 : 0;
+            count +=
+                advert.kind == Engine::AdvertKind::Interstitial && advert.placement == placement
+                    ? 1
+                    : 0;
         return count;
     }
 };
@@ -105,14 +111,16 @@ struct AfterLevelCase {
     int requests;
 };
 
-class AfterLevelAdvert : public LevelCompleteOverlayTest, public ::testing::WithParamInterface<AfterLevelCase> {};
+class AfterLevelAdvert : public LevelCompleteOverlayTest,
+                         public ::testing::WithParamInterface<AfterLevelCase> {};
 
 TEST_P(AfterLevelAdvert, IsAskedForByTheClaimWhenTheConfigurationSaysSo) {
     Zarel::LevelCompleteOverlay& claim = PlayToTheClaim(4, GetParam().isConfig);
     const int money = Save().Money();
     const int amount = claim.TotalAmount();
     ASSERT_EQ(Requests("LvlComplete"), 0);
-    const Engine::Vector2 at = claim.ClaimBtn()->GetComponent<Engine::UiRect>()->ScreenRect().Center();
+    const Engine::Vector2 at =
+        claim.ClaimBtn()->GetComponent<Engine::UiRect>()->ScreenRect().Center();
     TapButton(claim.ClaimBtn());
     Step(2);
     fingers.Tap(at); // a second tap where the button was pays nothing more
@@ -123,7 +131,8 @@ TEST_P(AfterLevelAdvert, IsAskedForByTheClaimWhenTheConfigurationSaysSo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Configurations, AfterLevelAdvert,
-                         ::testing::Values(AfterLevelCase{"BeforeOnly", 0, 0}, AfterLevelCase{"AfterOnly", 1, 1},
+                         ::testing::Values(AfterLevelCase{"BeforeOnly", 0, 0},
+                                           AfterLevelCase{"AfterOnly", 1, 1},
                                            AfterLevelCase{"BeforeAndAfter", 2, 1}),
                          Testing::CaseName());
 

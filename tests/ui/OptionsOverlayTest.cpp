@@ -1,7 +1,5 @@
 #include "ui/OptionsOverlay.h"
 
-#include <gtest/gtest.h>
-
 #include "monetisation/ZarelAds.h"
 #include "platform/audio/Audio.h"
 #include "platform/haptics/Haptics.h"
@@ -11,6 +9,8 @@
 #include "support/CaseName.h"
 #include "support/LevelScene.h"
 #include "ui/OptionsToggle.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -61,7 +61,8 @@ TEST_F(OptionsOverlayTest, SavedSettingsApplyAtStartUpBeforeTheOptionsAreOpened)
     EXPECT_TRUE(Engine::Audio::Muted());
     EXPECT_FALSE(Engine::Haptics::Enabled());
     Zarel::OptionsOverlay& options = Open();
-    EXPECT_FALSE(Switch<Zarel::SoundToggle>(options).IsOn()) << "the switch shows the saved setting";
+    EXPECT_FALSE(Switch<Zarel::SoundToggle>(options).IsOn())
+        << "the switch shows the saved setting";
 }
 
 struct RegionCase {
@@ -70,7 +71,8 @@ struct RegionCase {
     friend void PrintTo(const RegionCase& c, std::ostream* out) { *out << c.name; }
 };
 
-class PrivacyButtonTest : public OptionsOverlayTest, public ::testing::WithParamInterface<RegionCase> {};
+class PrivacyButtonTest : public OptionsOverlayTest,
+                          public ::testing::WithParamInterface<RegionCase> {};
 
 TEST_P(PrivacyButtonTest, ThePrivacyButtonIsThereOnlyInProtectedRegionsAndOpensTheSettings) {
     sdk.consent.SetProtectedRegion(GetParam().isProtected);
@@ -84,7 +86,8 @@ TEST_P(PrivacyButtonTest, ThePrivacyButtonIsThereOnlyInProtectedRegionsAndOpensT
 }
 
 INSTANTIATE_TEST_SUITE_P(Regions, PrivacyButtonTest,
-                         ::testing::Values(RegionCase{"Protected", true}, RegionCase{"Elsewhere", false}),
+                         ::testing::Values(RegionCase{"Protected", true},
+                                           RegionCase{"Elsewhere", false}),
                          Testing::CaseName());
 
 TEST_F(OptionsOverlayTest, RestoringWithoutNoAdsLeavesTheButtonAndTheAdvertsAsTheyWere) {

@@ -1,12 +1,11 @@
-#include <nlohmann/json.hpp>
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include "orders/OrderData.h"
 #include "support/LevelScene.h"
 #include "ui/OrderButton.h"
 #include "ui/OrderOverlay.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 

@@ -1,12 +1,11 @@
-#include <nlohmann/json.hpp>
-
-#include <gtest/gtest.h>
-
 #include "monetisation/ZarelAds.h"
 #include "platform/sdk/Sdk.h"
 #include "support/LevelScene.h"
 #include "ui/CoinsForRv.h"
 #include "ui/NoAdsPurchaseButton.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -14,7 +13,9 @@ class PurchaseTest : public Test::LevelScene {
 protected:
     PurchaseTest() { sdk.store.Initialize(); }
 
-    Zarel::NoAdsPurchaseButton* NoAds() { return Build()->GetComponentInChildren<Zarel::NoAdsPurchaseButton>(true); }
+    Zarel::NoAdsPurchaseButton* NoAds() {
+        return Build()->GetComponentInChildren<Zarel::NoAdsPurchaseButton>(true);
+    }
     Zarel::CoinsForRv* Coins() { return Build()->GetComponentInChildren<Zarel::CoinsForRv>(true); }
     Zarel::ZarelAds& Ads() { return *Zarel::ZarelAds::Game(); }
     void PlayAdvertOut() { StepSeconds(Engine::Adverts::DefaultSeconds + 0.5f); }
@@ -62,7 +63,8 @@ TEST_F(PurchaseTest, PurchasesAndTheirRefusalsAreReported) {
     for (const Engine::AnalyticsEvent& e : sdk.analytics.Events())
         if (e.kind == Engine::AnalyticsEventKind::Purchase) reported.push_back(e.name);
     const std::string product = Engine::Store::DefaultNoAdsProduct;
-    EXPECT_EQ(reported, (std::vector<std::string>{"Purchase:Failed:" + product, "Purchase:Succeeded:" + product}));
+    EXPECT_EQ(reported, (std::vector<std::string>{"Purchase:Failed:" + product,
+                                                  "Purchase:Succeeded:" + product}));
 }
 
 TEST_F(PurchaseTest, AVideoForCoinsPaysOnceAndTheButtonStaysOffUntilShownAgain) {

@@ -1,11 +1,10 @@
-#include <nlohmann/json.hpp>
-
 #include "ui/RateOverlay.h"
-
-#include <gtest/gtest.h>
 
 #include "support/CaseName.h"
 #include "support/LevelScene.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -17,7 +16,8 @@ struct AnswerCase {
     friend void PrintTo(const AnswerCase& c, std::ostream* out) { *out << c.name; }
 };
 
-class RateOverlayTest : public Test::LevelScene, public ::testing::WithParamInterface<AnswerCase> {};
+class RateOverlayTest : public Test::LevelScene,
+                        public ::testing::WithParamInterface<AnswerCase> {};
 
 TEST_P(RateOverlayTest, EitherAnswerIsRememberedAndClosesThePrompt) {
     if (GetParam().reviewFails) sdk.remoteVariables.SetOverride("SDK_REVIEW_FAILS", true);
@@ -34,7 +34,8 @@ TEST_P(RateOverlayTest, EitherAnswerIsRememberedAndClosesThePrompt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, RateOverlayTest,
-                         ::testing::Values(AnswerCase{"RateNow", true, false, 1}, AnswerCase{"Later", false, false, 0},
+                         ::testing::Values(AnswerCase{"RateNow", true, false, 1},
+                                           AnswerCase{"Later", false, false, 0},
                                            AnswerCase{"RateNowWithoutAReview", true, true, 0}),
                          Testing::CaseName());
 

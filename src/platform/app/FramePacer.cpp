@@ -6,7 +6,8 @@ namespace Engine {
 
 FramePacer::FramePacer(int framesPerSecond)
     : frequency(SDL_GetPerformanceFrequency()),
-      frameTicks(frequency / static_cast<std::uint64_t>(framesPerSecond > 0 ? framesPerSecond : 60)) {}
+      frameTicks(frequency /
+                 static_cast<std::uint64_t>(framesPerSecond > 0 ? framesPerSecond : 60)) {}
 
 float FramePacer::Measure() {
     const std::uint64_t now = SDL_GetPerformanceCounter();

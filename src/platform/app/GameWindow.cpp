@@ -1,7 +1,5 @@
 #include "platform/app/GameWindow.h"
 
-#include <SDL.h>
-
 #include "platform/camera/Screen.h"
 #include "platform/image/Png.h"
 #include "platform/log/Log.h"
@@ -10,12 +8,16 @@
 #include "platform/scene/Application.h"
 #include "platform/scene/Runtime.h"
 
+#include <SDL.h>
+
 namespace Engine {
 namespace {
 
 constexpr int ScriptedTapHoldFrames = 2;
 
-void* GlProcAddress(const char* name) { return SDL_GL_GetProcAddress(name); }
+void* GlProcAddress(const char* name) {
+    return SDL_GL_GetProcAddress(name);
+}
 
 void PushMouseButton(std::uint32_t windowId, const ScriptedTap& tap, bool down) {
     SDL_Event e{};
@@ -75,7 +77,8 @@ bool GameWindow::CreateContext() {
         int profile, major, minor;
         bool embedded;
     };
-    for (const Attempt a : {Attempt{SDL_GL_CONTEXT_PROFILE_ES, 3, 0, true}, Attempt{SDL_GL_CONTEXT_PROFILE_CORE, 3, 3, false}}) {
+    for (const Attempt a : {Attempt{SDL_GL_CONTEXT_PROFILE_ES, 3, 0, true},
+                            Attempt{SDL_GL_CONTEXT_PROFILE_CORE, 3, 3, false}}) {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, a.profile);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, a.major);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, a.minor);
@@ -83,8 +86,8 @@ bool GameWindow::CreateContext() {
         SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
         if (window) SDL_DestroyWindow(window);
         // A window belongs to the GL library it was made for, so each attempt makes its own.
-        window = SDL_CreateWindow("Boxwright", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, DefaultWidth,
-                                  DefaultHeight, flags);
+        window = SDL_CreateWindow("Boxwright", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  DefaultWidth, DefaultHeight, flags);
         if (!window) {
             Log::Error(std::string("cannot open the game window: ") + SDL_GetError());
             return false;
@@ -97,7 +100,8 @@ bool GameWindow::CreateContext() {
             continue;
         }
         GlProgram::SetEmbedded(a.embedded);
-        Log::Info(std::string("window: ") + reinterpret_cast<const char*>(gl::GetString(GL_VERSION)) + " on " +
+        Log::Info(std::string("window: ") +
+                  reinterpret_cast<const char*>(gl::GetString(GL_VERSION)) + " on " +
                   reinterpret_cast<const char*>(gl::GetString(GL_RENDERER)));
         return true;
     }
@@ -105,7 +109,9 @@ bool GameWindow::CreateContext() {
     return false;
 }
 
-std::uint32_t GameWindow::WindowId() const { return window ? SDL_GetWindowID(window) : 0; }
+std::uint32_t GameWindow::WindowId() const {
+    return window ? SDL_GetWindowID(window) : 0;
+}
 
 void GameWindow::UpdateMetrics() {
     int w = 0, h = 0, pw = 0, ph = 0;
@@ -142,20 +148,29 @@ void GameWindow::HandleWindowEvent(const SDL_Event& e) {
     if (e.type == SDL_APP_DIDENTERFOREGROUND) setPaused(false);
     if (e.type != SDL_WINDOWEVENT) return;
     switch (e.window.event) {
-    case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateMetrics(); break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        UpdateMetrics();
+        break;
     case SDL_WINDOWEVENT_MINIMIZED:
-    case SDL_WINDOWEVENT_HIDDEN: setPaused(true); break;
+    case SDL_WINDOWEVENT_HIDDEN:
+        setPaused(true);
+        break;
     case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_SHOWN: setPaused(false); break;
-    default: break;
+    case SDL_WINDOWEVENT_SHOWN:
+        setPaused(false);
+        break;
+    default:
+        break;
     }
 }
 
 void GameWindow::PollEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-        if (e.type == SDL_QUIT) closed = true;
-        else if (!input.Handle(e, metrics)) HandleWindowEvent(e);
+        if (e.type == SDL_QUIT)
+            closed = true;
+        else if (!input.Handle(e, metrics))
+            HandleWindowEvent(e);
     }
 }
 

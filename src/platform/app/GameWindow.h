@@ -1,15 +1,15 @@
 #pragma once
 
-#include <cstdint>
-#include <filesystem>
-#include <memory>
-#include <vector>
-
 #include "platform/app/FramePacer.h"
 #include "platform/app/SdlInput.h"
 #include "platform/headless/LaunchOptions.h"
 #include "platform/image/Image.h"
 #include "platform/render/Renderer.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <vector>
 
 struct SDL_Window;
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/math/Math.h"
+
 #include <cstdint>
 #include <map>
-
-#include "platform/math/Math.h"
 
 union SDL_Event;
 

@@ -1,13 +1,12 @@
 #include "platform/assets/AssetDatabase.h"
 
-#include <fstream>
-#include <sstream>
-
-#include <nlohmann/json.hpp>
-
 #include "platform/assets/ObjectTree.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Runtime.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
 
 namespace Engine {
 namespace {
@@ -24,7 +23,8 @@ bool IsSafeAssetPath(const std::string& path) {
 
 class AssetContext final : public LoadContext {
 public:
-    AssetContext(AssetDatabase& database, std::string sourceName) : db(database), source(std::move(sourceName)) {}
+    AssetContext(AssetDatabase& database, std::string sourceName)
+        : db(database), source(std::move(sourceName)) {}
     void Error(const std::string& field, const std::string& message) override {
         Log::Error(source + ": " + field + ": " + message);
     }
@@ -90,7 +90,8 @@ Asset* AssetDatabase::FindAsset(const std::string& path) {
 Asset* AssetDatabase::LoadAsset(const std::string& path) {
     const Json* node = Raw(path);
     if (!node) return nullptr;
-    const std::string typeName = node->is_object() ? node->value("type", std::string()) : std::string();
+    const std::string typeName =
+        node->is_object() ? node->value("type", std::string()) : std::string();
     const TypeInfo* type = TypeRegistry::Find(typeName);
     if (!type || type->kind != TypeKind::Asset || !type->create) {
         Log::Error(path + ": unknown asset type \"" + typeName + "\"");
@@ -135,7 +136,8 @@ Object* AssetDatabase::Resolve(const std::string& reference) {
     }
     GameObject* templateRoot = Template(path);
     if (!templateRoot || (inside.empty() && typeName.empty())) return templateRoot;
-    return ObjectTree::FindInTree(templateRoot, "#" + inside + (typeName.empty() ? "" : ":" + typeName));
+    return ObjectTree::FindInTree(templateRoot,
+                                  "#" + inside + (typeName.empty() ? "" : ":" + typeName));
 }
 
 std::vector<std::string> AssetDatabase::List(const std::string& folder) const {
@@ -145,7 +147,8 @@ std::vector<std::string> AssetDatabase::List(const std::string& folder) const {
     for (auto it = std::filesystem::recursive_directory_iterator(dir, ec);
          !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
         if (it->path().extension() != ".json") continue;
-        std::string rel = std::filesystem::relative(it->path(), root).replace_extension().generic_string();
+        std::string rel =
+            std::filesystem::relative(it->path(), root).replace_extension().generic_string();
         out.push_back(rel);
     }
     std::sort(out.begin(), out.end());

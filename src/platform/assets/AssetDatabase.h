@@ -1,12 +1,12 @@
 #pragma once
 
+#include "platform/assets/Asset.h"
+#include "platform/reflect/JsonFields.h"
+
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
-
-#include "platform/assets/Asset.h"
-#include "platform/reflect/JsonFields.h"
 
 namespace Engine {
 

@@ -1,12 +1,11 @@
 #include "platform/assets/ObjectTree.h"
 
-#include <vector>
-
-#include <nlohmann/json.hpp>
-
 #include "platform/assets/AssetDatabase.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Runtime.h"
+
+#include <nlohmann/json.hpp>
+#include <vector>
 
 namespace Engine {
 namespace {
@@ -20,7 +19,8 @@ Object* FindComponentNamed(GameObject* go, const std::string& typeName) {
 // Collects the tree's own references until every node exists.
 class TreeContext final : public LoadContext {
 public:
-    TreeContext(AssetDatabase* database, std::string sourceName) : db(database), source(std::move(sourceName)) {}
+    TreeContext(AssetDatabase* database, std::string sourceName)
+        : db(database), source(std::move(sourceName)) {}
 
     void Error(const std::string& field, const std::string& message) override {
         Log::Error(source + ": " + where + field + ": " + message);
@@ -81,7 +81,8 @@ void ReadTransform(const Json& node, Transform& t, TreeContext& ctx) {
 }
 
 void ReadObjectHeader(const Json& node, GameObject& go, TreeContext& ctx) {
-    if (auto it = node.find("name"); it != node.end() && it->is_string()) go.SetName(it->get<std::string>());
+    if (auto it = node.find("name"); it != node.end() && it->is_string())
+        go.SetName(it->get<std::string>());
     if (auto it = node.find("active"); it != node.end()) {
         bool active = true;
         ReadField(*it, active, ctx, "active");
@@ -92,22 +93,26 @@ void ReadObjectHeader(const Json& node, GameObject& go, TreeContext& ctx) {
         ReadField(*it, layer, ctx, "layer");
         go.SetLayer(layer);
     }
-    if (auto it = node.find("transform"); it != node.end()) ReadTransform(*it, *go.transform(), ctx);
+    if (auto it = node.find("transform"); it != node.end())
+        ReadTransform(*it, *go.transform(), ctx);
 }
 
 } // namespace
 
 class SceneLoader {
 public:
-    static GameObject* BuildNode(const Json& node, Scene& scene, Transform* parent, AssetDatabase* db,
-                                 TreeContext& ctx) {
+    static GameObject* BuildNode(const Json& node, Scene& scene, Transform* parent,
+                                 AssetDatabase* db, TreeContext& ctx) {
         if (!node.is_object()) {
             ctx.Error("", "an object node must be a JSON object");
             return nullptr;
         }
         GameObject* go = nullptr;
         if (auto it = node.find("prefab"); it != node.end()) {
-            GameObject* source = it->is_string() && db ? dynamic_cast<GameObject*>(db->Resolve(it->get<std::string>())) : nullptr;
+            GameObject* source =
+                it->is_string() && db
+                    ? dynamic_cast<GameObject*>(db->Resolve(it->get<std::string>()))
+                    : nullptr;
             if (!source) {
                 ctx.Error("prefab", "missing template " + it->dump());
                 return nullptr;
@@ -123,7 +128,8 @@ public:
         ctx.where = outer + go->Name() + "/";
         ReadComponents(node, *go, ctx);
         if (auto it = node.find("children"); it != node.end() && it->is_array())
-            for (const Json& child : *it) BuildNode(child, scene, go->transform(), db, ctx);
+            for (const Json& child : *it)
+                BuildNode(child, scene, go->transform(), db, ctx);
         ctx.where = outer;
         return go;
     }
@@ -137,14 +143,16 @@ private:
             return;
         }
         for (const Json& entry : *it) {
-            const std::string typeName = entry.is_object() ? entry.value("type", std::string()) : std::string();
+            const std::string typeName =
+                entry.is_object() ? entry.value("type", std::string()) : std::string();
             const TypeInfo* type = TypeRegistry::Find(typeName);
             if (!type || type->kind != TypeKind::Component || !type->create) {
                 ctx.Error("components", "unknown component type \"" + typeName + "\"");
                 continue;
             }
             std::unique_ptr<Object> made = type->create();
-            Component* c = go.Attach(std::unique_ptr<Component>(static_cast<Component*>(made.release())), false);
+            Component* c = go.Attach(
+                std::unique_ptr<Component>(static_cast<Component*>(made.release())), false);
             type->load(*c, entry, ctx);
         }
     }
@@ -175,8 +183,8 @@ Object* ObjectTree::FindInTree(GameObject* root, const std::string& reference) {
 
 class ObjectCloner {
 public:
-    static GameObject* CopyNode(const GameObject& from, Scene& scene, Transform* parent, RemapTable& map,
-                                std::vector<Component*>& made) {
+    static GameObject* CopyNode(const GameObject& from, Scene& scene, Transform* parent,
+                                RemapTable& map, std::vector<Component*>& made) {
         GameObject* to = Runtime::Current().NewObject(from.Name(), &scene);
         to->activeInHierarchy = false;
         to->activeSelf = from.activeSelf;
@@ -197,12 +205,14 @@ public:
             }
             std::unique_ptr<Object> fresh = type->create();
             type->copy(*c, *fresh);
-            Component* copy = to->Attach(std::unique_ptr<Component>(static_cast<Component*>(fresh.release())), false);
+            Component* copy = to->Attach(
+                std::unique_ptr<Component>(static_cast<Component*>(fresh.release())), false);
             copy->SetName(c->Name());
             map[c.get()] = copy;
             made.push_back(copy);
         }
-        for (Transform* child : from.transform()->Children()) CopyNode(*child->gameObject(), scene, &t, map, made);
+        for (Transform* child : from.transform()->Children())
+            CopyNode(*child->gameObject(), scene, &t, map, made);
         return to;
     }
 };
@@ -211,7 +221,8 @@ GameObject* ObjectTree::Copy(const GameObject& original, Scene& scene, Transform
     RemapTable map;
     std::vector<Component*> made;
     GameObject* root = ObjectCloner::CopyNode(original, scene, parent, map, made);
-    for (Component* c : made) c->Type()->remap(*c, map);
+    for (Component* c : made)
+        c->Type()->remap(*c, map);
     return root;
 }
 
@@ -223,8 +234,8 @@ GameObject* Instantiate(const GameObject& original, Transform* parent) {
     return copy;
 }
 
-GameObject* Instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation,
-                        Transform* parent) {
+GameObject* Instantiate(const GameObject& original, const Vector3& position,
+                        const Quaternion& rotation, Transform* parent) {
     Runtime& rt = Runtime::Current();
     Scene& scene = parent ? *parent->gameObject()->GetScene() : rt.ActiveScene();
     GameObject* copy = ObjectTree::Copy(original, scene, parent);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "platform/reflect/JsonFields.h"
+
+#include <string>
 
 namespace Engine {
 
@@ -37,11 +37,10 @@ public:
 
 // Copies a template (or any object) into the live scene and wakes the copy.
 GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr);
-GameObject* Instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation,
-                        Transform* parent = nullptr);
+GameObject* Instantiate(const GameObject& original, const Vector3& position,
+                        const Quaternion& rotation, Transform* parent = nullptr);
 
-template <class T>
-T* Instantiate(const T& originalComponent, Transform* parent = nullptr) {
+template <class T> T* Instantiate(const T& originalComponent, Transform* parent = nullptr) {
     GameObject* copy = Instantiate(*originalComponent.gameObject(), parent);
     return copy ? copy->GetComponent<T>() : nullptr;
 }

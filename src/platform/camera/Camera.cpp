@@ -1,10 +1,10 @@
 #include "platform/camera/Camera.h"
 
-#include <cmath>
-
 #include "platform/camera/Screen.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/scene/Runtime.h"
+
+#include <cmath>
 
 namespace Engine {
 
@@ -22,7 +22,9 @@ Camera* Camera::Main() {
     return best;
 }
 
-float Camera::Aspect() const { return Screen::Aspect(); }
+float Camera::Aspect() const {
+    return Screen::Aspect();
+}
 
 Matrix4 Camera::ViewMatrix() const {
     // World to camera space, then flip z so the camera looks down -z as OpenGL expects.
@@ -44,19 +46,20 @@ Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
 
 Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
     const Vector3 v = WorldToViewportPoint(world);
-    return {v.x * static_cast<float>(Screen::Width()), v.y * static_cast<float>(Screen::Height()), v.z};
+    return {v.x * static_cast<float>(Screen::Width()), v.y * static_cast<float>(Screen::Height()),
+            v.z};
 }
 
 Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
     const float tanHalf = std::tan(fieldOfView * Deg2Rad * 0.5f);
-    const Vector3 local{(viewport.x * 2 - 1) * tanHalf * Aspect() * viewport.z, (viewport.y * 2 - 1) * tanHalf * viewport.z,
-                        viewport.z};
+    const Vector3 local{(viewport.x * 2 - 1) * tanHalf * Aspect() * viewport.z,
+                        (viewport.y * 2 - 1) * tanHalf * viewport.z, viewport.z};
     return transform()->Position() + transform()->Rotation() * local;
 }
 
 Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
-    return ViewportToWorldPoint({screen.x / static_cast<float>(Screen::Width()), screen.y / static_cast<float>(Screen::Height()),
-                                 screen.z});
+    return ViewportToWorldPoint({screen.x / static_cast<float>(Screen::Width()),
+                                 screen.y / static_cast<float>(Screen::Height()), screen.z});
 }
 
 Ray Camera::ViewportPointToRay(const Vector2& viewport) const {
@@ -66,7 +69,8 @@ Ray Camera::ViewportPointToRay(const Vector2& viewport) const {
 }
 
 Ray Camera::ScreenPointToRay(const Vector2& screen) const {
-    return ViewportPointToRay({screen.x / static_cast<float>(Screen::Width()), screen.y / static_cast<float>(Screen::Height())});
+    return ViewportPointToRay({screen.x / static_cast<float>(Screen::Width()),
+                               screen.y / static_cast<float>(Screen::Height())});
 }
 
 } // namespace Engine

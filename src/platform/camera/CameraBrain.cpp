@@ -1,11 +1,11 @@
 #include "platform/camera/CameraBrain.h"
 
-#include <algorithm>
-
 #include "platform/camera/Camera.h"
 #include "platform/camera/CameraRig.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/scene/GameObject.h"
+
+#include <algorithm>
 
 namespace Engine {
 
@@ -13,7 +13,9 @@ ENGINE_REGISTER_COMPONENT(CameraBrain)
 
 namespace {
 // Zero slope at both ends, as a blend curve should have.
-float EaseInOut(float t) { return t * t * (3 - 2 * t); }
+float EaseInOut(float t) {
+    return t * t * (3 - 2 * t);
+}
 } // namespace
 
 void CameraBrain::OnEnable() {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include "platform/math/Math.h"
 #include "platform/scene/Runtime.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace Engine {
 
@@ -18,7 +18,7 @@ struct Impulse {
     float strength = 1;
     float duration = 0.3f;
     float frequency = 12;
-    float impactRadius = 100;        // full strength this close to the listener
+    float impactRadius = 100;         // full strength this close to the listener
     float dissipationDistance = 1000; // fading to nothing over this much farther
     double startTime = 0;
 

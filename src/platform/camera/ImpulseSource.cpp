@@ -20,6 +20,8 @@ void ImpulseSource::GenerateImpulseAt(const Vector3& position, const Vector3& ve
     CameraRig::Current().AddImpulse(impulse);
 }
 
-void ImpulseSource::GenerateImpulse(const Vector3& velocity) { GenerateImpulseAt(transform()->Position(), velocity); }
+void ImpulseSource::GenerateImpulse(const Vector3& velocity) {
+    GenerateImpulseAt(transform()->Position(), velocity);
+}
 
 } // namespace Engine

@@ -13,12 +13,15 @@ UiCamera* UiCamera::Current() {
     return all.empty() ? nullptr : all.front();
 }
 
-Camera* UiCamera::GetCamera() const { return GetComponent<Camera>(); }
+Camera* UiCamera::GetCamera() const {
+    return GetComponent<Camera>();
+}
 
 Vector3 UiCamera::ScreenToCanvasPoint(const Vector2& screen) const {
     const Camera* camera = GetCamera();
     // A screen point at depth d lies on the plane d in front of the camera.
-    return camera ? camera->ScreenToWorldPoint(Vector3(screen, planeDistance)) : transform()->Position();
+    return camera ? camera->ScreenToWorldPoint(Vector3(screen, planeDistance))
+                  : transform()->Position();
 }
 
 } // namespace Engine

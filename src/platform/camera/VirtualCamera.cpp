@@ -1,12 +1,11 @@
 #include "platform/camera/VirtualCamera.h"
 
-#include <cmath>
-
-#include <glm/gtc/quaternion.hpp>
-
 #include "platform/camera/CameraRig.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/scene/Transform.h"
+
+#include <cmath>
+#include <glm/gtc/quaternion.hpp>
 
 namespace Engine {
 
@@ -31,7 +30,8 @@ CameraState VirtualCamera::TargetState() const {
     CameraState target;
     const Transform* self = transform();
     target.position = follow ? follow->Position() + followOffset : self->Position();
-    target.rotation = lookAt ? LookRotation(lookAt->Position() - target.position) : self->Rotation();
+    target.rotation =
+        lookAt ? LookRotation(lookAt->Position() - target.position) : self->Rotation();
     target.fieldOfView = fieldOfView;
     return target;
 }
@@ -42,7 +42,8 @@ void VirtualCamera::UpdateState(float dt) {
         // ln(100): after `followDamping` seconds 1% of the way is left.
         const float k = 1 - std::exp(-dt * 4.6051702f / followDamping);
         state.position += (target.position - state.position) * k;
-        state.rotation = lookAt ? LookRotation(lookAt->Position() - state.position) : target.rotation;
+        state.rotation =
+            lookAt ? LookRotation(lookAt->Position() - state.position) : target.rotation;
         state.fieldOfView = target.fieldOfView;
     } else {
         state = target;

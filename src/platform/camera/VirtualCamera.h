@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdint>
-
 #include "platform/math/Math.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
+
+#include <cstdint>
 
 namespace Engine {
 

@@ -6,12 +6,13 @@
 namespace Engine {
 namespace {
 
-bool EarlierKey(const Keyframe& a, const Keyframe& b) { return a.time < b.time; }
+bool EarlierKey(const Keyframe& a, const Keyframe& b) {
+    return a.time < b.time;
+}
 
 // Unit Hermite basis on one segment; tangents are scaled by the segment's length
 // because keys store slopes per unit of time.
-template <class Real>
-Real HermiteSegment(const Keyframe& k0, const Keyframe& k1, Real time) {
+template <class Real> Real HermiteSegment(const Keyframe& k0, const Keyframe& k1, Real time) {
     const Real span = Real(k1.time) - Real(k0.time);
     const Real s = (time - Real(k0.time)) / span;
     const Real m0 = Real(k0.outTangent) * span;
@@ -22,8 +23,7 @@ Real HermiteSegment(const Keyframe& k0, const Keyframe& k1, Real time) {
            (-2 * s3 + 3 * s2) * Real(k1.value) + (s3 - s2) * m1;
 }
 
-template <class Real>
-Real EvaluateKeys(const std::vector<Keyframe>& keys, Real time) {
+template <class Real> Real EvaluateKeys(const std::vector<Keyframe>& keys, Real time) {
     if (keys.empty()) return 0;
     // Written as "not after" so that NaN reads the first value instead of indexing past the end.
     if (!(time > Real(keys.front().time))) return Real(keys.front().value);
@@ -74,9 +74,13 @@ AnimationCurve AnimationCurve::Constant(float timeStart, float timeEnd, float va
     return EaseInOut(timeStart, value, timeEnd, value);
 }
 
-float AnimationCurve::Evaluate(float time) const { return EvaluateKeys(keys, time); }
+float AnimationCurve::Evaluate(float time) const {
+    return EvaluateKeys(keys, time);
+}
 
-double AnimationCurve::EvaluatePrecise(double time) const { return EvaluateKeys(keys, time); }
+double AnimationCurve::EvaluatePrecise(double time) const {
+    return EvaluateKeys(keys, time);
+}
 
 void AnimationCurve::SetKeys(std::vector<Keyframe> keyframes) {
     keys = std::move(keyframes);
@@ -114,6 +118,8 @@ void AnimationCurve::SmoothTangents(int index, float weight) {
     key.inTangent = key.outTangent = tangent;
 }
 
-void AnimationCurve::SortKeys() { std::stable_sort(keys.begin(), keys.end(), EarlierKey); }
+void AnimationCurve::SortKeys() {
+    std::stable_sort(keys.begin(), keys.end(), EarlierKey);
+}
 
 } // namespace Engine

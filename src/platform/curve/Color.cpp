@@ -1,8 +1,8 @@
 #include "platform/curve/Color.h"
 
-#include <string>
-
 #include "platform/log/Log.h"
+
+#include <string>
 
 namespace Engine {
 namespace {

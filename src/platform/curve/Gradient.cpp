@@ -5,15 +5,13 @@
 namespace Engine {
 namespace {
 
-template <class Key>
-void SortByTime(std::vector<Key>& keys) {
+template <class Key> void SortByTime(std::vector<Key>& keys) {
     std::stable_sort(keys.begin(), keys.end(),
                      [](const Key& a, const Key& b) { return a.time < b.time; });
 }
 
 // Blends a key's payload (its colour or its alpha) between the keys around `time`.
-template <class Key, class Read>
-auto Blend(const std::vector<Key>& keys, float time, Read read) {
+template <class Key, class Read> auto Blend(const std::vector<Key>& keys, float time, Read read) {
     if (!(time > keys.front().time)) return read(keys.front());
     if (time >= keys.back().time) return read(keys.back());
     const auto next = std::upper_bound(keys.begin(), keys.end(), time,

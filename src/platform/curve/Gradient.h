@@ -1,8 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include "platform/curve/Color.h"
+
+#include <vector>
 
 namespace Engine {
 

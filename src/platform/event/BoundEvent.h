@@ -1,22 +1,21 @@
 #pragma once
 
-#include <functional>
-#include <map>
-#include <string>
-#include <vector>
-
 #include "platform/event/Event.h"
 #include "platform/log/Log.h"
 #include "platform/reflect/TypeInfo.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
 namespace Engine {
 
 // Component methods that templates may bind to events by name, registered per
 // argument list with ENGINE_METHOD(Class, Method) in the class's source file.
-template <class... Args>
-class MethodTable {
+template <class... Args> class MethodTable {
 public:
     using Call = std::function<void(Component&, Args...)>;
     static bool Add(const std::string& key, Call call) {
@@ -37,10 +36,10 @@ private:
 
 template <class C, class... Args>
 bool RegisterMethod(const char* typeName, const char* method, void (C::*member)(Args...)) {
-    return MethodTable<std::decay_t<Args>...>::Add(std::string(typeName) + "." + method,
-                                                   [member](Component& c, std::decay_t<Args>... args) {
-                                                       (static_cast<C&>(c).*member)(args...);
-                                                   });
+    return MethodTable<std::decay_t<Args>...>::Add(
+        std::string(typeName) + "." + method, [member](Component& c, std::decay_t<Args>... args) {
+            (static_cast<C&>(c).*member)(args...);
+        });
 }
 
 // One authored binding: a component in the same tree and the name of its method.
@@ -56,17 +55,21 @@ struct PersistentCall {
 // An event whose handlers come both from code (AddListener) and from the template
 // ("calls": [{"target": "#Level:Level", "method": "OnFoldOutStarted"}]). A bound method
 // may take the event's arguments or none.
-template <class... Args>
-class BoundEvent {
+template <class... Args> class BoundEvent {
 public:
     void AddListener(Delegate<Args...> handler) { runtime.AddListener(std::move(handler)); }
-    bool RemoveListener(const Delegate<Args...>& handler) { return runtime.RemoveListener(handler); }
+    bool RemoveListener(const Delegate<Args...>& handler) {
+        return runtime.RemoveListener(handler);
+    }
     void RemoveAllListeners() { runtime.RemoveAllListeners(); }
-    void AddPersistent(Component* target, std::string method) { calls.push_back({target, std::move(method)}); }
+    void AddPersistent(Component* target, std::string method) {
+        calls.push_back({target, std::move(method)});
+    }
     std::size_t PersistentCount() const { return calls.size(); }
 
     void Invoke(Args... args) const {
-        for (const PersistentCall& call : calls) InvokeBound(call, args...);
+        for (const PersistentCall& call : calls)
+            InvokeBound(call, args...);
         runtime.Invoke(args...);
     }
 
@@ -77,9 +80,12 @@ private:
         Component* target = call.target.Get();
         if (!target || !target->Type()) return;
         const std::string key = target->Type()->name + "." + call.method;
-        if (const auto* withArgs = MethodTable<std::decay_t<Args>...>::Find(key)) (*withArgs)(*target, args...);
-        else if (const auto* plain = MethodTable<>::Find(key)) (*plain)(*target);
-        else Log::Error("no bindable method " + key);
+        if (const auto* withArgs = MethodTable<std::decay_t<Args>...>::Find(key))
+            (*withArgs)(*target, args...);
+        else if (const auto* plain = MethodTable<>::Find(key))
+            (*plain)(*target);
+        else
+            Log::Error("no bindable method " + key);
     }
 
     std::vector<PersistentCall> calls;

@@ -12,8 +12,7 @@ namespace Engine {
 // A callable that can be compared with another, as a subscription key: two delegates
 // bound to the same object and member function are equal, as are two made from the
 // same free function. A delegate made from a lambda equals only its own copies.
-template <class... Args>
-class Delegate {
+template <class... Args> class Delegate {
 public:
     Delegate() = default;
 
@@ -21,14 +20,13 @@ public:
         std::memcpy(method, &function, sizeof(function));
     }
 
-    template <class F,
-              class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, Delegate> &&
-                                       !std::is_pointer_v<std::decay_t<F>> && !std::is_function_v<std::remove_reference_t<F>> &&
-                                       std::is_invocable_v<F&, Args...>>>
+    template <class F, class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, Delegate> &&
+                                                !std::is_pointer_v<std::decay_t<F>> &&
+                                                !std::is_function_v<std::remove_reference_t<F>> &&
+                                                std::is_invocable_v<F&, Args...>>>
     Delegate(F&& callable) : call(std::forward<F>(callable)), target(nullptr), lambdaId(NextId()) {}
 
-    template <class T>
-    static Delegate Bind(T* object, void (T::*member)(Args...)) {
+    template <class T> static Delegate Bind(T* object, void (T::*member)(Args...)) {
         Delegate d;
         d.call = [object, member](Args... args) { (object->*member)(args...); };
         d.target = object;
@@ -63,15 +61,13 @@ private:
 // A multicast event invoked synchronously in subscription order. The same delegate
 // added twice runs twice; one removal removes one subscription (the latest).
 // Subscribers added or removed during an invocation take effect from the next one.
-template <class... Args>
-class Event {
+template <class... Args> class Event {
 public:
     using Handler = Delegate<Args...>;
 
     void AddListener(Handler handler) { handlers.push_back(std::move(handler)); }
 
-    template <class T>
-    void AddListener(T* object, void (T::*member)(Args...)) {
+    template <class T> void AddListener(T* object, void (T::*member)(Args...)) {
         AddListener(Handler::Bind(object, member));
     }
 
@@ -85,8 +81,7 @@ public:
         return false;
     }
 
-    template <class T>
-    bool RemoveListener(T* object, void (T::*member)(Args...)) {
+    template <class T> bool RemoveListener(T* object, void (T::*member)(Args...)) {
         return RemoveListener(Handler::Bind(object, member));
     }
 
@@ -96,7 +91,8 @@ public:
     void Invoke(Args... args) const {
         if (handlers.empty()) return;
         const std::vector<Handler> snapshot = handlers;
-        for (const Handler& h : snapshot) h(args...);
+        for (const Handler& h : snapshot)
+            h(args...);
     }
 
 private:

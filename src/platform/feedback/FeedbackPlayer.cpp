@@ -1,9 +1,9 @@
 #include "platform/feedback/FeedbackPlayer.h"
 
-#include <cmath>
-
 #include "platform/reflect/Reflect.h"
 #include "platform/tween/Tweens.h"
+
+#include <cmath>
 
 namespace Engine {
 ENGINE_REGISTER_COMPONENT(FeedbackPlayer)
@@ -32,6 +32,8 @@ void FeedbackPlayer::EndBlink() {
         if (r) r->ClearColor();
 }
 
-void FeedbackPlayer::OnDestroy() { blink.Kill(); }
+void FeedbackPlayer::OnDestroy() {
+    blink.Kill();
+}
 
 } // namespace Engine

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <vector>
-
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "platform/tween/TweenHandle.h"
+
+#include <vector>
 
 namespace Engine {
 

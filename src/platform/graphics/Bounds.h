@@ -10,7 +10,9 @@ struct Bounds {
     Vector3 center{0, 0, 0};
     Vector3 extents{0, 0, 0};
 
-    static Bounds FromMinMax(const Vector3& min, const Vector3& max) { return {(min + max) * 0.5f, (max - min) * 0.5f}; }
+    static Bounds FromMinMax(const Vector3& min, const Vector3& max) {
+        return {(min + max) * 0.5f, (max - min) * 0.5f};
+    }
 
     Vector3 Min() const { return center - extents; }
     Vector3 Max() const { return center + extents; }

@@ -1,29 +1,34 @@
 #include "platform/graphics/DrawList.h"
 
-#include <algorithm>
-#include <tuple>
-
 #include "platform/camera/Camera.h"
 #include "platform/graphics/Frustum.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/graphics/SortingLayers.h"
 #include "platform/scene/Runtime.h"
 
+#include <algorithm>
+#include <tuple>
+
 namespace Engine {
 namespace {
 
 bool SameBatch(const DrawItem& a, const DrawItem& b) {
-    return a.mesh == b.mesh && a.shader == b.shader && *a.baseMap == *b.baseMap && a.receiveShadows == b.receiveShadows &&
-           a.mirrored == b.mirrored;
+    return a.mesh == b.mesh && a.shader == b.shader && *a.baseMap == *b.baseMap &&
+           a.receiveShadows == b.receiveShadows && a.mirrored == b.mirrored;
 }
 
-auto BatchKey(const DrawItem& d) { return std::tie(d.shader, *d.baseMap, d.receiveShadows, d.mirrored); }
+auto BatchKey(const DrawItem& d) {
+    return std::tie(d.shader, *d.baseMap, d.receiveShadows, d.mirrored);
+}
 
-std::vector<DrawBatch> Batch(const std::vector<DrawItem>& items, bool (*same)(const DrawItem&, const DrawItem&)) {
+std::vector<DrawBatch> Batch(const std::vector<DrawItem>& items,
+                             bool (*same)(const DrawItem&, const DrawItem&)) {
     std::vector<DrawBatch> out;
     for (std::size_t i = 0; i < items.size(); ++i) {
-        if (!out.empty() && same(items[out.back().first], items[i])) ++out.back().count;
-        else out.push_back({i, 1});
+        if (!out.empty() && same(items[out.back().first], items[i]))
+            ++out.back().count;
+        else
+            out.push_back({i, 1});
     }
     return out;
 }
@@ -61,11 +66,12 @@ void DrawList::Clear() {
 void DrawList::Build(const Camera& camera) {
     const Matrix4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
     const Transform& t = *camera.transform();
-    Build(Runtime::Current().FindObjectsOfType<MeshRenderer>(), viewProjection, t.Position(), t.Forward());
+    Build(Runtime::Current().FindObjectsOfType<MeshRenderer>(), viewProjection, t.Position(),
+          t.Forward());
 }
 
-void DrawList::Build(const std::vector<MeshRenderer*>& renderers, const Matrix4& viewProjection, const Vector3& eye,
-                     const Vector3& forward) {
+void DrawList::Build(const std::vector<MeshRenderer*>& renderers, const Matrix4& viewProjection,
+                     const Vector3& eye, const Vector3& forward) {
     Clear();
     const Frustum frustum(viewProjection);
     BoundsBuilder shadowed;
@@ -95,17 +101,22 @@ void DrawList::Build(const std::vector<MeshRenderer*>& renderers, const Matrix4&
         return a.viewDepth < b.viewDepth;
     });
     // See-through surfaces must blend over what lies behind them.
-    std::stable_sort(transparent.begin(), transparent.end(), [](const DrawItem& a, const DrawItem& b) {
-        if (a.sortingLayer != b.sortingLayer) return a.sortingLayer < b.sortingLayer;
-        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
-        return a.viewDepth > b.viewDepth;
+    std::stable_sort(transparent.begin(), transparent.end(),
+                     [](const DrawItem& a, const DrawItem& b) {
+                         if (a.sortingLayer != b.sortingLayer)
+                             return a.sortingLayer < b.sortingLayer;
+                         if (a.sortingOrder != b.sortingOrder)
+                             return a.sortingOrder < b.sortingOrder;
+                         return a.viewDepth > b.viewDepth;
+                     });
+    std::sort(casters.begin(), casters.end(), [](const DrawItem& a, const DrawItem& b) {
+        return std::less<>()(a.mesh.get(), b.mesh.get());
     });
-    std::sort(casters.begin(), casters.end(),
-              [](const DrawItem& a, const DrawItem& b) { return std::less<>()(a.mesh.get(), b.mesh.get()); });
     opaqueBatches = Batch(opaque, SameBatch);
     transparentBatches = Batch(transparent, SameBatch);
-    casterBatches =
-        Batch(casters, [](const DrawItem& a, const DrawItem& b) { return a.mesh == b.mesh && a.mirrored == b.mirrored; });
+    casterBatches = Batch(casters, [](const DrawItem& a, const DrawItem& b) {
+        return a.mesh == b.mesh && a.mirrored == b.mirrored;
+    });
 }
 
 } // namespace Engine

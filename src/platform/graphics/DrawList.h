@@ -1,13 +1,13 @@
 #pragma once
 
+#include "platform/graphics/Bounds.h"
+#include "platform/graphics/Material.h"
+#include "platform/graphics/MeshData.h"
+
 #include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "platform/graphics/Bounds.h"
-#include "platform/graphics/Material.h"
-#include "platform/graphics/MeshData.h"
 
 namespace Engine {
 
@@ -44,8 +44,8 @@ class DrawList {
 public:
     void Build(const Camera& camera);
     // The same from an explicit view, for renderers gathered by the caller.
-    void Build(const std::vector<MeshRenderer*>& renderers, const Matrix4& viewProjection, const Vector3& eye,
-               const Vector3& forward);
+    void Build(const std::vector<MeshRenderer*>& renderers, const Matrix4& viewProjection,
+               const Vector3& eye, const Vector3& forward);
 
     const std::vector<DrawItem>& Opaque() const { return opaque; }
     const std::vector<DrawItem>& Transparent() const { return transparent; }

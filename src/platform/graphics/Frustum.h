@@ -1,9 +1,9 @@
 #pragma once
 
-#include <array>
-
 #include "platform/graphics/Bounds.h"
 #include "platform/math/Math.h"
+
+#include <array>
 
 namespace Engine {
 

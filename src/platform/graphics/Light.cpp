@@ -12,6 +12,8 @@ Light* Light::Main() {
     return lights.empty() ? nullptr : lights.front();
 }
 
-Vector3 Light::Direction() const { return glm::normalize(transform()->Forward()); }
+Vector3 Light::Direction() const {
+    return glm::normalize(transform()->Forward());
+}
 
 } // namespace Engine

@@ -1,9 +1,9 @@
 #include "platform/graphics/Material.h"
 
-#include <vector>
-
 #include "platform/log/Log.h"
 #include "platform/reflect/Reflect.h"
+
+#include <vector>
 
 namespace Engine {
 
@@ -16,11 +16,14 @@ std::vector<std::unique_ptr<Material>>& RuntimeVariants() {
 }
 } // namespace
 
-void Material::OnLoaded() { SetShader(shader); }
+void Material::OnLoaded() {
+    SetShader(shader);
+}
 
 void Material::SetShader(std::string shaderName) {
     if (!EnumNames<ShaderKind>::Parse(shaderName, kind)) {
-        Log::Error("material " + Name() + ": unknown shader \"" + shaderName + "\", drawn as standard");
+        Log::Error("material " + Name() + ": unknown shader \"" + shaderName +
+                   "\", drawn as standard");
         kind = ShaderKind::Standard;
     }
     shader = std::move(shaderName);

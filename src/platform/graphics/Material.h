@@ -1,20 +1,20 @@
 #pragma once
 
-#include <memory>
-#include <string>
-#include <string_view>
-
 #include "platform/assets/Asset.h"
 #include "platform/math/Math.h"
 #include "platform/reflect/EnumNames.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
 
 namespace Engine {
 
 // The shading programs the renderer offers; materials name them.
 enum class ShaderKind { Standard, Grayscale, Unlit };
 
-ENGINE_ENUM_NAMES(ShaderKind, {"standard", ShaderKind::Standard}, {"grayscale", ShaderKind::Grayscale},
-                  {"unlit", ShaderKind::Unlit})
+ENGINE_ENUM_NAMES(ShaderKind, {"standard", ShaderKind::Standard},
+                  {"grayscale", ShaderKind::Grayscale}, {"unlit", ShaderKind::Unlit})
 
 // How a surface looks: a base colour, an optional base texture and normal map (by
 // name; the renderer makes its textures procedurally), and the shader that lights it.

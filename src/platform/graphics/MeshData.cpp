@@ -2,7 +2,8 @@
 
 namespace Engine {
 
-std::uint32_t MeshData::AddVertex(const Vector3& position, const Vector3& normal, const Vector2& uv) {
+std::uint32_t MeshData::AddVertex(const Vector3& position, const Vector3& normal,
+                                  const Vector2& uv) {
     positions.push_back(position);
     normals.push_back(normal);
     uvs.push_back(uv);
@@ -17,7 +18,8 @@ void MeshData::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
 
 void MeshData::RecalculateBounds() {
     BoundsBuilder builder;
-    for (const Vector3& p : positions) builder.Add(p);
+    for (const Vector3& p : positions)
+        builder.Add(p);
     bounds = builder.Result();
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include "platform/graphics/Bounds.h"
 #include "platform/math/Math.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace Engine {
 

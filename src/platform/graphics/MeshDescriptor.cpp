@@ -14,11 +14,16 @@ struct SegmentRange {
 
 SegmentRange SegmentsOf(MeshShape shape) {
     switch (shape) {
-    case MeshShape::Box: return {1, 1, 1};
-    case MeshShape::RoundedBox: return {3, 1, 16};
-    case MeshShape::Cylinder: return {24, 3, 128};
-    case MeshShape::Sphere: return {24, 4, 128};
-    case MeshShape::Strip: return {16, 1, 256};
+    case MeshShape::Box:
+        return {1, 1, 1};
+    case MeshShape::RoundedBox:
+        return {3, 1, 16};
+    case MeshShape::Cylinder:
+        return {24, 3, 128};
+    case MeshShape::Sphere:
+        return {24, 4, 128};
+    case MeshShape::Strip:
+        return {16, 1, 256};
     }
     return {1, 1, 1};
 }

@@ -1,16 +1,17 @@
 #pragma once
 
-#include <tuple>
-
 #include "platform/math/Math.h"
 #include "platform/reflect/EnumNames.h"
+
+#include <tuple>
 
 namespace Engine {
 
 enum class MeshShape { Box, RoundedBox, Cylinder, Sphere, Strip };
 
 ENGINE_ENUM_NAMES(MeshShape, {"box", MeshShape::Box}, {"rounded_box", MeshShape::RoundedBox},
-                  {"cylinder", MeshShape::Cylinder}, {"sphere", MeshShape::Sphere}, {"strip", MeshShape::Strip})
+                  {"cylinder", MeshShape::Cylinder}, {"sphere", MeshShape::Sphere},
+                  {"strip", MeshShape::Strip})
 
 // What procedural mesh a renderer shows. Every shape is centred on the origin and
 // spans `size` (a cylinder stands along y; a strip runs along z and is cut into
@@ -27,8 +28,12 @@ struct MeshDescriptor {
     // within half the smallest side, segments within what a phone can afford.
     MeshDescriptor Sanitized() const;
 
-    friend bool operator==(const MeshDescriptor& a, const MeshDescriptor& b) { return a.Key() == b.Key(); }
-    friend bool operator<(const MeshDescriptor& a, const MeshDescriptor& b) { return a.Key() < b.Key(); }
+    friend bool operator==(const MeshDescriptor& a, const MeshDescriptor& b) {
+        return a.Key() == b.Key();
+    }
+    friend bool operator<(const MeshDescriptor& a, const MeshDescriptor& b) {
+        return a.Key() < b.Key();
+    }
 
 private:
     std::tuple<MeshShape, float, float, float, float, int> Key() const {

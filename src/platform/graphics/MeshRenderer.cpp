@@ -8,7 +8,9 @@ namespace Engine {
 
 ENGINE_REGISTER_COMPONENT(MeshRenderer)
 
-void MeshRenderer::SetDescriptor(const MeshDescriptor& descriptor) { mesh = descriptor; }
+void MeshRenderer::SetDescriptor(const MeshDescriptor& descriptor) {
+    mesh = descriptor;
+}
 
 std::shared_ptr<const MeshData> MeshRenderer::MeshHandle() const {
     if (customMesh) return customMesh;
@@ -21,18 +23,25 @@ std::shared_ptr<const MeshData> MeshRenderer::MeshHandle() const {
     return sharedMesh;
 }
 
-const MeshData& MeshRenderer::Mesh() const { return *MeshHandle(); }
+const MeshData& MeshRenderer::Mesh() const {
+    return *MeshHandle();
+}
 
-void MeshRenderer::SetCustomMesh(std::shared_ptr<const MeshData> custom) { customMesh = std::move(custom); }
+void MeshRenderer::SetCustomMesh(std::shared_ptr<const MeshData> custom) {
+    customMesh = std::move(custom);
+}
 
 std::vector<Material*> MeshRenderer::SharedMaterials() const {
     std::vector<Engine::Material*> out;
     out.reserve(materials.size());
-    for (const auto& m : materials) out.push_back(m.Get());
+    for (const auto& m : materials)
+        out.push_back(m.Get());
     return out;
 }
 
-Material* MeshRenderer::SharedMaterial() const { return materials.empty() ? nullptr : materials[0].Get(); }
+Material* MeshRenderer::SharedMaterial() const {
+    return materials.empty() ? nullptr : materials[0].Get();
+}
 
 void MeshRenderer::SetSharedMaterials(const std::vector<Engine::Material*>& list) {
     materials.assign(list.begin(), list.end());
@@ -59,7 +68,9 @@ std::vector<Material*> MeshRenderer::Materials() {
     return out;
 }
 
-Material* MeshRenderer::Material() { return Materials().front(); }
+Material* MeshRenderer::Material() {
+    return Materials().front();
+}
 
 const Material& MeshRenderer::DrawMaterial() const {
     if (!ownMaterials.empty() && ownMaterials[0]) return *ownMaterials[0];
@@ -67,12 +78,20 @@ const Material& MeshRenderer::DrawMaterial() const {
     return Engine::Material::Default();
 }
 
-Vector4 MeshRenderer::DrawColor() const { return HasColorOverride() ? color : DrawMaterial().Color(); }
+Vector4 MeshRenderer::DrawColor() const {
+    return HasColorOverride() ? color : DrawMaterial().Color();
+}
 
-Bounds MeshRenderer::LocalBounds() const { return Mesh().bounds; }
+Bounds MeshRenderer::LocalBounds() const {
+    return Mesh().bounds;
+}
 
-Bounds MeshRenderer::WorldBounds() const { return LocalBounds().Transformed(transform()->LocalToWorldMatrix()); }
+Bounds MeshRenderer::WorldBounds() const {
+    return LocalBounds().Transformed(transform()->LocalToWorldMatrix());
+}
 
-bool MeshRenderer::IsVisible() const { return IsActiveAndEnabled() && !Mesh().indices.empty(); }
+bool MeshRenderer::IsVisible() const {
+    return IsActiveAndEnabled() && !Mesh().indices.empty();
+}
 
 } // namespace Engine

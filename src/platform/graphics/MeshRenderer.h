@@ -1,14 +1,14 @@
 #pragma once
 
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "platform/graphics/Bounds.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/MeshData.h"
 #include "platform/graphics/MeshDescriptor.h"
 #include "platform/scene/Component.h"
+
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace Engine {
 

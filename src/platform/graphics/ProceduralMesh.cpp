@@ -20,7 +20,8 @@ using SurfaceMap = std::function<SurfacePoint(const Vector3& onBox, const Vector
 
 // The six faces of a box, each a grid over the coordinates of its two in-plane axes.
 // Neighbouring faces meet on exactly the same points, so the mesh is closed.
-void AddBoxFaces(MeshData& mesh, const Vector3& half, const std::vector<float> (&coords)[3], const SurfaceMap& map) {
+void AddBoxFaces(MeshData& mesh, const Vector3& half, const std::vector<float> (&coords)[3],
+                 const SurfaceMap& map) {
     for (int axis = 0; axis < 3; ++axis) {
         const int u = (axis + 1) % 3;
         const int v = (axis + 2) % 3;
@@ -36,7 +37,8 @@ void AddBoxFaces(MeshData& mesh, const Vector3& half, const std::vector<float> (
                     p[u] = coords[u][i];
                     p[v] = coords[v][j];
                     const SurfacePoint s = map(p, faceNormal);
-                    const Vector2 uv{(p[u] + half[u]) / (2 * half[u]), (p[v] + half[v]) / (2 * half[v])};
+                    const Vector2 uv{(p[u] + half[u]) / (2 * half[u]),
+                                     (p[v] + half[v]) / (2 * half[v])};
                     mesh.AddVertex(s.position, s.normal, uv);
                 }
             }
@@ -62,7 +64,8 @@ void AddBoxFaces(MeshData& mesh, const Vector3& half, const std::vector<float> (
 
 std::vector<float> Even(float half, int pieces) {
     std::vector<float> out;
-    for (int i = 0; i <= pieces; ++i) out.push_back(-half + 2 * half * static_cast<float>(i) / static_cast<float>(pieces));
+    for (int i = 0; i <= pieces; ++i)
+        out.push_back(-half + 2 * half * static_cast<float>(i) / static_cast<float>(pieces));
     out.back() = half;
     return out;
 }
@@ -72,19 +75,25 @@ std::vector<float> Even(float half, int pieces) {
 // carries half of the quarter circle, its neighbour the other half).
 std::vector<float> RoundedAxis(float half, float radius, int steps) {
     std::vector<float> offsets; // from the start of the rounding, 0..radius
-    for (int t = 0; t <= steps; ++t) offsets.push_back(radius * std::tan(static_cast<float>(t) / static_cast<float>(steps) * Pi / 4));
+    for (int t = 0; t <= steps; ++t)
+        offsets.push_back(radius *
+                          std::tan(static_cast<float>(t) / static_cast<float>(steps) * Pi / 4));
     offsets.back() = radius;
     std::vector<float> out;
-    for (auto it = offsets.rbegin(); it != offsets.rend(); ++it) out.push_back(-(half - radius) - *it);
+    for (auto it = offsets.rbegin(); it != offsets.rend(); ++it)
+        out.push_back(-(half - radius) - *it);
     const float flatEnd = half - radius;
     if (flatEnd > 1e-6f) out.push_back(flatEnd);
-    for (std::size_t t = 1; t < offsets.size(); ++t) out.push_back(flatEnd + offsets[t]);
+    for (std::size_t t = 1; t < offsets.size(); ++t)
+        out.push_back(flatEnd + offsets[t]);
     out.front() = -half;
     out.back() = half;
     return out;
 }
 
-SurfacePoint FlatSurface(const Vector3& p, const Vector3& faceNormal) { return {p, faceNormal}; }
+SurfacePoint FlatSurface(const Vector3& p, const Vector3& faceNormal) {
+    return {p, faceNormal};
+}
 
 MeshData Finish(MeshData mesh) {
     mesh.RecalculateBounds();
@@ -103,7 +112,8 @@ MeshData BuildBox(const Vector3& size) {
 
 MeshData BuildStrip(const Vector3& size, int pieces) {
     const Vector3 half = size * 0.5f;
-    const std::vector<float> coords[3] = {Even(half.x, 1), Even(half.y, 1), Even(half.z, std::max(1, pieces))};
+    const std::vector<float> coords[3] = {Even(half.x, 1), Even(half.y, 1),
+                                          Even(half.z, std::max(1, pieces))};
     MeshData mesh;
     AddBoxFaces(mesh, half, coords, FlatSurface);
     return Finish(std::move(mesh));
@@ -114,7 +124,8 @@ MeshData BuildRoundedBox(const Vector3& size, float radius, int cornerSteps) {
     const float r = std::clamp(radius, 0.0f, std::min({half.x, half.y, half.z}));
     if (r <= 1e-6f) return BuildBox(size);
     const int steps = std::max(1, cornerSteps);
-    const std::vector<float> coords[3] = {RoundedAxis(half.x, r, steps), RoundedAxis(half.y, r, steps),
+    const std::vector<float> coords[3] = {RoundedAxis(half.x, r, steps),
+                                          RoundedAxis(half.y, r, steps),
                                           RoundedAxis(half.z, r, steps)};
     const Vector3 inner = half - Vector3(r);
     MeshData mesh;
@@ -157,13 +168,16 @@ MeshData BuildCylinder(const Vector3& size, int sides) {
         const auto centre = mesh.AddVertex({0, sign * half.y, 0}, normal, {0.5f, 0.5f});
         for (int i = 0; i < n; ++i) {
             const Vector2 cs = ring(i);
-            mesh.AddVertex({cs.x * half.x, sign * half.y, cs.y * half.z}, normal, {0.5f + cs.x * 0.5f, 0.5f + cs.y * 0.5f});
+            mesh.AddVertex({cs.x * half.x, sign * half.y, cs.y * half.z}, normal,
+                           {0.5f + cs.x * 0.5f, 0.5f + cs.y * 0.5f});
         }
         for (int i = 0; i < n; ++i) {
             const auto p0 = centre + 1 + static_cast<std::uint32_t>(i);
             const auto p1 = centre + 1 + static_cast<std::uint32_t>((i + 1) % n);
-            if (sign > 0) mesh.AddTriangle(centre, p1, p0);
-            else mesh.AddTriangle(centre, p0, p1);
+            if (sign > 0)
+                mesh.AddTriangle(centre, p1, p0);
+            else
+                mesh.AddTriangle(centre, p0, p1);
         }
     }
     return Finish(std::move(mesh));
@@ -178,12 +192,15 @@ MeshData BuildSphere(const Vector3& size, int longitudeSteps) {
         const float theta = Pi * static_cast<float>(j) / static_cast<float>(m);
         for (int i = 0; i <= n; ++i) {
             const float phi = 2 * Pi * static_cast<float>(i % n) / static_cast<float>(n);
-            Vector3 unit{std::sin(theta) * std::cos(phi), std::cos(theta), std::sin(theta) * std::sin(phi)};
+            Vector3 unit{std::sin(theta) * std::cos(phi), std::cos(theta),
+                         std::sin(theta) * std::sin(phi)};
             if (j == 0 || j == m) unit = {0, j == 0 ? 1.0f : -1.0f, 0}; // poles exactly shared
             const Vector3 p = unit * half;
             // An ellipsoid's normal is its gradient: the point divided by the squared radii.
             const Vector3 normal = glm::normalize(p / (half * half));
-            mesh.AddVertex(p, normal, {static_cast<float>(i) / static_cast<float>(n), 1 - static_cast<float>(j) / static_cast<float>(m)});
+            mesh.AddVertex(p, normal,
+                           {static_cast<float>(i) / static_cast<float>(n),
+                            1 - static_cast<float>(j) / static_cast<float>(m)});
         }
     }
     const auto row = static_cast<std::uint32_t>(n + 1);
@@ -202,11 +219,16 @@ MeshData BuildSphere(const Vector3& size, int longitudeSteps) {
 MeshData BuildMesh(const MeshDescriptor& descriptor) {
     const MeshDescriptor d = descriptor.Sanitized();
     switch (d.shape) {
-    case MeshShape::Box: return BuildBox(d.size);
-    case MeshShape::RoundedBox: return BuildRoundedBox(d.size, d.radius, d.segments);
-    case MeshShape::Cylinder: return BuildCylinder(d.size, d.segments);
-    case MeshShape::Sphere: return BuildSphere(d.size, d.segments);
-    case MeshShape::Strip: return BuildStrip(d.size, d.segments);
+    case MeshShape::Box:
+        return BuildBox(d.size);
+    case MeshShape::RoundedBox:
+        return BuildRoundedBox(d.size, d.radius, d.segments);
+    case MeshShape::Cylinder:
+        return BuildCylinder(d.size, d.segments);
+    case MeshShape::Sphere:
+        return BuildSphere(d.size, d.segments);
+    case MeshShape::Strip:
+        return BuildStrip(d.size, d.segments);
     }
     return BuildBox(d.size);
 }
@@ -233,8 +255,12 @@ std::shared_ptr<const MeshData> SharedMesh(const MeshDescriptor& descriptor) {
     return mesh;
 }
 
-std::size_t SharedMeshCount() { return Cache().size(); }
+std::size_t SharedMeshCount() {
+    return Cache().size();
+}
 
-void ClearSharedMeshes() { Cache().clear(); }
+void ClearSharedMeshes() {
+    Cache().clear();
+}
 
 } // namespace Engine

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstddef>
-#include <memory>
-
 #include "platform/graphics/MeshData.h"
 #include "platform/graphics/MeshDescriptor.h"
+
+#include <cstddef>
+#include <memory>
 
 namespace Engine {
 

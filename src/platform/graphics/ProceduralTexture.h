@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/image/Image.h"
+
 #include <optional>
 #include <string_view>
-
-#include "platform/image/Image.h"
 
 namespace Engine {
 

@@ -9,7 +9,9 @@ std::vector<std::string>& SortingLayers::Names() {
     return names;
 }
 
-void SortingLayers::SetNames(std::vector<std::string> backToFront) { Names() = std::move(backToFront); }
+void SortingLayers::SetNames(std::vector<std::string> backToFront) {
+    Names() = std::move(backToFront);
+}
 
 int SortingLayers::Index(const std::string& name) {
     const auto& names = Names();

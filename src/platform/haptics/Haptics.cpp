@@ -4,11 +4,16 @@ namespace Engine {
 
 const char* HapticPresetName(HapticPreset preset) {
     switch (preset) {
-    case HapticPreset::LightImpact: return "LightImpact";
-    case HapticPreset::MediumImpact: return "MediumImpact";
-    case HapticPreset::HeavyImpact: return "HeavyImpact";
-    case HapticPreset::Success: return "Success";
-    case HapticPreset::Failure: return "Failure";
+    case HapticPreset::LightImpact:
+        return "LightImpact";
+    case HapticPreset::MediumImpact:
+        return "MediumImpact";
+    case HapticPreset::HeavyImpact:
+        return "HeavyImpact";
+    case HapticPreset::Success:
+        return "Success";
+    case HapticPreset::Failure:
+        return "Failure";
     }
     return "";
 }

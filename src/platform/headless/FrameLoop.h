@@ -10,7 +10,8 @@ class Runtime;
 // have run (negative: no limit). Paced to real time unless `fast`.
 struct FrameLoop {
     static constexpr float Step = 1.0f / 60.0f;
-    static int Run(Runtime& runtime, int frames, bool fast, const std::function<bool()>& keepRunning);
+    static int Run(Runtime& runtime, int frames, bool fast,
+                   const std::function<bool()>& keepRunning);
 };
 
 } // namespace Engine

@@ -5,8 +5,7 @@
 namespace Engine {
 namespace {
 
-template <class T>
-bool ParseNumber(const std::string& text, T& out) {
+template <class T> bool ParseNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end;
@@ -16,14 +15,17 @@ bool ParseTap(const std::string& text, ScriptedTap& tap) {
     const auto comma = text.find(',');
     const auto at = text.find('@');
     if (comma == std::string::npos || at == std::string::npos || at < comma) return false;
-    return ParseNumber(text.substr(0, comma), tap.x) && ParseNumber(text.substr(comma + 1, at - comma - 1), tap.y) &&
-           ParseNumber(text.substr(at + 1), tap.frame) && tap.x >= 0 && tap.y >= 0 && tap.frame >= 0;
+    return ParseNumber(text.substr(0, comma), tap.x) &&
+           ParseNumber(text.substr(comma + 1, at - comma - 1), tap.y) &&
+           ParseNumber(text.substr(at + 1), tap.frame) && tap.x >= 0 && tap.y >= 0 &&
+           tap.frame >= 0;
 }
 
 } // namespace
 
 const char* LaunchUsage() {
-    return "usage: boxwright [--headless] [--fast] [--frames N] [--autoplay N] [--seed S] [--save-dir DIR] "
+    return "usage: boxwright [--headless] [--fast] [--frames N] [--autoplay N] [--seed S] "
+           "[--save-dir DIR] "
            "[--screenshot FILE] [--tap X,Y@FRAME]";
 }
 
@@ -34,24 +36,34 @@ ParsedOptions ParseLaunchOptions(const std::vector<std::string>& args) {
         const std::string& a = args[i];
         const bool hasValue = i + 1 < args.size();
         auto value = [&]() -> const std::string& { return args[++i]; };
-        if (a == "--headless") o.headless = true;
-        else if (a == "--fast") o.fast = true;
+        if (a == "--headless")
+            o.headless = true;
+        else if (a == "--fast")
+            o.fast = true;
         else if (a == "--frames" && hasValue) {
-            if (!ParseNumber(value(), o.frames) || o.frames < 0) parsed.error = "--frames needs a whole number";
+            if (!ParseNumber(value(), o.frames) || o.frames < 0)
+                parsed.error = "--frames needs a whole number";
         } else if (a == "--autoplay" && hasValue) {
-            if (!ParseNumber(value(), o.autoplay) || o.autoplay < 0) parsed.error = "--autoplay needs a whole number";
+            if (!ParseNumber(value(), o.autoplay) || o.autoplay < 0)
+                parsed.error = "--autoplay needs a whole number";
         } else if (a == "--seed" && hasValue) {
             std::uint32_t seed = 0;
-            if (ParseNumber(value(), seed)) o.seed = seed;
-            else parsed.error = "--seed needs a whole number";
-        } else if (a == "--save-dir" && hasValue) o.saveDir = value();
-        else if (a == "--screenshot" && hasValue) o.screenshot = value();
+            if (ParseNumber(value(), seed))
+                o.seed = seed;
+            else
+                parsed.error = "--seed needs a whole number";
+        } else if (a == "--save-dir" && hasValue)
+            o.saveDir = value();
+        else if (a == "--screenshot" && hasValue)
+            o.screenshot = value();
         else if (a == "--tap" && hasValue) {
             ScriptedTap tap;
-            if (ParseTap(value(), tap)) o.taps.push_back(tap);
-            else parsed.error = "--tap needs X,Y@FRAME in whole numbers";
-        }
-        else parsed.error = "unknown or incomplete option: " + a;
+            if (ParseTap(value(), tap))
+                o.taps.push_back(tap);
+            else
+                parsed.error = "--tap needs X,Y@FRAME in whole numbers";
+        } else
+            parsed.error = "unknown or incomplete option: " + a;
         if (!parsed.error.empty()) break;
     }
     return parsed;

@@ -12,11 +12,21 @@ struct Image {
     std::vector<std::uint8_t> rgba;
 
     Image() = default;
-    Image(int w, int h) : width(w), height(h), rgba(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, 0) {}
+    Image(int w, int h)
+        : width(w), height(h),
+          rgba(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, 0) {}
 
     bool Empty() const { return width <= 0 || height <= 0; }
-    const std::uint8_t* Pixel(int x, int y) const { return &rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4]; }
-    std::uint8_t* Pixel(int x, int y) { return &rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4]; }
+    const std::uint8_t* Pixel(int x, int y) const {
+        return &rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                      static_cast<std::size_t>(x)) *
+                     4];
+    }
+    std::uint8_t* Pixel(int x, int y) {
+        return &rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                      static_cast<std::size_t>(x)) *
+                     4];
+    }
 };
 
 } // namespace Engine

@@ -1,10 +1,9 @@
 #include "platform/image/Png.h"
 
-#include <png.h>
-
-#include <string>
-
 #include "platform/log/Log.h"
+
+#include <png.h>
+#include <string>
 
 namespace Engine {
 namespace {
@@ -31,18 +30,23 @@ public:
 
     png_image image{};
 
-    std::string Reason() const { return image.message[0] != '\0' ? image.message : "libpng gave no reason"; }
+    std::string Reason() const {
+        return image.message[0] != '\0' ? image.message : "libpng gave no reason";
+    }
     void LogWarning(const std::string& what) const {
-        if ((image.warning_or_error & 3) == PNG_IMAGE_WARNING) Log::Warning("PNG " + what + ": " + image.message);
+        if ((image.warning_or_error & 3) == PNG_IMAGE_WARNING)
+            Log::Warning("PNG " + what + ": " + image.message);
     }
 };
 
 // Why libpng must not be handed these pixels, or nothing when it may.
 std::string Unwritable(const Image& image) {
     if (image.Empty()) return "the image is empty";
-    if (static_cast<png_uint_32>(image.width) > MaxSide || static_cast<png_uint_32>(image.height) > MaxSide)
+    if (static_cast<png_uint_32>(image.width) > MaxSide ||
+        static_cast<png_uint_32>(image.height) > MaxSide)
         return "the image is larger than " + std::to_string(MaxSide) + " pixels on a side";
-    if (image.rgba.size() != static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4)
+    if (image.rgba.size() !=
+        static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4)
         return "the pixel buffer does not match the image size";
     return {};
 }
@@ -54,7 +58,8 @@ void LogWriteError(const std::string& what, const std::string& reason) {
 // Completes a read that png_image_begin_read_* has begun (or failed to begin).
 std::optional<Image> FinishRead(PngCall& png, bool begun, const std::string& what) {
     if (begun && (png.image.width > MaxSide || png.image.height > MaxSide)) {
-        Log::Error("cannot read PNG " + what + ": larger than " + std::to_string(MaxSide) + " pixels on a side");
+        Log::Error("cannot read PNG " + what + ": larger than " + std::to_string(MaxSide) +
+                   " pixels on a side");
         return std::nullopt;
     }
     if (begun) {
@@ -81,7 +86,8 @@ std::vector<std::uint8_t> EncodePng(const Image& image) {
     // Room for the worst case, rows that do not compress at all, so one pass always fits.
     png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png.image);
     std::vector<std::uint8_t> bytes(size);
-    if (png_image_write_to_memory(&png.image, bytes.data(), &size, 0, image.rgba.data(), 0, nullptr) == 0) {
+    if (png_image_write_to_memory(&png.image, bytes.data(), &size, 0, image.rgba.data(), 0,
+                                  nullptr) == 0) {
         LogWriteError(what, png.Reason());
         return {};
     }

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "platform/image/Image.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <span>
 #include <vector>
-
-#include "platform/image/Image.h"
 
 namespace Engine {
 

@@ -8,8 +8,12 @@ InputSink* currentSink = nullptr;
 constexpr int PrimaryFinger = 0;
 } // namespace
 
-void SetInputSink(InputSink* sink) { currentSink = sink; }
-InputSink* GetInputSink() { return currentSink; }
+void SetInputSink(InputSink* sink) {
+    currentSink = sink;
+}
+InputSink* GetInputSink() {
+    return currentSink;
+}
 
 void DispatchFingerDown(int fingerId, const Vector2& screenPoint) {
     if (fingerId == PrimaryFinger) Pointer::Set(screenPoint, true);

@@ -15,19 +15,30 @@ bool quietOutput = false;
 
 const char* Prefix(LogLevel level) {
     switch (level) {
-    case LogLevel::Info: return "";
-    case LogLevel::Warning: return "warning: ";
-    case LogLevel::Error: return "error: ";
+    case LogLevel::Info:
+        return "";
+    case LogLevel::Warning:
+        return "warning: ";
+    case LogLevel::Error:
+        return "error: ";
     }
     return "";
 }
 
 } // namespace
 
-void Log::Info(std::string_view message) { Write(LogLevel::Info, message); }
-void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message); }
-void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
-void Log::SetQuiet(bool quiet) { quietOutput = quiet; }
+void Log::Info(std::string_view message) {
+    Write(LogLevel::Info, message);
+}
+void Log::Warning(std::string_view message) {
+    Write(LogLevel::Warning, message);
+}
+void Log::Error(std::string_view message) {
+    Write(LogLevel::Error, message);
+}
+void Log::SetQuiet(bool quiet) {
+    quietOutput = quiet;
+}
 
 void Log::Write(LogLevel level, std::string_view message) {
     bool echo = Captures().empty() && !quietOutput;
@@ -41,7 +52,9 @@ void Log::Write(LogLevel level, std::string_view message) {
                  message.data());
 }
 
-LogCapture::LogCapture(bool echoToConsole) : echo(echoToConsole) { Captures().push_back(this); }
+LogCapture::LogCapture(bool echoToConsole) : echo(echoToConsole) {
+    Captures().push_back(this);
+}
 
 LogCapture::~LogCapture() {
     auto& captures = Captures();

@@ -29,6 +29,8 @@ Quaternion LookRotation(const Vector3& forward, const Vector3& up = Up);
 float Angle(const Quaternion& a, const Quaternion& b);
 Matrix4 TRS(const Vector3& position, const Quaternion& rotation, const Vector3& scale);
 
-inline Quaternion IdentityRotation() { return Quaternion(1, 0, 0, 0); }
+inline Quaternion IdentityRotation() {
+    return Quaternion(1, 0, 0, 0);
+}
 
 } // namespace Engine

@@ -1,9 +1,8 @@
 #include "platform/physics/BulletShapes.h"
 
 #include <algorithm>
-#include <numbers>
-
 #include <glm/geometric.hpp>
+#include <numbers>
 
 namespace Engine::BulletShapes {
 namespace {
@@ -11,9 +10,11 @@ namespace {
 constexpr btScalar HullMargin = 0.004f;
 
 btMatrix3x3 ToBullet(const Mat3d& m) {
-    return btMatrix3x3(static_cast<btScalar>(m[0].x), static_cast<btScalar>(m[1].x), static_cast<btScalar>(m[2].x),
-                       static_cast<btScalar>(m[0].y), static_cast<btScalar>(m[1].y), static_cast<btScalar>(m[2].y),
-                       static_cast<btScalar>(m[0].z), static_cast<btScalar>(m[1].z), static_cast<btScalar>(m[2].z));
+    return btMatrix3x3(static_cast<btScalar>(m[0].x), static_cast<btScalar>(m[1].x),
+                       static_cast<btScalar>(m[2].x), static_cast<btScalar>(m[0].y),
+                       static_cast<btScalar>(m[1].y), static_cast<btScalar>(m[2].y),
+                       static_cast<btScalar>(m[0].z), static_cast<btScalar>(m[1].z),
+                       static_cast<btScalar>(m[2].z));
 }
 
 btVector3 ToBullet(const Vec3d& v) {
@@ -36,9 +37,12 @@ Mat3d CapsuleAxes(const WorldShape& capsule) {
 btTransform NaturalFrame(const WorldShape& shape) {
     switch (shape.kind) {
     case WorldShape::Kind::Box:
-    case WorldShape::Kind::Convex: return btTransform(ToBullet(shape.axes), ToBullet(shape.center));
-    case WorldShape::Kind::Capsule: return btTransform(ToBullet(CapsuleAxes(shape)), ToBullet(shape.center));
-    case WorldShape::Kind::Sphere: break;
+    case WorldShape::Kind::Convex:
+        return btTransform(ToBullet(shape.axes), ToBullet(shape.center));
+    case WorldShape::Kind::Capsule:
+        return btTransform(ToBullet(CapsuleAxes(shape)), ToBullet(shape.center));
+    case WorldShape::Kind::Sphere:
+        break;
     }
     return btTransform(btQuaternion::getIdentity(), ToBullet(shape.center));
 }
@@ -47,18 +51,22 @@ std::unique_ptr<btCollisionShape> Make(const WorldShape& shape) {
     switch (shape.kind) {
     case WorldShape::Kind::Box: {
         auto box = std::make_unique<btBoxShape>(ToBullet(shape.halfExtents));
-        const double thinnest = std::min({shape.halfExtents.x, shape.halfExtents.y, shape.halfExtents.z});
+        const double thinnest =
+            std::min({shape.halfExtents.x, shape.halfExtents.y, shape.halfExtents.z});
         box->setMargin(static_cast<btScalar>(std::min(0.04, thinnest * 0.5)));
         return box;
     }
-    case WorldShape::Kind::Sphere: return std::make_unique<btSphereShape>(static_cast<btScalar>(shape.radius));
+    case WorldShape::Kind::Sphere:
+        return std::make_unique<btSphereShape>(static_cast<btScalar>(shape.radius));
     case WorldShape::Kind::Capsule:
-        return std::make_unique<btCapsuleShape>(static_cast<btScalar>(shape.radius),
-                                                static_cast<btScalar>(glm::length(shape.segmentB - shape.segmentA)));
+        return std::make_unique<btCapsuleShape>(
+            static_cast<btScalar>(shape.radius),
+            static_cast<btScalar>(glm::length(shape.segmentB - shape.segmentA)));
     case WorldShape::Kind::Convex: {
         auto hull = std::make_unique<btConvexHullShape>();
         const Mat3d toFrame = glm::transpose(shape.axes);
-        for (const Vec3d& p : shape.points) hull->addPoint(ToBullet(toFrame * (p - shape.center)), false);
+        for (const Vec3d& p : shape.points)
+            hull->addPoint(ToBullet(toFrame * (p - shape.center)), false);
         hull->recalcLocalAabb();
         hull->setMargin(HullMargin);
         return hull;
@@ -70,10 +78,13 @@ std::unique_ptr<btCollisionShape> Make(const WorldShape& shape) {
 double Volume(const WorldShape& shape) {
     const double r = shape.radius;
     switch (shape.kind) {
-    case WorldShape::Kind::Box: return 8 * shape.halfExtents.x * shape.halfExtents.y * shape.halfExtents.z;
-    case WorldShape::Kind::Sphere: return 4.0 / 3.0 * std::numbers::pi * r * r * r;
+    case WorldShape::Kind::Box:
+        return 8 * shape.halfExtents.x * shape.halfExtents.y * shape.halfExtents.z;
+    case WorldShape::Kind::Sphere:
+        return 4.0 / 3.0 * std::numbers::pi * r * r * r;
     case WorldShape::Kind::Capsule:
-        return std::numbers::pi * r * r * glm::length(shape.segmentB - shape.segmentA) + 4.0 / 3.0 * std::numbers::pi * r * r * r;
+        return std::numbers::pi * r * r * glm::length(shape.segmentB - shape.segmentA) +
+               4.0 / 3.0 * std::numbers::pi * r * r * r;
     case WorldShape::Kind::Convex: {
         const Vec3d size = shape.bounds.max - shape.bounds.min;
         return size.x * size.y * size.z;

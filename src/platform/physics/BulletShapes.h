@@ -3,19 +3,26 @@
 // Internal to platform/physics: the bridge from our shapes to Bullet's. Nothing
 // outside platform/physics includes Bullet.
 
-#include <memory>
-
-#include <btBulletDynamicsCommon.h>
-
 #include "platform/math/Math.h"
 #include "platform/physics/WorldShape.h"
 
+#include <btBulletDynamicsCommon.h>
+#include <memory>
+
 namespace Engine::BulletShapes {
 
-inline btVector3 ToBullet(const Vector3& v) { return {v.x, v.y, v.z}; }
-inline btQuaternion ToBullet(const Quaternion& q) { return {q.x, q.y, q.z, q.w}; }
-inline Vector3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-inline Quaternion FromBullet(const btQuaternion& q) { return Quaternion(q.w(), q.x(), q.y(), q.z()); }
+inline btVector3 ToBullet(const Vector3& v) {
+    return {v.x, v.y, v.z};
+}
+inline btQuaternion ToBullet(const Quaternion& q) {
+    return {q.x, q.y, q.z, q.w};
+}
+inline Vector3 FromBullet(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+inline Quaternion FromBullet(const btQuaternion& q) {
+    return Quaternion(q.w(), q.x(), q.y(), q.z());
+}
 inline btTransform Pose(const Vector3& position, const Quaternion& rotation) {
     return btTransform(ToBullet(rotation), ToBullet(position));
 }

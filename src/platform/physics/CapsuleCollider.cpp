@@ -1,10 +1,10 @@
 #include "platform/physics/CapsuleCollider.h"
 
-#include <algorithm>
-
 #include "platform/log/Log.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/scene/Transform.h"
+
+#include <algorithm>
 
 namespace Engine {
 

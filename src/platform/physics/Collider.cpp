@@ -1,17 +1,21 @@
 #include "platform/physics/Collider.h"
 
-#include <glm/gtc/quaternion.hpp>
-
 #include "platform/physics/ConvexHull.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/GameObject.h"
 
+#include <glm/gtc/quaternion.hpp>
+
 namespace Engine {
 
-Transform* RaycastHit::transform() const { return collider ? collider->transform() : nullptr; }
+Transform* RaycastHit::transform() const {
+    return collider ? collider->transform() : nullptr;
+}
 
-Rigidbody* RaycastHit::rigidbody() const { return collider ? collider->AttachedRigidbody() : nullptr; }
+Rigidbody* RaycastHit::rigidbody() const {
+    return collider ? collider->AttachedRigidbody() : nullptr;
+}
 
 void Collider::SetIsTrigger(bool value) {
     if (isTrigger == value) return;
@@ -19,11 +23,15 @@ void Collider::SetIsTrigger(bool value) {
     ShapeChanged();
 }
 
-int Collider::Layer() const { return gameObject()->Layer(); }
+int Collider::Layer() const {
+    return gameObject()->Layer();
+}
 
 Rigidbody* Collider::AttachedRigidbody() const {
     for (const Transform* t = transform(); t; t = t->Parent())
-        if (Rigidbody* body = t->gameObject()->GetComponent<Rigidbody>(); body && body->IsActiveAndEnabled()) return body;
+        if (Rigidbody* body = t->gameObject()->GetComponent<Rigidbody>();
+            body && body->IsActiveAndEnabled())
+            return body;
     return nullptr;
 }
 
@@ -37,7 +45,9 @@ Aabb Collider::Bounds() const {
     return shape.bounds;
 }
 
-void Collider::ShapeChanged() { ++shapeVersion; }
+void Collider::ShapeChanged() {
+    ++shapeVersion;
+}
 
 Collider::Pose Collider::WorldPose(const Vector3& localPoint) const {
     // Applying each level's scale, rotation and offset to the point in turn is the

@@ -1,11 +1,10 @@
 #include "platform/physics/ConvexHull.h"
 
-#include <cmath>
-#include <limits>
-
 #include <LinearMath/btConvexHullComputer.h>
+#include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/mat3x3.hpp>
+#include <limits>
 
 namespace Engine {
 namespace {
@@ -27,15 +26,18 @@ bool ConvexHull::Build(std::span<const Vector3> points) {
     if (points.size() < 3) return false;
 
     btConvexHullComputer hull;
-    hull.compute(&points[0].x, static_cast<int>(sizeof(Vector3)), static_cast<int>(points.size()), 0, 0);
+    hull.compute(&points[0].x, static_cast<int>(sizeof(Vector3)), static_cast<int>(points.size()),
+                 0, 0);
     // The computer rounds to a grid internally; its vertices index the exact input points.
-    for (int i = 0; i < hull.vertices.size(); ++i) vertices.emplace_back(points[static_cast<std::size_t>(hull.original_vertex_index[i])]);
+    for (int i = 0; i < hull.vertices.size(); ++i)
+        vertices.emplace_back(points[static_cast<std::size_t>(hull.original_vertex_index[i])]);
     if (hull.faces.size() == 0) {
         vertices.clear();
         return false;
     }
     Vec3d centroid{0.0};
-    for (const Vec3d& v : vertices) centroid += v;
+    for (const Vec3d& v : vertices)
+        centroid += v;
     centroid /= static_cast<double>(vertices.size());
 
     for (int f = 0; f < hull.faces.size(); ++f) {
@@ -46,27 +48,32 @@ bool ConvexHull::Build(std::span<const Vector3> points) {
         do {
             const Vec3d& p = vertices[static_cast<std::size_t>(e->getSourceVertex())];
             const Vec3d& q = vertices[static_cast<std::size_t>(e->getTargetVertex())];
-            normal += Vec3d((p.y - q.y) * (p.z + q.z), (p.z - q.z) * (p.x + q.x), (p.x - q.x) * (p.y + q.y));
+            normal += Vec3d((p.y - q.y) * (p.z + q.z), (p.z - q.z) * (p.x + q.x),
+                            (p.x - q.x) * (p.y + q.y));
             e = e->getNextEdgeOfFace();
         } while (e != first);
         const double length = glm::length(normal);
         if (length <= 0) continue;
         normal /= length;
         const int anchor = first->getSourceVertex();
-        if (glm::dot(normal, vertices[static_cast<std::size_t>(anchor)] - centroid) < -1e-12) normal = -normal;
+        if (glm::dot(normal, vertices[static_cast<std::size_t>(anchor)] - centroid) < -1e-12)
+            normal = -normal;
         faces.push_back({normal, anchor});
     }
     for (int i = 0; i < hull.edges.size(); ++i) {
         const btConvexHullComputer::Edge& e = hull.edges[i];
         if (e.getSourceVertex() > e.getTargetVertex()) continue; // each edge once
-        const Vec3d d = vertices[static_cast<std::size_t>(e.getTargetVertex())] - vertices[static_cast<std::size_t>(e.getSourceVertex())];
+        const Vec3d d = vertices[static_cast<std::size_t>(e.getTargetVertex())] -
+                        vertices[static_cast<std::size_t>(e.getSourceVertex())];
         const double length = glm::length(d);
-        if (length > 0 && !SameDirection(edgeDirections, d / length)) edgeDirections.push_back(d / length);
+        if (length > 0 && !SameDirection(edgeDirections, d / length))
+            edgeDirections.push_back(d / length);
     }
     return !faces.empty();
 }
 
-void ConvexHull::ToWorld(const Matrix4& localToWorld, ConvexScratch& scratch, WorldShape& out) const {
+void ConvexHull::ToWorld(const Matrix4& localToWorld, ConvexScratch& scratch,
+                         WorldShape& out) const {
     const glm::dmat4 m(localToWorld);
     const Mat3d linear(m);
     // Normals go through the inverse transpose so that non-uniform scale keeps them normal.
@@ -75,7 +82,8 @@ void ConvexHull::ToWorld(const Matrix4& localToWorld, ConvexScratch& scratch, Wo
     scratch.faceNormals.clear();
     scratch.faceOffsets.clear();
     scratch.edgeDirections.clear();
-    Aabb bounds{Vec3d(std::numeric_limits<double>::infinity()), Vec3d(-std::numeric_limits<double>::infinity())};
+    Aabb bounds{Vec3d(std::numeric_limits<double>::infinity()),
+                Vec3d(-std::numeric_limits<double>::infinity())};
     for (const Vec3d& v : vertices) {
         const Vec3d p = Vec3d(m * glm::dvec4(v, 1.0));
         scratch.points.push_back(p);
@@ -85,9 +93,11 @@ void ConvexHull::ToWorld(const Matrix4& localToWorld, ConvexScratch& scratch, Wo
     for (const Face& f : faces) {
         const Vec3d n = glm::normalize(normalMatrix * f.normal);
         scratch.faceNormals.push_back(n);
-        scratch.faceOffsets.push_back(glm::dot(n, scratch.points[static_cast<std::size_t>(f.vertex)]));
+        scratch.faceOffsets.push_back(
+            glm::dot(n, scratch.points[static_cast<std::size_t>(f.vertex)]));
     }
-    for (const Vec3d& e : edgeDirections) scratch.edgeDirections.push_back(glm::normalize(linear * e));
+    for (const Vec3d& e : edgeDirections)
+        scratch.edgeDirections.push_back(glm::normalize(linear * e));
 
     out = WorldShape{};
     out.kind = WorldShape::Kind::Convex;

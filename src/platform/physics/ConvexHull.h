@@ -1,10 +1,10 @@
 #pragma once
 
-#include <span>
-#include <vector>
-
 #include "platform/math/Math.h"
 #include "platform/physics/WorldShape.h"
+
+#include <span>
+#include <vector>
 
 namespace Engine {
 

@@ -1,12 +1,12 @@
 #include "platform/physics/Dynamics.h"
 
-#include <algorithm>
-#include <cstdint>
-
 #include "platform/physics/BulletShapes.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/GameObject.h"
+
+#include <algorithm>
+#include <cstdint>
 
 namespace Engine {
 namespace {
@@ -23,7 +23,9 @@ constexpr btScalar SleepDelay = 0.4f;
 constexpr btScalar SleepLinearSpeed = 0.1f;
 constexpr btScalar SleepAngularSpeed = 0.1f;
 
-ShapeSignature SignatureOf(const Collider& c) { return {c.ShapeVersion(), c.transform()->LossyScale()}; }
+ShapeSignature SignatureOf(const Collider& c) {
+    return {c.ShapeVersion(), c.transform()->LossyScale()};
+}
 
 std::pair<std::uintptr_t, std::uintptr_t> PairKey(const void* a, const void* b) {
     const auto x = reinterpret_cast<std::uintptr_t>(a), y = reinterpret_cast<std::uintptr_t>(b);
@@ -32,13 +34,15 @@ std::pair<std::uintptr_t, std::uintptr_t> PairKey(const void* a, const void* b) 
 
 const btManifoldPoint* FirstTouch(const btPersistentManifold& manifold) {
     for (int i = 0; i < manifold.getNumContacts(); ++i)
-        if (manifold.getContactPoint(i).getDistance() <= TouchDistance) return &manifold.getContactPoint(i);
+        if (manifold.getContactPoint(i).getDistance() <= TouchDistance)
+            return &manifold.getContactPoint(i);
     return nullptr;
 }
 
 // The collider behind a Bullet object; for a body, the compound child `index`.
 Collider* ColliderOf(const btCollisionObject& object, int index) {
-    if (object.getUserIndex() == StaticTag) return static_cast<const StaticProxy*>(object.getUserPointer())->collider;
+    if (object.getUserIndex() == StaticTag)
+        return static_cast<const StaticProxy*>(object.getUserPointer())->collider;
     const auto* body = static_cast<const BodyProxy*>(object.getUserPointer());
     if (index >= 0 && index < static_cast<int>(body->childColliders.size()))
         return body->childColliders[static_cast<std::size_t>(index)];
@@ -74,7 +78,8 @@ public:
 private:
     static int LayerOf(const btBroadphaseProxy& proxy) {
         const auto* object = static_cast<const btCollisionObject*>(proxy.m_clientObject);
-        if (object->getUserIndex() == StaticTag) return static_cast<const StaticProxy*>(object->getUserPointer())->collider->Layer();
+        if (object->getUserIndex() == StaticTag)
+            return static_cast<const StaticProxy*>(object->getUserPointer())->collider->Layer();
         return static_cast<const BodyProxy*>(object->getUserPointer())->body->gameObject()->Layer();
     }
     const Dynamics& dynamics;
@@ -85,7 +90,8 @@ Dynamics::Dynamics()
       dispatcher(std::make_unique<btCollisionDispatcher>(configuration.get())),
       broadphase(std::make_unique<btDbvtBroadphase>()),
       solver(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      world(std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(), configuration.get())),
+      world(std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(),
+                                                      solver.get(), configuration.get())),
       filter(std::make_unique<LayerFilter>(*this)) {
     layerCollisions.fill(~0u);
     world->setGravity(ToBullet(gravity));
@@ -104,14 +110,17 @@ Dynamics::~Dynamics() {
 void Dynamics::SetGravity(const Vector3& value) {
     gravity = value;
     world->setGravity(ToBullet(value));
-    for (auto& body : bodies) body->dirty = true;
+    for (auto& body : bodies)
+        body->dirty = true;
 }
 
 void Dynamics::SetLayersCollide(int a, int b, bool collide) {
     if (a < 0 || a > 31 || b < 0 || b > 31) return;
     const auto set = [&](int row, int column) {
-        if (collide) layerCollisions[static_cast<std::size_t>(row)] |= 1u << column;
-        else layerCollisions[static_cast<std::size_t>(row)] &= ~(1u << column);
+        if (collide)
+            layerCollisions[static_cast<std::size_t>(row)] |= 1u << column;
+        else
+            layerCollisions[static_cast<std::size_t>(row)] &= ~(1u << column);
     };
     set(a, b);
     set(b, a);
@@ -162,7 +171,8 @@ bool Dynamics::DetachFromBodies(Collider* collider) {
 }
 
 void Dynamics::RemoveCollider(Collider* collider) {
-    auto it = std::find_if(statics.begin(), statics.end(), [&](const auto& s) { return s->collider == collider; });
+    auto it = std::find_if(statics.begin(), statics.end(),
+                           [&](const auto& s) { return s->collider == collider; });
     if (it == statics.end()) {
         DetachFromBodies(collider);
         return;
@@ -191,7 +201,8 @@ BodyProxy* Dynamics::AddBody(Rigidbody* body) {
         auto moved = std::stable_partition(other->colliders.begin(), other->colliders.end(),
                                            [&](Collider* c) { return OwningBody(c) != body; });
         if (moved == other->colliders.end()) continue;
-        for (auto it = moved; it != other->colliders.end(); ++it) Attach(*it, *proxy);
+        for (auto it = moved; it != other->colliders.end(); ++it)
+            Attach(*it, *proxy);
         other->colliders.erase(moved, other->colliders.end());
         other->dirty = true;
     }
@@ -199,18 +210,20 @@ BodyProxy* Dynamics::AddBody(Rigidbody* body) {
 }
 
 void Dynamics::RemoveBody(Rigidbody* body) {
-    auto it = std::find_if(bodies.begin(), bodies.end(), [&](const auto& b) { return b->body == body; });
+    auto it =
+        std::find_if(bodies.begin(), bodies.end(), [&](const auto& b) { return b->body == body; });
     if (it == bodies.end()) return;
     std::unique_ptr<BodyProxy> proxy = std::move(*it);
     bodies.erase(it);
     body->proxy = nullptr;
     if (proxy->rigid) {
         world->removeRigidBody(proxy->rigid.get());
-        std::erase_if(wasTouching, [key = reinterpret_cast<std::uintptr_t>(proxy->rigid.get())](const auto& pair) {
-            return pair.first == key || pair.second == key;
-        });
+        std::erase_if(wasTouching,
+                      [key = reinterpret_cast<std::uintptr_t>(proxy->rigid.get())](
+                          const auto& pair) { return pair.first == key || pair.second == key; });
     }
-    for (Collider* c : proxy->colliders) AddCollider(c);
+    for (Collider* c : proxy->colliders)
+        AddCollider(c);
 }
 
 bool Dynamics::CollidersChanged(const BodyProxy& proxy) const {
@@ -253,7 +266,8 @@ void Dynamics::Rebuild(BodyProxy& proxy) {
         weighted += v * Vec3d(FromBullet(child.local.getOrigin()));
         children.push_back(std::move(child));
     }
-    if (!proxy.customCenterOfMass) proxy.centerOfMass = volume > 0 ? Vector3(weighted / volume) : Vector3(0);
+    if (!proxy.customCenterOfMass)
+        proxy.centerOfMass = volume > 0 ? Vector3(weighted / volume) : Vector3(0);
 
     auto compound = std::make_unique<btCompoundShape>();
     std::vector<std::unique_ptr<btCollisionShape>> shapes;
@@ -265,7 +279,8 @@ void Dynamics::Rebuild(BodyProxy& proxy) {
         owners.push_back(child.collider);
     }
     if (!proxy.rigid) {
-        proxy.rigid = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(1, nullptr, compound.get()));
+        proxy.rigid = std::make_unique<btRigidBody>(
+            btRigidBody::btRigidBodyConstructionInfo(1, nullptr, compound.get()));
         proxy.rigid->setUserPointer(&proxy);
         proxy.rigid->setUserIndex(BodyTag);
     } else {
@@ -299,9 +314,11 @@ void Dynamics::ApplySettings(BodyProxy& proxy) {
         rigid.setCollisionFlags(flags);
         const btScalar mass = std::max(body.mass, 1e-7f);
         btVector3 inertia(mass, mass, mass);
-        if (proxy.compound->getNumChildShapes() > 0) proxy.compound->calculateLocalInertia(mass, inertia);
+        if (proxy.compound->getNumChildShapes() > 0)
+            proxy.compound->calculateLocalInertia(mass, inertia);
         rigid.setMassProps(mass, inertia);
-        if (rigid.getActivationState() == DISABLE_DEACTIVATION) rigid.forceActivationState(ACTIVE_TAG);
+        if (rigid.getActivationState() == DISABLE_DEACTIVATION)
+            rigid.forceActivationState(ACTIVE_TAG);
         rigid.activate(true);
     }
     rigid.updateInertiaTensor();
@@ -329,7 +346,8 @@ void Dynamics::SyncStatic(StaticProxy& proxy) {
             proxy.object->setUserIndex(StaticTag);
         }
         proxy.object->setCollisionShape(proxy.shape.get());
-        const int trigger = proxy.collider->IsTrigger() ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0;
+        const int trigger =
+            proxy.collider->IsTrigger() ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0;
         proxy.object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT | trigger);
         proxy.signature = signature;
     }
@@ -375,7 +393,9 @@ void Dynamics::AfterStep(BodyProxy& proxy) {
     if (proxy.body->isKinematic || !rigid.isActive()) return;
     Transform* t = proxy.body->transform();
     const Quaternion rotation = FromBullet(rigid.getWorldTransform().getRotation());
-    t->SetPositionAndRotation(FromBullet(rigid.getWorldTransform().getOrigin()) - rotation * proxy.centerOfMass, rotation);
+    t->SetPositionAndRotation(FromBullet(rigid.getWorldTransform().getOrigin()) -
+                                  rotation * proxy.centerOfMass,
+                              rotation);
     proxy.writtenPosition = t->Position();
     proxy.writtenRotation = t->Rotation();
 }
@@ -386,13 +406,15 @@ void Dynamics::Step(float dt) {
         wasTouching.clear();
         return;
     }
-    for (auto& s : statics) SyncStatic(*s);
+    for (auto& s : statics)
+        SyncStatic(*s);
     for (auto& body : bodies) {
         Refresh(*body);
         BeforeStep(*body, dt);
     }
     world->stepSimulation(dt, 0);
-    for (auto& body : bodies) AfterStep(*body);
+    for (auto& body : bodies)
+        AfterStep(*body);
     CollectCollisionEnters();
     DispatchCollisionEnters();
 }
@@ -400,13 +422,15 @@ void Dynamics::Step(float dt) {
 void Dynamics::CollectCollisionEnters() {
     touching.clear();
     pending.clear();
-    const auto queue = [&](const btCollisionObject& self, const btCollisionObject& other, const btManifoldPoint& contact,
-                           bool selfIsFirst) {
+    const auto queue = [&](const btCollisionObject& self, const btCollisionObject& other,
+                           const btManifoldPoint& contact, bool selfIsFirst) {
         if (self.getUserIndex() != BodyTag) return;
         Collision c;
         c.collider = ColliderOf(other, selfIsFirst ? contact.m_index1 : contact.m_index0);
-        if (other.getUserIndex() == BodyTag) c.rigidbody = static_cast<const BodyProxy*>(other.getUserPointer())->body;
-        c.point = FromBullet(selfIsFirst ? contact.getPositionWorldOnA() : contact.getPositionWorldOnB());
+        if (other.getUserIndex() == BodyTag)
+            c.rigidbody = static_cast<const BodyProxy*>(other.getUserPointer())->body;
+        c.point =
+            FromBullet(selfIsFirst ? contact.getPositionWorldOnA() : contact.getPositionWorldOnB());
         // Bullet's normal points from the second object to the first.
         c.normal = FromBullet(selfIsFirst ? contact.m_normalWorldOnB : -contact.m_normalWorldOnB);
         c.relativeVelocity = VelocityOf(self) - VelocityOf(other);

@@ -3,18 +3,17 @@
 // Internal to platform/physics: the simulated side of the physics world over
 // Bullet. Nothing outside platform/physics includes this header.
 
-#include <array>
-#include <cstdint>
-#include <memory>
-#include <utility>
-#include <vector>
-
-#include <btBulletDynamicsCommon.h>
-
 #include "platform/math/Math.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/ConvexHull.h"
 #include "platform/scene/Ref.h"
+
+#include <array>
+#include <btBulletDynamicsCommon.h>
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace Engine {
 
@@ -42,9 +41,9 @@ struct StaticProxy {
 // that the body's origin is its centre of mass.
 struct BodyProxy {
     Rigidbody* body = nullptr;
-    std::vector<Collider*> colliders;      // every attached collider, in attachment order
+    std::vector<Collider*> colliders;       // every attached collider, in attachment order
     std::vector<ShapeSignature> signatures; // of `colliders`, at the last build
-    std::vector<Collider*> childColliders; // compound child i came from childColliders[i]
+    std::vector<Collider*> childColliders;  // compound child i came from childColliders[i]
     std::vector<std::unique_ptr<btCollisionShape>> shapes;
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btRigidBody> rigid;

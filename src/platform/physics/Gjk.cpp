@@ -1,9 +1,8 @@
 #include "platform/physics/Gjk.h"
 
 #include <cmath>
-#include <limits>
-
 #include <glm/geometric.hpp>
+#include <limits>
 
 namespace Engine::Narrowphase {
 namespace {
@@ -23,18 +22,22 @@ struct Simplex {
 
     Vec3d Closest() const {
         Vec3d p{0.0};
-        for (int i = 0; i < count; ++i) p += v[i].w * weight[i];
+        for (int i = 0; i < count; ++i)
+            p += v[i].w * weight[i];
         return p;
     }
     void Keep(std::initializer_list<Vertex> vertices, std::initializer_list<double> weights) {
         count = 0;
-        for (const Vertex& x : vertices) v[count++] = x;
+        for (const Vertex& x : vertices)
+            v[count++] = x;
         int i = 0;
-        for (double w : weights) weight[i++] = w;
+        for (double w : weights)
+            weight[i++] = w;
     }
 };
 
-Vertex Support(const WorldShape& a, const WorldShape& b, const Vec3d& offsetA, const Vec3d& direction) {
+Vertex Support(const WorldShape& a, const WorldShape& b, const Vec3d& offsetA,
+               const Vec3d& direction) {
     Vertex x;
     x.a = a.CoreSupport(direction) + offsetA;
     x.b = b.CoreSupport(-direction);
@@ -47,9 +50,12 @@ void SolveSegment(Simplex& s) {
     const Vec3d ab = B.w - A.w;
     const double t = -glm::dot(A.w, ab);
     const double length2 = glm::dot(ab, ab);
-    if (t <= 0 || length2 <= 0) s.Keep({A}, {1});
-    else if (t >= length2) s.Keep({B}, {1});
-    else s.Keep({A, B}, {1 - t / length2, t / length2});
+    if (t <= 0 || length2 <= 0)
+        s.Keep({A}, {1});
+    else if (t >= length2)
+        s.Keep({B}, {1});
+    else
+        s.Keep({A, B}, {1 - t / length2, t / length2});
 }
 
 // Closest point of a collinear (degenerate) triangle: the best of its edges.
@@ -137,10 +143,16 @@ bool SolveTetrahedron(Simplex& s) {
 
 bool Solve(Simplex& s) {
     switch (s.count) {
-    case 2: SolveSegment(s); return true;
-    case 3: SolveTriangle(s); return true;
-    case 4: return SolveTetrahedron(s);
-    default: return true;
+    case 2:
+        SolveSegment(s);
+        return true;
+    case 3:
+        SolveTriangle(s);
+        return true;
+    case 4:
+        return SolveTetrahedron(s);
+    default:
+        return true;
     }
 }
 

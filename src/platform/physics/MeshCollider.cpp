@@ -28,8 +28,8 @@ const ConvexHull& MeshCollider::Hull() const {
         hullVersion = ShapeVersion();
         hullPointCount = points.size();
         if (!hull.Build(points) && !points.empty())
-            Log::Error("mesh collider on " + gameObject()->Name() + " has no volume: its " + std::to_string(points.size()) +
-                       " points span no polygon");
+            Log::Error("mesh collider on " + gameObject()->Name() + " has no volume: its " +
+                       std::to_string(points.size()) + " points span no polygon");
     }
     return hull;
 }

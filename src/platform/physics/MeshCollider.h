@@ -1,10 +1,10 @@
 #pragma once
 
-#include <span>
-#include <vector>
-
 #include "platform/physics/Collider.h"
 #include "platform/physics/ConvexHull.h"
+
+#include <span>
+#include <vector>
 
 namespace Engine {
 

@@ -1,18 +1,22 @@
 #include "platform/physics/Physics.h"
 
-#include <algorithm>
-
-#include <glm/gtc/quaternion.hpp>
-
 #include "platform/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <glm/gtc/quaternion.hpp>
 
 namespace Engine {
 namespace {
 
-PhysicsWorld& World() { return PhysicsWorld::Current(); }
+PhysicsWorld& World() {
+    return PhysicsWorld::Current();
+}
 
-WorldShape BoxShape(const Vector3& center, const Vector3& halfExtents, const Quaternion& orientation) {
-    return WorldShape::Box(Vec3d(center), Mat3d(glm::mat3_cast(glm::normalize(glm::dquat(orientation)))), Vec3d(halfExtents));
+WorldShape BoxShape(const Vector3& center, const Vector3& halfExtents,
+                    const Quaternion& orientation) {
+    return WorldShape::Box(Vec3d(center),
+                           Mat3d(glm::mat3_cast(glm::normalize(glm::dquat(orientation)))),
+                           Vec3d(halfExtents));
 }
 
 WorldShape CapsuleShape(const Vector3& point0, const Vector3& point1, float radius) {
@@ -21,7 +25,8 @@ WorldShape CapsuleShape(const Vector3& point0, const Vector3& point1, float radi
 
 // The three ways to take a query's overlaps: into a fixed buffer, into a new list,
 // or only whether there is one.
-int OverlapsInto(const WorldShape& query, std::span<Collider*> results, LayerMask mask, QueryTriggerInteraction triggers) {
+int OverlapsInto(const WorldShape& query, std::span<Collider*> results, LayerMask mask,
+                 QueryTriggerInteraction triggers) {
     std::size_t count = 0;
     if (results.empty()) return 0;
     World().ForEachOverlap(query, mask, triggers, [&](Collider* c) {
@@ -31,7 +36,8 @@ int OverlapsInto(const WorldShape& query, std::span<Collider*> results, LayerMas
     return static_cast<int>(count);
 }
 
-std::vector<Collider*> AllOverlaps(const WorldShape& query, LayerMask mask, QueryTriggerInteraction triggers) {
+std::vector<Collider*> AllOverlaps(const WorldShape& query, LayerMask mask,
+                                   QueryTriggerInteraction triggers) {
     std::vector<Collider*> found;
     World().ForEachOverlap(query, mask, triggers, [&](Collider* c) {
         found.push_back(c);
@@ -61,7 +67,8 @@ template <class ForEachHit> bool NearestHit(ForEachHit&& forEachHit, RaycastHit&
 }
 
 // Keeps the nearest hits in the buffer, nearest first; a full buffer drops the farthest.
-template <class ForEachHit> int NearestHits(ForEachHit&& forEachHit, std::span<RaycastHit> results) {
+template <class ForEachHit>
+int NearestHits(ForEachHit&& forEachHit, std::span<RaycastHit> results) {
     std::size_t count = 0;
     if (results.empty()) return 0;
     forEachHit([&](const RaycastHit& hit) {
@@ -70,7 +77,8 @@ template <class ForEachHit> int NearestHits(ForEachHit&& forEachHit, std::span<R
             --count;
         }
         std::size_t i = count++;
-        for (; i > 0 && results[i - 1].distance > hit.distance; --i) results[i] = results[i - 1];
+        for (; i > 0 && results[i - 1].distance > hit.distance; --i)
+            results[i] = results[i - 1];
         results[i] = hit;
         return true;
     });
@@ -83,7 +91,9 @@ template <class ForEachHit> std::vector<RaycastHit> AllHits(ForEachHit&& forEach
         hits.push_back(hit);
         return true;
     });
-    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
+        return a.distance < b.distance;
+    });
     return hits;
 }
 
@@ -91,8 +101,9 @@ auto RayHits(const Ray& ray, float maxDistance, LayerMask mask, QueryTriggerInte
     return [=](auto&& visit) { World().ForEachRayHit(ray, maxDistance, mask, triggers, visit); };
 }
 
-auto BoxCastHits(const Vector3& center, const Vector3& halfExtents, const Vector3& direction, const Quaternion& orientation,
-                 float maxDistance, LayerMask mask, QueryTriggerInteraction triggers) {
+auto BoxCastHits(const Vector3& center, const Vector3& halfExtents, const Vector3& direction,
+                 const Quaternion& orientation, float maxDistance, LayerMask mask,
+                 QueryTriggerInteraction triggers) {
     return [=, shape = BoxShape(center, halfExtents, orientation)](auto&& visit) {
         World().ForEachSweepHit(shape, direction, maxDistance, mask, triggers, visit);
     };
@@ -105,73 +116,95 @@ bool Physics::Raycast(const Ray& ray, float maxDistance, LayerMask mask, Trigger
     return Raycast(ray, hit, maxDistance, mask, triggers);
 }
 
-bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, LayerMask mask, Triggers triggers) {
+bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, LayerMask mask,
+                      Triggers triggers) {
     return NearestHit(RayHits(ray, maxDistance, mask, triggers), hit);
 }
 
-int Physics::RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> results, float maxDistance, LayerMask mask,
-                             Triggers triggers) {
+int Physics::RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> results, float maxDistance,
+                             LayerMask mask, Triggers triggers) {
     return NearestHits(RayHits(ray, maxDistance, mask, triggers), results);
 }
 
-std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, LayerMask mask, Triggers triggers) {
+std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, LayerMask mask,
+                                            Triggers triggers) {
     return AllHits(RayHits(ray, maxDistance, mask, triggers));
 }
 
-int Physics::OverlapBoxNonAlloc(const Vector3& center, const Vector3& halfExtents, std::span<Collider*> results,
-                                const Quaternion& orientation, LayerMask mask, Triggers triggers) {
+int Physics::OverlapBoxNonAlloc(const Vector3& center, const Vector3& halfExtents,
+                                std::span<Collider*> results, const Quaternion& orientation,
+                                LayerMask mask, Triggers triggers) {
     return OverlapsInto(BoxShape(center, halfExtents, orientation), results, mask, triggers);
 }
 
-std::vector<Collider*> Physics::OverlapBox(const Vector3& center, const Vector3& halfExtents, const Quaternion& orientation,
-                                           LayerMask mask, Triggers triggers) {
+std::vector<Collider*> Physics::OverlapBox(const Vector3& center, const Vector3& halfExtents,
+                                           const Quaternion& orientation, LayerMask mask,
+                                           Triggers triggers) {
     return AllOverlaps(BoxShape(center, halfExtents, orientation), mask, triggers);
 }
 
-bool Physics::CheckBox(const Vector3& center, const Vector3& halfExtents, const Quaternion& orientation, LayerMask mask,
-                       Triggers triggers) {
+bool Physics::CheckBox(const Vector3& center, const Vector3& halfExtents,
+                       const Quaternion& orientation, LayerMask mask, Triggers triggers) {
     return AnyOverlap(BoxShape(center, halfExtents, orientation), mask, triggers);
 }
 
-bool Physics::BoxCast(const Vector3& center, const Vector3& halfExtents, const Vector3& direction, RaycastHit& hit,
-                      const Quaternion& orientation, float maxDistance, LayerMask mask, Triggers triggers) {
-    return NearestHit(BoxCastHits(center, halfExtents, direction, orientation, maxDistance, mask, triggers), hit);
+bool Physics::BoxCast(const Vector3& center, const Vector3& halfExtents, const Vector3& direction,
+                      RaycastHit& hit, const Quaternion& orientation, float maxDistance,
+                      LayerMask mask, Triggers triggers) {
+    return NearestHit(
+        BoxCastHits(center, halfExtents, direction, orientation, maxDistance, mask, triggers), hit);
 }
 
-int Physics::BoxCastNonAlloc(const Vector3& center, const Vector3& halfExtents, const Vector3& direction,
-                             std::span<RaycastHit> results, const Quaternion& orientation, float maxDistance, LayerMask mask,
+int Physics::BoxCastNonAlloc(const Vector3& center, const Vector3& halfExtents,
+                             const Vector3& direction, std::span<RaycastHit> results,
+                             const Quaternion& orientation, float maxDistance, LayerMask mask,
                              Triggers triggers) {
-    return NearestHits(BoxCastHits(center, halfExtents, direction, orientation, maxDistance, mask, triggers), results);
+    return NearestHits(
+        BoxCastHits(center, halfExtents, direction, orientation, maxDistance, mask, triggers),
+        results);
 }
 
-std::vector<RaycastHit> Physics::BoxCastAll(const Vector3& center, const Vector3& halfExtents, const Vector3& direction,
-                                            const Quaternion& orientation, float maxDistance, LayerMask mask,
-                                            Triggers triggers) {
-    return AllHits(BoxCastHits(center, halfExtents, direction, orientation, maxDistance, mask, triggers));
+std::vector<RaycastHit> Physics::BoxCastAll(const Vector3& center, const Vector3& halfExtents,
+                                            const Vector3& direction, const Quaternion& orientation,
+                                            float maxDistance, LayerMask mask, Triggers triggers) {
+    return AllHits(
+        BoxCastHits(center, halfExtents, direction, orientation, maxDistance, mask, triggers));
 }
 
-int Physics::OverlapCapsuleNonAlloc(const Vector3& point0, const Vector3& point1, float radius, std::span<Collider*> results,
-                                    LayerMask mask, Triggers triggers) {
+int Physics::OverlapCapsuleNonAlloc(const Vector3& point0, const Vector3& point1, float radius,
+                                    std::span<Collider*> results, LayerMask mask,
+                                    Triggers triggers) {
     return OverlapsInto(CapsuleShape(point0, point1, radius), results, mask, triggers);
 }
 
-std::vector<Collider*> Physics::OverlapCapsule(const Vector3& point0, const Vector3& point1, float radius, LayerMask mask,
-                                               Triggers triggers) {
+std::vector<Collider*> Physics::OverlapCapsule(const Vector3& point0, const Vector3& point1,
+                                               float radius, LayerMask mask, Triggers triggers) {
     return AllOverlaps(CapsuleShape(point0, point1, radius), mask, triggers);
 }
 
-bool Physics::CheckCapsule(const Vector3& point0, const Vector3& point1, float radius, LayerMask mask, Triggers triggers) {
+bool Physics::CheckCapsule(const Vector3& point0, const Vector3& point1, float radius,
+                           LayerMask mask, Triggers triggers) {
     return AnyOverlap(CapsuleShape(point0, point1, radius), mask, triggers);
 }
 
-Vector3 Physics::Gravity() { return World().Gravity(); }
+Vector3 Physics::Gravity() {
+    return World().Gravity();
+}
 
-void Physics::SetGravity(const Vector3& value) { World().SetGravity(value); }
+void Physics::SetGravity(const Vector3& value) {
+    World().SetGravity(value);
+}
 
-bool Physics::QueriesHitTriggers() { return World().QueriesHitTriggers(); }
+bool Physics::QueriesHitTriggers() {
+    return World().QueriesHitTriggers();
+}
 
-void Physics::SetQueriesHitTriggers(bool value) { World().SetQueriesHitTriggers(value); }
+void Physics::SetQueriesHitTriggers(bool value) {
+    World().SetQueriesHitTriggers(value);
+}
 
-void Physics::IgnoreLayerCollision(int layerA, int layerB, bool ignore) { World().IgnoreLayerCollision(layerA, layerB, ignore); }
+void Physics::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+    World().IgnoreLayerCollision(layerA, layerB, ignore);
+}
 
 } // namespace Engine

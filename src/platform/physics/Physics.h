@@ -1,12 +1,12 @@
 #pragma once
 
-#include <limits>
-#include <span>
-#include <vector>
-
 #include "platform/camera/Ray.h"
 #include "platform/math/Math.h"
 #include "platform/physics/QueryTypes.h"
+
+#include <limits>
+#include <span>
+#include <vector>
 
 namespace Engine {
 
@@ -21,44 +21,58 @@ public:
     static constexpr float Infinity = std::numeric_limits<float>::infinity();
     using Triggers = QueryTriggerInteraction;
 
-    static bool Raycast(const Ray& ray, float maxDistance = Infinity, LayerMask mask = DefaultRaycastLayers,
+    static bool Raycast(const Ray& ray, float maxDistance = Infinity,
+                        LayerMask mask = DefaultRaycastLayers,
                         Triggers triggers = Triggers::UseGlobal);
-    static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = Infinity, LayerMask mask = DefaultRaycastLayers,
+    static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = Infinity,
+                        LayerMask mask = DefaultRaycastLayers,
                         Triggers triggers = Triggers::UseGlobal);
-    static int RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> results, float maxDistance = Infinity,
-                               LayerMask mask = DefaultRaycastLayers, Triggers triggers = Triggers::UseGlobal);
+    static int RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> results,
+                               float maxDistance = Infinity, LayerMask mask = DefaultRaycastLayers,
+                               Triggers triggers = Triggers::UseGlobal);
     static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = Infinity,
-                                              LayerMask mask = DefaultRaycastLayers, Triggers triggers = Triggers::UseGlobal);
+                                              LayerMask mask = DefaultRaycastLayers,
+                                              Triggers triggers = Triggers::UseGlobal);
 
-    static int OverlapBoxNonAlloc(const Vector3& center, const Vector3& halfExtents, std::span<Collider*> results,
-                                  const Quaternion& orientation = IdentityRotation(), LayerMask mask = AllLayers,
+    static int OverlapBoxNonAlloc(const Vector3& center, const Vector3& halfExtents,
+                                  std::span<Collider*> results,
+                                  const Quaternion& orientation = IdentityRotation(),
+                                  LayerMask mask = AllLayers,
                                   Triggers triggers = Triggers::UseGlobal);
     static std::vector<Collider*> OverlapBox(const Vector3& center, const Vector3& halfExtents,
-                                             const Quaternion& orientation = IdentityRotation(), LayerMask mask = AllLayers,
+                                             const Quaternion& orientation = IdentityRotation(),
+                                             LayerMask mask = AllLayers,
                                              Triggers triggers = Triggers::UseGlobal);
-    static bool CheckBox(const Vector3& center, const Vector3& halfExtents, const Quaternion& orientation = IdentityRotation(),
-                         LayerMask mask = DefaultRaycastLayers, Triggers triggers = Triggers::UseGlobal);
+    static bool CheckBox(const Vector3& center, const Vector3& halfExtents,
+                         const Quaternion& orientation = IdentityRotation(),
+                         LayerMask mask = DefaultRaycastLayers,
+                         Triggers triggers = Triggers::UseGlobal);
 
     // A box that starts overlapping a collider hits it at distance 0, with the
     // normal against the direction and the point (0, 0, 0).
-    static bool BoxCast(const Vector3& center, const Vector3& halfExtents, const Vector3& direction, RaycastHit& hit,
-                        const Quaternion& orientation = IdentityRotation(), float maxDistance = Infinity,
-                        LayerMask mask = DefaultRaycastLayers, Triggers triggers = Triggers::UseGlobal);
-    static int BoxCastNonAlloc(const Vector3& center, const Vector3& halfExtents, const Vector3& direction,
-                               std::span<RaycastHit> results, const Quaternion& orientation = IdentityRotation(),
+    static bool BoxCast(const Vector3& center, const Vector3& halfExtents, const Vector3& direction,
+                        RaycastHit& hit, const Quaternion& orientation = IdentityRotation(),
+                        float maxDistance = Infinity, LayerMask mask = DefaultRaycastLayers,
+                        Triggers triggers = Triggers::UseGlobal);
+    static int BoxCastNonAlloc(const Vector3& center, const Vector3& halfExtents,
+                               const Vector3& direction, std::span<RaycastHit> results,
+                               const Quaternion& orientation = IdentityRotation(),
                                float maxDistance = Infinity, LayerMask mask = DefaultRaycastLayers,
                                Triggers triggers = Triggers::UseGlobal);
-    static std::vector<RaycastHit> BoxCastAll(const Vector3& center, const Vector3& halfExtents, const Vector3& direction,
-                                              const Quaternion& orientation = IdentityRotation(), float maxDistance = Infinity,
-                                              LayerMask mask = DefaultRaycastLayers, Triggers triggers = Triggers::UseGlobal);
+    static std::vector<RaycastHit>
+    BoxCastAll(const Vector3& center, const Vector3& halfExtents, const Vector3& direction,
+               const Quaternion& orientation = IdentityRotation(), float maxDistance = Infinity,
+               LayerMask mask = DefaultRaycastLayers, Triggers triggers = Triggers::UseGlobal);
 
     // Capsules between the centres of their two end spheres.
     static int OverlapCapsuleNonAlloc(const Vector3& point0, const Vector3& point1, float radius,
                                       std::span<Collider*> results, LayerMask mask = AllLayers,
                                       Triggers triggers = Triggers::UseGlobal);
-    static std::vector<Collider*> OverlapCapsule(const Vector3& point0, const Vector3& point1, float radius,
-                                                 LayerMask mask = AllLayers, Triggers triggers = Triggers::UseGlobal);
-    static bool CheckCapsule(const Vector3& point0, const Vector3& point1, float radius, LayerMask mask = DefaultRaycastLayers,
+    static std::vector<Collider*> OverlapCapsule(const Vector3& point0, const Vector3& point1,
+                                                 float radius, LayerMask mask = AllLayers,
+                                                 Triggers triggers = Triggers::UseGlobal);
+    static bool CheckCapsule(const Vector3& point0, const Vector3& point1, float radius,
+                             LayerMask mask = DefaultRaycastLayers,
                              Triggers triggers = Triggers::UseGlobal);
 
     static Vector3 Gravity();

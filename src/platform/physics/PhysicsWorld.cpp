@@ -1,9 +1,9 @@
 #include "platform/physics/PhysicsWorld.h"
 
-#include <cmath>
-
 #include "platform/log/Log.h"
 #include "platform/physics/Dynamics.h"
+
+#include <cmath>
 
 namespace Engine {
 
@@ -11,23 +11,37 @@ PhysicsWorld::PhysicsWorld(Runtime&) : dynamics(std::make_unique<Dynamics>()) {}
 
 PhysicsWorld::~PhysicsWorld() = default;
 
-PhysicsWorld& PhysicsWorld::Current() { return Runtime::Current().GetSystem<PhysicsWorld>(); }
+PhysicsWorld& PhysicsWorld::Current() {
+    return Runtime::Current().GetSystem<PhysicsWorld>();
+}
 
-Vector3 PhysicsWorld::Gravity() const { return dynamics->Gravity(); }
+Vector3 PhysicsWorld::Gravity() const {
+    return dynamics->Gravity();
+}
 
-void PhysicsWorld::SetGravity(const Vector3& value) { dynamics->SetGravity(value); }
+void PhysicsWorld::SetGravity(const Vector3& value) {
+    dynamics->SetGravity(value);
+}
 
-void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) { dynamics->SetLayersCollide(a, b, !ignore); }
+void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
+    dynamics->SetLayersCollide(a, b, !ignore);
+}
 
-bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const { return !dynamics->LayersCollide(a, b); }
+bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
+    return !dynamics->LayersCollide(a, b);
+}
 
 bool PhysicsWorld::ValidDirection(const Vector3& direction, const char* query) {
-    if (glm::dot(direction, direction) > 1e-20f && std::isfinite(direction.x) && std::isfinite(direction.y) && std::isfinite(direction.z)) return true;
+    if (glm::dot(direction, direction) > 1e-20f && std::isfinite(direction.x) &&
+        std::isfinite(direction.y) && std::isfinite(direction.z))
+        return true;
     Log::Error(std::string(query) + " needs a direction, not a zero or broken vector");
     return false;
 }
 
-void PhysicsWorld::FixedStep(float dt) { dynamics->Step(dt); }
+void PhysicsWorld::FixedStep(float dt) {
+    dynamics->Step(dt);
+}
 
 void PhysicsWorld::AddCollider(Collider* collider) {
     colliders.push_back(collider);
@@ -41,8 +55,12 @@ void PhysicsWorld::RemoveCollider(Collider* collider) {
     dynamics->RemoveCollider(collider);
 }
 
-BodyProxy* PhysicsWorld::AddBody(Rigidbody* body) { return dynamics->AddBody(body); }
+BodyProxy* PhysicsWorld::AddBody(Rigidbody* body) {
+    return dynamics->AddBody(body);
+}
 
-void PhysicsWorld::RemoveBody(Rigidbody* body) { dynamics->RemoveBody(body); }
+void PhysicsWorld::RemoveBody(Rigidbody* body) {
+    dynamics->RemoveBody(body);
+}
 
 } // namespace Engine

@@ -1,17 +1,16 @@
 #pragma once
 
-#include <algorithm>
-#include <memory>
-#include <vector>
-
-#include <glm/geometric.hpp>
-
 #include "platform/camera/Ray.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/ConvexHull.h"
 #include "platform/physics/QueryTypes.h"
 #include "platform/physics/ShapeQueries.h"
 #include "platform/scene/Runtime.h"
+
+#include <algorithm>
+#include <glm/geometric.hpp>
+#include <memory>
+#include <vector>
 
 namespace Engine {
 
@@ -42,14 +41,16 @@ public:
     // Every collider on `mask` (triggers as `triggers` says) that interpenetrates
     // `query`, in registration order, until `visit` answers false.
     template <class Visit>
-    void ForEachOverlap(const WorldShape& query, LayerMask mask, QueryTriggerInteraction triggers, Visit&& visit);
+    void ForEachOverlap(const WorldShape& query, LayerMask mask, QueryTriggerInteraction triggers,
+                        Visit&& visit);
     // Every collider the ray enters within `maxDistance`, in registration order.
     template <class Visit>
-    void ForEachRayHit(const Ray& ray, float maxDistance, LayerMask mask, QueryTriggerInteraction triggers, Visit&& visit);
+    void ForEachRayHit(const Ray& ray, float maxDistance, LayerMask mask,
+                       QueryTriggerInteraction triggers, Visit&& visit);
     // Every collider that `shape`, moved along `direction` up to `maxDistance`, meets.
     template <class Visit>
-    void ForEachSweepHit(const WorldShape& shape, const Vector3& direction, float maxDistance, LayerMask mask,
-                         QueryTriggerInteraction triggers, Visit&& visit);
+    void ForEachSweepHit(const WorldShape& shape, const Vector3& direction, float maxDistance,
+                         LayerMask mask, QueryTriggerInteraction triggers, Visit&& visit);
 
     const std::vector<Collider*>& Colliders() const { return colliders; }
 
@@ -63,7 +64,9 @@ public:
     Dynamics& GetDynamics() { return *dynamics; }
 
 private:
-    template <class Visit> void ForEachCandidate(const Aabb& region, LayerMask mask, QueryTriggerInteraction triggers, Visit&& visit);
+    template <class Visit>
+    void ForEachCandidate(const Aabb& region, LayerMask mask, QueryTriggerInteraction triggers,
+                          Visit&& visit);
     static bool ValidDirection(const Vector3& direction, const char* query);
 
     std::vector<Collider*> colliders;
@@ -73,7 +76,8 @@ private:
 };
 
 template <class Visit>
-void PhysicsWorld::ForEachCandidate(const Aabb& region, LayerMask mask, QueryTriggerInteraction triggers, Visit&& visit) {
+void PhysicsWorld::ForEachCandidate(const Aabb& region, LayerMask mask,
+                                    QueryTriggerInteraction triggers, Visit&& visit) {
     const bool seeTriggers = triggers == QueryTriggerInteraction::Collide ||
                              (triggers == QueryTriggerInteraction::UseGlobal && queriesHitTriggers);
     for (Collider* c : colliders) {
@@ -85,30 +89,35 @@ void PhysicsWorld::ForEachCandidate(const Aabb& region, LayerMask mask, QueryTri
 }
 
 template <class Visit>
-void PhysicsWorld::ForEachOverlap(const WorldShape& query, LayerMask mask, QueryTriggerInteraction triggers, Visit&& visit) {
+void PhysicsWorld::ForEachOverlap(const WorldShape& query, LayerMask mask,
+                                  QueryTriggerInteraction triggers, Visit&& visit) {
     ForEachCandidate(query.bounds, mask, triggers, [&](Collider* c, const WorldShape& shape) {
         return !Narrowphase::Overlaps(query, shape) || visit(c);
     });
 }
 
 template <class Visit>
-void PhysicsWorld::ForEachRayHit(const Ray& ray, float maxDistance, LayerMask mask, QueryTriggerInteraction triggers,
-                                 Visit&& visit) {
+void PhysicsWorld::ForEachRayHit(const Ray& ray, float maxDistance, LayerMask mask,
+                                 QueryTriggerInteraction triggers, Visit&& visit) {
     if (!ValidDirection(ray.direction, "ray cast") || !(maxDistance >= 0)) return;
     const Vec3d origin(ray.origin);
     const Vec3d direction = glm::normalize(Vec3d(ray.direction));
     // An endless ray still needs a finite box to filter by.
     const Vec3d end = origin + direction * std::min(static_cast<double>(maxDistance), 1e7);
-    ForEachCandidate({glm::min(origin, end), glm::max(origin, end)}, mask, triggers, [&](Collider* c, const WorldShape& shape) {
-        Narrowphase::RayResult hit;
-        if (!Narrowphase::Raycast(origin, direction, maxDistance, shape, hit)) return true;
-        const Vec3d point = origin + direction * hit.distance;
-        return visit(RaycastHit{c, Vector3(point), Vector3(hit.normal), static_cast<float>(hit.distance)});
-    });
+    ForEachCandidate({glm::min(origin, end), glm::max(origin, end)}, mask, triggers,
+                     [&](Collider* c, const WorldShape& shape) {
+                         Narrowphase::RayResult hit;
+                         if (!Narrowphase::Raycast(origin, direction, maxDistance, shape, hit))
+                             return true;
+                         const Vec3d point = origin + direction * hit.distance;
+                         return visit(RaycastHit{c, Vector3(point), Vector3(hit.normal),
+                                                 static_cast<float>(hit.distance)});
+                     });
 }
 
 template <class Visit>
-void PhysicsWorld::ForEachSweepHit(const WorldShape& shape, const Vector3& direction, float maxDistance, LayerMask mask,
+void PhysicsWorld::ForEachSweepHit(const WorldShape& shape, const Vector3& direction,
+                                   float maxDistance, LayerMask mask,
                                    QueryTriggerInteraction triggers, Visit&& visit) {
     if (!ValidDirection(direction, "shape cast") || !(maxDistance >= 0)) return;
     const Vec3d dir = glm::normalize(Vec3d(direction));
@@ -117,7 +126,8 @@ void PhysicsWorld::ForEachSweepHit(const WorldShape& shape, const Vector3& direc
     ForEachCandidate(swept, mask, triggers, [&](Collider* c, const WorldShape& target) {
         Narrowphase::SweepResult hit;
         if (!Narrowphase::Sweep(shape, dir, maxDistance, target, hit)) return true;
-        return visit(RaycastHit{c, Vector3(hit.point), Vector3(hit.normal), static_cast<float>(hit.distance)});
+        return visit(RaycastHit{c, Vector3(hit.point), Vector3(hit.normal),
+                                static_cast<float>(hit.distance)});
     });
 }
 

@@ -1,9 +1,8 @@
-#include <cmath>
-#include <limits>
-
-#include <glm/geometric.hpp>
-
 #include "platform/physics/ShapeQueries.h"
+
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <limits>
 
 namespace Engine::Narrowphase {
 namespace {
@@ -42,7 +41,8 @@ bool RayBox(const Vec3d& origin, const Vec3d& direction, const WorldShape& box, 
 }
 
 // Nearest entry into a sphere; false from inside or behind.
-bool RaySphere(const Vec3d& origin, const Vec3d& direction, const Vec3d& center, double radius, RayResult& out) {
+bool RaySphere(const Vec3d& origin, const Vec3d& direction, const Vec3d& center, double radius,
+               RayResult& out) {
     const Vec3d oc = origin - center;
     const double c = glm::dot(oc, oc) - radius * radius;
     if (c < 0) return false;
@@ -64,7 +64,8 @@ double SegmentDistanceSquared(const Vec3d& p, const Vec3d& a, const Vec3d& b) {
 }
 
 // The side of the capsule's cylinder, then its two end spheres; the nearest wins.
-bool RayCapsule(const Vec3d& origin, const Vec3d& direction, const WorldShape& capsule, RayResult& out) {
+bool RayCapsule(const Vec3d& origin, const Vec3d& direction, const WorldShape& capsule,
+                RayResult& out) {
     const Vec3d a = capsule.segmentA, b = capsule.segmentB;
     const double r = capsule.radius;
     if (SegmentDistanceSquared(origin, a, b) < r * r) return false;
@@ -95,7 +96,8 @@ bool RayCapsule(const Vec3d& origin, const Vec3d& direction, const WorldShape& c
 }
 
 // Clipping by the hull's face planes (Cyrus-Beck).
-bool RayConvex(const Vec3d& origin, const Vec3d& direction, const WorldShape& hull, RayResult& out) {
+bool RayConvex(const Vec3d& origin, const Vec3d& direction, const WorldShape& hull,
+               RayResult& out) {
     if (hull.faceNormals.empty()) return false;
     double enter = -Infinity, exit = Infinity;
     Vec3d normal{0.0};
@@ -127,14 +129,23 @@ bool RayConvex(const Vec3d& origin, const Vec3d& direction, const WorldShape& hu
 
 } // namespace
 
-bool Raycast(const Vec3d& origin, const Vec3d& direction, double maxDistance, const WorldShape& shape, RayResult& out) {
+bool Raycast(const Vec3d& origin, const Vec3d& direction, double maxDistance,
+             const WorldShape& shape, RayResult& out) {
     RayResult hit;
     bool found = false;
     switch (shape.kind) {
-    case WorldShape::Kind::Box: found = RayBox(origin, direction, shape, hit); break;
-    case WorldShape::Kind::Sphere: found = RaySphere(origin, direction, shape.center, shape.radius, hit); break;
-    case WorldShape::Kind::Capsule: found = RayCapsule(origin, direction, shape, hit); break;
-    case WorldShape::Kind::Convex: found = RayConvex(origin, direction, shape, hit); break;
+    case WorldShape::Kind::Box:
+        found = RayBox(origin, direction, shape, hit);
+        break;
+    case WorldShape::Kind::Sphere:
+        found = RaySphere(origin, direction, shape.center, shape.radius, hit);
+        break;
+    case WorldShape::Kind::Capsule:
+        found = RayCapsule(origin, direction, shape, hit);
+        break;
+    case WorldShape::Kind::Convex:
+        found = RayConvex(origin, direction, shape, hit);
+        break;
     }
     if (!found || hit.distance > maxDistance) return false;
     out = hit;

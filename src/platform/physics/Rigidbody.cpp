@@ -1,12 +1,12 @@
 #include "platform/physics/Rigidbody.h"
 
-#include <algorithm>
-
 #include "platform/physics/BulletShapes.h"
 #include "platform/physics/Dynamics.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/scene/Transform.h"
+
+#include <algorithm>
 
 namespace Engine {
 
@@ -79,10 +79,18 @@ void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
     btRigidBody& rigid = *p->rigid;
     const btVector3 f = ToBullet(force);
     switch (mode) {
-    case ForceMode::Force: rigid.applyCentralForce(f); break;
-    case ForceMode::Acceleration: rigid.applyCentralForce(f * mass); break;
-    case ForceMode::Impulse: rigid.applyCentralImpulse(f); break;
-    case ForceMode::VelocityChange: rigid.setLinearVelocity(rigid.getLinearVelocity() + f); break;
+    case ForceMode::Force:
+        rigid.applyCentralForce(f);
+        break;
+    case ForceMode::Acceleration:
+        rigid.applyCentralForce(f * mass);
+        break;
+    case ForceMode::Impulse:
+        rigid.applyCentralImpulse(f);
+        break;
+    case ForceMode::VelocityChange:
+        rigid.setLinearVelocity(rigid.getLinearVelocity() + f);
+        break;
     }
     rigid.activate(true);
 }
@@ -93,10 +101,18 @@ void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
     btRigidBody& rigid = *p->rigid;
     const btVector3 t = ToBullet(torque);
     switch (mode) {
-    case ForceMode::Force: rigid.applyTorque(t); break;
-    case ForceMode::Acceleration: rigid.applyTorque(rigid.getInvInertiaTensorWorld().inverse() * t); break;
-    case ForceMode::Impulse: rigid.applyTorqueImpulse(t); break;
-    case ForceMode::VelocityChange: rigid.setAngularVelocity(rigid.getAngularVelocity() + t); break;
+    case ForceMode::Force:
+        rigid.applyTorque(t);
+        break;
+    case ForceMode::Acceleration:
+        rigid.applyTorque(rigid.getInvInertiaTensorWorld().inverse() * t);
+        break;
+    case ForceMode::Impulse:
+        rigid.applyTorqueImpulse(t);
+        break;
+    case ForceMode::VelocityChange:
+        rigid.setAngularVelocity(rigid.getAngularVelocity() + t);
+        break;
     }
     rigid.activate(true);
 }

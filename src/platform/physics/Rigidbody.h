@@ -54,7 +54,8 @@ public:
     // The force at a world point: it also turns the body about its centre of mass.
     // As a velocity change, the turn is (point - centre of mass) x force in radians
     // per second, independent of the body's inertia.
-    void AddForceAtPosition(const Vector3& force, const Vector3& position, ForceMode mode = ForceMode::Force);
+    void AddForceAtPosition(const Vector3& force, const Vector3& position,
+                            ForceMode mode = ForceMode::Force);
 
     // In the body's local space (its transform without scale). By default the
     // volume-weighted centre of its colliders; ResetCenterOfMass returns to that.

@@ -1,14 +1,13 @@
 #include "platform/physics/Rope.h"
 
-#include <algorithm>
-#include <cmath>
-
-#include <glm/geometric.hpp>
-
 #include "platform/log/Log.h"
 #include "platform/physics/RopeAttachment.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/scene/Runtime.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
 
 namespace Engine {
 
@@ -18,7 +17,9 @@ namespace {
 constexpr float MinimumResolution = 0.001f;
 }
 
-void Rope::Awake() { Build(); }
+void Rope::Awake() {
+    Build();
+}
 
 void Rope::Build() {
     particles.clear();
@@ -40,7 +41,8 @@ void Rope::Build() {
         const float length = glm::length(to - from);
         const int pieces = std::max(1, static_cast<int>(std::ceil(length / spacing)));
         for (int j = 1; j <= pieces; ++j) {
-            const int id = add(from + (to - from) * (static_cast<float>(j) / static_cast<float>(pieces)));
+            const int id =
+                add(from + (to - from) * (static_cast<float>(j) / static_cast<float>(pieces)));
             restLengths.push_back(length / static_cast<float>(pieces));
             if (j == pieces) groups.push_back(id);
         }
@@ -78,13 +80,15 @@ int Rope::GroupParticle(int group) const {
 
 float Rope::RestLength() const {
     float sum = 0;
-    for (float r : restLengths) sum += r;
+    for (float r : restLengths)
+        sum += r;
     return sum;
 }
 
 float Rope::CurrentLength() const {
     float sum = 0;
-    for (std::size_t i = 1; i < particles.size(); ++i) sum += glm::length(particles[i].position - particles[i - 1].position);
+    for (std::size_t i = 1; i < particles.size(); ++i)
+        sum += glm::length(particles[i].position - particles[i - 1].position);
     return sum;
 }
 
@@ -117,7 +121,8 @@ void Rope::SplitElement(int element) {
     for (int j = pieces - 1; j >= 1; --j) {
         const float t = static_cast<float>(j) / static_cast<float>(pieces);
         particles.insert(particles.begin() + element + 1,
-                         Particle{glm::mix(a.position, b.position, t), glm::mix(a.previous, b.previous, t), false, nextId++});
+                         Particle{glm::mix(a.position, b.position, t),
+                                  glm::mix(a.previous, b.previous, t), false, nextId++});
         restLengths.insert(restLengths.begin() + element + 1, piece);
     }
 }
@@ -144,12 +149,15 @@ void Rope::ChangeLength(float newLength, float cursor, bool towardsEnd) {
 }
 
 void Rope::PinAttachments() {
-    for (Particle& p : particles) p.pinned = false;
+    for (Particle& p : particles)
+        p.pinned = false;
     for (const auto& component : gameObject()->Components()) {
         auto* attachment = dynamic_cast<RopeAttachment*>(component.get());
         int index = -1;
         Vector3 position;
-        if (!attachment || !attachment->IsActiveAndEnabled() || !attachment->Pin(*this, index, position)) continue;
+        if (!attachment || !attachment->IsActiveAndEnabled() ||
+            !attachment->Pin(*this, index, position))
+            continue;
         Particle& p = particles[static_cast<std::size_t>(index)];
         p.previous = p.position;
         p.position = position;
@@ -175,7 +183,8 @@ void Rope::SolveLengths() {
             const Vector3 d = b.position - a.position;
             const float length = glm::length(d);
             if (wa + wb == 0 || length < 1e-9f) continue;
-            const Vector3 correction = d * ((length - restLengths[e] * stretchingScale) / (length * (wa + wb)));
+            const Vector3 correction =
+                d * ((length - restLengths[e] * stretchingScale) / (length * (wa + wb)));
             a.position += correction * wa;
             b.position -= correction * wb;
         }

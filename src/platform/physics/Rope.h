@@ -1,9 +1,9 @@
 #pragma once
 
-#include <vector>
-
 #include "platform/math/Math.h"
 #include "platform/scene/Component.h"
+
+#include <vector>
 
 namespace Engine {
 
@@ -27,7 +27,7 @@ public:
     }
 
     struct Element {
-        int first;  // particle indices
+        int first; // particle indices
         int second;
     };
 

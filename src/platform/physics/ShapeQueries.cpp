@@ -1,11 +1,10 @@
 #include "platform/physics/ShapeQueries.h"
 
+#include "platform/physics/Gjk.h"
+
 #include <algorithm>
 #include <cmath>
-
 #include <glm/geometric.hpp>
-
-#include "platform/physics/Gjk.h"
 
 namespace Engine::Narrowphase {
 namespace {
@@ -19,7 +18,8 @@ Interval Project(const WorldShape& s, const Vec3d& axis) {
     if (s.kind == WorldShape::Kind::Box) {
         const double c = glm::dot(s.center, axis);
         double r = 0;
-        for (int i = 0; i < 3; ++i) r += s.halfExtents[i] * std::abs(glm::dot(s.axes[i], axis));
+        for (int i = 0; i < 3; ++i)
+            r += s.halfExtents[i] * std::abs(glm::dot(s.axes[i], axis));
         return {c - r, c + r};
     }
     Interval span{glm::dot(s.points[0], axis), glm::dot(s.points[0], axis)};
@@ -75,14 +75,15 @@ bool PolytopesOverlap(const WorldShape& a, const WorldShape& b) {
 bool Overlaps(const WorldShape& a, const WorldShape& b) {
     if (!a.bounds.Overlaps(b.bounds)) return false;
     if (!a.IsRound() && !b.IsRound()) return PolytopesOverlap(a, b);
-    if ((a.kind == WorldShape::Kind::Convex && a.points.empty()) || (b.kind == WorldShape::Kind::Convex && b.points.empty()))
+    if ((a.kind == WorldShape::Kind::Convex && a.points.empty()) ||
+        (b.kind == WorldShape::Kind::Convex && b.points.empty()))
         return false;
     const GjkResult core = Distance(a, b);
     return core.distance < a.radius + b.radius - ContactTolerance;
 }
 
-bool Sweep(const WorldShape& moving, const Vec3d& direction, double maxDistance, const WorldShape& target,
-           SweepResult& out) {
+bool Sweep(const WorldShape& moving, const Vec3d& direction, double maxDistance,
+           const WorldShape& target, SweepResult& out) {
     if (moving.kind == WorldShape::Kind::Convex) return false; // hulls are targets, never swept
     // Conservative advancement: the distance along a straight sweep of convex shapes
     // is convex in the travelled distance, so stepping by gap / closing speed never
@@ -101,7 +102,8 @@ bool Sweep(const WorldShape& moving, const Vec3d& direction, double maxDistance,
             // Touching cores give no normal: it is a hit when a little more travel
             // would interpenetrate, and not when the shapes part.
             const double probe = 4 * ContactTolerance;
-            if (travelled == 0 && !Overlaps(Translated(moving, direction * probe), target)) return false;
+            if (travelled == 0 && !Overlaps(Translated(moving, direction * probe), target))
+                return false;
             out = {travelled, core.pointB, -direction, false};
             return true;
         }

@@ -26,7 +26,8 @@ struct RayResult {
 
 // A ray (unit direction) against a shape's surface, hits from 0 to maxDistance.
 // A ray that starts inside a shape does not hit it.
-bool Raycast(const Vec3d& origin, const Vec3d& direction, double maxDistance, const WorldShape& shape, RayResult& out);
+bool Raycast(const Vec3d& origin, const Vec3d& direction, double maxDistance,
+             const WorldShape& shape, RayResult& out);
 
 struct SweepResult {
     double distance = 0;
@@ -35,10 +36,10 @@ struct SweepResult {
     bool startedOverlapping = false;
 };
 
-// `moving` (a box, sphere or capsule) translated along the unit `direction` until it first touches `target`.
-// A shape that overlaps at the start hits at distance 0 with the normal against the
+// `moving` (a box, sphere or capsule) translated along the unit `direction` until it first touches
+// `target`. A shape that overlaps at the start hits at distance 0 with the normal against the
 // direction and no point; one that only touches and moves away does not hit.
-bool Sweep(const WorldShape& moving, const Vec3d& direction, double maxDistance, const WorldShape& target,
-           SweepResult& out);
+bool Sweep(const WorldShape& moving, const Vec3d& direction, double maxDistance,
+           const WorldShape& target, SweepResult& out);
 
 } // namespace Engine::Narrowphase

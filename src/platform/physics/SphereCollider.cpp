@@ -20,7 +20,8 @@ void SphereCollider::SetRadius(float value) {
 bool SphereCollider::ComputeWorldShape(WorldShape& out, ConvexScratch&) const {
     const Pose pose = WorldPose(center);
     const Vector3 scale = glm::abs(pose.scale);
-    out = WorldShape::Sphere(pose.point, static_cast<double>(radius) * glm::max(scale.x, glm::max(scale.y, scale.z)));
+    out = WorldShape::Sphere(pose.point, static_cast<double>(radius) *
+                                             glm::max(scale.x, glm::max(scale.y, scale.z)));
     return true;
 }
 

@@ -1,7 +1,6 @@
 #include "platform/physics/WorldShape.h"
 
 #include <cmath>
-
 #include <glm/geometric.hpp>
 
 namespace Engine {
@@ -13,7 +12,8 @@ WorldShape WorldShape::Box(const Vec3d& center, const Mat3d& axes, const Vec3d& 
     s.axes = axes;
     s.halfExtents = glm::abs(halfExtents);
     Vec3d reach{0.0};
-    for (int i = 0; i < 3; ++i) reach += glm::abs(axes[i]) * s.halfExtents[i];
+    for (int i = 0; i < 3; ++i)
+        reach += glm::abs(axes[i]) * s.halfExtents[i];
     s.bounds = {center - reach, center + reach};
     return s;
 }
@@ -52,7 +52,8 @@ Vec3d WorldShape::CoreSupport(const Vec3d& direction) const {
     switch (kind) {
     case Kind::Box: {
         Vec3d p = center;
-        for (int i = 0; i < 3; ++i) p += axes[i] * (glm::dot(direction, axes[i]) >= 0 ? halfExtents[i] : -halfExtents[i]);
+        for (int i = 0; i < 3; ++i)
+            p += axes[i] * (glm::dot(direction, axes[i]) >= 0 ? halfExtents[i] : -halfExtents[i]);
         return p;
     }
     case Kind::Sphere:

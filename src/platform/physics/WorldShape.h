@@ -1,9 +1,8 @@
 #pragma once
 
-#include <span>
-
 #include <glm/mat3x3.hpp>
 #include <glm/vec3.hpp>
+#include <span>
 
 namespace Engine {
 
@@ -17,8 +16,8 @@ struct Aabb {
     Vec3d max{0.0};
 
     bool Overlaps(const Aabb& o) const {
-        return min.x <= o.max.x && o.min.x <= max.x && min.y <= o.max.y && o.min.y <= max.y && min.z <= o.max.z &&
-               o.min.z <= max.z;
+        return min.x <= o.max.x && o.min.x <= max.x && min.y <= o.max.y && o.min.y <= max.y &&
+               min.z <= o.max.z && o.min.z <= max.z;
     }
     Aabb Grown(double amount) const { return {min - amount, max + amount}; }
     Aabb Merged(const Aabb& o) const { return {glm::min(min, o.min), glm::max(max, o.max)}; }
@@ -39,8 +38,8 @@ struct WorldShape {
     double radius = 0;
     // Convex hulls, in world space; the storage belongs to whoever built the shape.
     std::span<const Vec3d> points;
-    std::span<const Vec3d> faceNormals; // outward, unit length
-    std::span<const double> faceOffsets; // plane i: dot(faceNormals[i], x) == faceOffsets[i]
+    std::span<const Vec3d> faceNormals;    // outward, unit length
+    std::span<const double> faceOffsets;   // plane i: dot(faceNormals[i], x) == faceOffsets[i]
     std::span<const Vec3d> edgeDirections; // one per distinct direction, unit length
     Aabb bounds;
 

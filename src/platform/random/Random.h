@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 

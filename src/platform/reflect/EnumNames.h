@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/reflect/JsonFields.h"
+
 #include <string>
 #include <utility>
-
-#include "platform/reflect/JsonFields.h"
 
 // Lets JSON name an enum's values: inside namespace Engine write
 //   ENGINE_ENUM_NAMES(MeshShape, {"box", MeshShape::Box}, {"sphere", MeshShape::Sphere})

@@ -1,19 +1,21 @@
 #pragma once
 
+#include "platform/reflect/RefTarget.h"
+#include "platform/reflect/TypeInfo.h"
+#include "platform/scene/Ref.h"
+
 #include <map>
 #include <string>
 #include <type_traits>
 #include <vector>
 
-#include "platform/reflect/RefTarget.h"
-#include "platform/reflect/TypeInfo.h"
-#include "platform/scene/Ref.h"
-
 namespace Engine {
 
 // A record (struct or class) whose fields are declared by a Reflect visitor.
 template <class T>
-concept Reflectable = requires(T& t, int& visitor) { t.template Reflect<int>(visitor); };
+concept Reflectable = requires(T& t, int& visitor) {
+    t.template Reflect<int>(visitor);
+};
 
 template <class T> struct IsRef : std::false_type {};
 template <class T> struct IsRef<Ref<T>> : std::true_type {};
@@ -33,7 +35,9 @@ public:
 class FieldAssigner {
 public:
     explicit FieldAssigner(const std::vector<const void*>& source) : fields(source) {}
-    template <class F> void operator()(const char*, F& field) { field = *static_cast<const F*>(fields[next++]); }
+    template <class F> void operator()(const char*, F& field) {
+        field = *static_cast<const F*>(fields[next++]);
+    }
 
 private:
     const std::vector<const void*>& fields;
@@ -51,9 +55,11 @@ private:
         if constexpr (IsRef<F>::value) {
             detail::RemapRef(field, map);
         } else if constexpr (IsVector<F>::value) {
-            for (auto& element : field) Remap(element);
+            for (auto& element : field)
+                Remap(element);
         } else if constexpr (IsStringMap<F>::value) {
-            for (auto& [key, value] : field) Remap(value);
+            for (auto& [key, value] : field)
+                Remap(value);
         } else if constexpr (Reflectable<F>) {
             field.Reflect(*this);
         }

@@ -4,9 +4,15 @@
 
 namespace Engine::JsonAccess {
 
-bool IsNull(const nlohmann::json& value) { return value.is_null(); }
-bool IsArray(const nlohmann::json& value) { return value.is_array(); }
-bool IsObject(const nlohmann::json& value) { return value.is_object(); }
+bool IsNull(const nlohmann::json& value) {
+    return value.is_null();
+}
+bool IsArray(const nlohmann::json& value) {
+    return value.is_array();
+}
+bool IsObject(const nlohmann::json& value) {
+    return value.is_object();
+}
 
 bool ReadBool(const nlohmann::json& value, bool& out) {
     if (!value.is_boolean()) return false;
@@ -47,9 +53,13 @@ bool ReadString(const nlohmann::json& value, std::string& out) {
     return true;
 }
 
-std::string Dump(const nlohmann::json& value) { return value.dump(); }
+std::string Dump(const nlohmann::json& value) {
+    return value.dump();
+}
 
-std::size_t ArraySize(const nlohmann::json& array) { return array.size(); }
+std::size_t ArraySize(const nlohmann::json& array) {
+    return array.size();
+}
 
 const nlohmann::json& ArrayElement(const nlohmann::json& array, std::size_t index) {
     return array[index];
@@ -65,18 +75,32 @@ void ForEachMember(const nlohmann::json& object, const MemberVisitor& visit) {
         if (!visit(it.key(), it.value())) return;
 }
 
-void SetNull(nlohmann::json& value) { value = nullptr; }
-void SetBool(nlohmann::json& value, bool flag) { value = flag; }
-void SetInt(nlohmann::json& value, int number) { value = number; }
-void SetString(nlohmann::json& value, const std::string& text) { value = text; }
-void SetEmptyArray(nlohmann::json& value) { value = nlohmann::json::array(); }
-void SetEmptyObject(nlohmann::json& value) { value = nlohmann::json::object(); }
+void SetNull(nlohmann::json& value) {
+    value = nullptr;
+}
+void SetBool(nlohmann::json& value, bool flag) {
+    value = flag;
+}
+void SetInt(nlohmann::json& value, int number) {
+    value = number;
+}
+void SetString(nlohmann::json& value, const std::string& text) {
+    value = text;
+}
+void SetEmptyArray(nlohmann::json& value) {
+    value = nlohmann::json::array();
+}
+void SetEmptyObject(nlohmann::json& value) {
+    value = nlohmann::json::object();
+}
 
 nlohmann::json& Append(nlohmann::json& array) {
     array.push_back(nullptr);
     return array.back();
 }
 
-nlohmann::json& Member(nlohmann::json& object, const std::string& key) { return object[key]; }
+nlohmann::json& Member(nlohmann::json& object, const std::string& key) {
+    return object[key];
+}
 
 } // namespace Engine::JsonAccess

@@ -2,10 +2,9 @@
 
 #include <cstddef>
 #include <functional>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json_fwd.hpp>
 
 // JSON values reached through a reference. The templates that read reflected fields and
 // read and write saved records call these instead of the value's own methods, so that

@@ -8,7 +8,8 @@ bool ReadVec(const Json& node, float* out, int count) {
     if (!node.is_array() || static_cast<int>(node.size()) != count) return false;
     for (int i = 0; i < count; ++i)
         if (!node[static_cast<std::size_t>(i)].is_number()) return false;
-    for (int i = 0; i < count; ++i) out[i] = node[static_cast<std::size_t>(i)].get<float>();
+    for (int i = 0; i < count; ++i)
+        out[i] = node[static_cast<std::size_t>(i)].get<float>();
     return true;
 }
 

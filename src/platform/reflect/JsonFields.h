@@ -1,18 +1,17 @@
 #pragma once
 
-#include <cstddef>
-#include <functional>
-#include <string>
-#include <type_traits>
-
-#include <nlohmann/json_fwd.hpp>
-
 #include "platform/curve/Color.h"
 #include "platform/math/Math.h"
 #include "platform/reflect/FieldVisitors.h"
 #include "platform/reflect/JsonAccess.h"
 #include "platform/reflect/RefTarget.h"
 #include "platform/scene/GameObject.h"
+
+#include <cstddef>
+#include <functional>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <type_traits>
 
 namespace Engine {
 
@@ -31,11 +30,10 @@ public:
 
 // Enum fields may be written as their number or, when the enum provides
 // `EnumNames<E>`, as their name.
-template <class E> struct EnumNames {
-    static constexpr bool defined = false;
-};
+template <class E> struct EnumNames { static constexpr bool defined = false; };
 
-template <class F> void ReadField(const Json& node, F& field, LoadContext& ctx, const std::string& name);
+template <class F>
+void ReadField(const Json& node, F& field, LoadContext& ctx, const std::string& name);
 
 namespace detail {
 bool ReadVec(const Json& node, float* out, int count);
@@ -64,22 +62,28 @@ void ReadField(const Json& node, F& field, LoadContext& ctx, const std::string& 
     if constexpr (std::is_same_v<F, bool>) {
         if (!JsonAccess::ReadBool(node, field)) ctx.Error(name, "expected true or false");
     } else if constexpr (std::is_enum_v<F>) {
-        if (int number = 0; JsonAccess::ReadInteger(node, number)) field = static_cast<F>(number);
+        if (int number = 0; JsonAccess::ReadInteger(node, number))
+            field = static_cast<F>(number);
         else if constexpr (EnumNames<F>::defined) {
             std::string text;
             if (JsonAccess::ReadString(node, text) && EnumNames<F>::Parse(text, field)) return;
             ctx.Error(name, "unknown value " + JsonAccess::Dump(node));
-        } else ctx.Error(name, "expected a number");
+        } else
+            ctx.Error(name, "expected a number");
     } else if constexpr (std::is_arithmetic_v<F>) {
         if (!JsonAccess::ReadNumber(node, field)) ctx.Error(name, "expected a number");
     } else if constexpr (std::is_same_v<F, std::string>) {
         if (!JsonAccess::ReadString(node, field)) ctx.Error(name, "expected a string");
-    } else if constexpr (std::is_same_v<F, Vector2> || std::is_same_v<F, Vector3> || std::is_same_v<F, Vector4>) {
-        if (!detail::ReadVec(node, &field[0], F::length())) ctx.Error(name, "expected an array of numbers");
+    } else if constexpr (std::is_same_v<F, Vector2> || std::is_same_v<F, Vector3> ||
+                         std::is_same_v<F, Vector4>) {
+        if (!detail::ReadVec(node, &field[0], F::length()))
+            ctx.Error(name, "expected an array of numbers");
     } else if constexpr (std::is_same_v<F, Color>) {
-        if (!detail::ReadColor(node, field)) ctx.Error(name, "expected a colour: [r, g, b, a] or \"#rrggbb[aa]\"");
+        if (!detail::ReadColor(node, field))
+            ctx.Error(name, "expected a colour: [r, g, b, a] or \"#rrggbb[aa]\"");
     } else if constexpr (std::is_same_v<F, Quaternion>) {
-        if (!detail::ReadQuat(node, field)) ctx.Error(name, "expected Euler angles [x, y, z] or [x, y, z, w]");
+        if (!detail::ReadQuat(node, field))
+            ctx.Error(name, "expected Euler angles [x, y, z] or [x, y, z, w]");
     } else if constexpr (IsRef<F>::value) {
         std::string path;
         if (JsonAccess::IsNull(node)) {
@@ -89,7 +93,8 @@ void ReadField(const Json& node, F& field, LoadContext& ctx, const std::string& 
         } else {
             F* slot = &field;
             ctx.Resolve(path, [slot, path, name, &ctx](Object* o) {
-                if (!detail::AssignRef(*slot, o)) ctx.Error(name, "reference " + path + " has the wrong type");
+                if (!detail::AssignRef(*slot, o))
+                    ctx.Error(name, "reference " + path + " has the wrong type");
             });
         }
     } else if constexpr (IsVector<F>::value) {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <type_traits>
-
 #include "platform/reflect/TypeInfo.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
+
+#include <type_traits>
 
 namespace Engine::detail {
 
@@ -18,9 +18,12 @@ template <class T> T* CastTarget(Object* o) {
     if (!go)
         if (auto* c = dynamic_cast<Component*>(o)) go = c->gameObject();
     if (!go) return nullptr;
-    if constexpr (std::is_same_v<T, GameObject>) return go;
-    else if constexpr (std::is_base_of_v<Component, T>) return go->GetComponent<T>();
-    else return nullptr;
+    if constexpr (std::is_same_v<T, GameObject>)
+        return go;
+    else if constexpr (std::is_base_of_v<Component, T>)
+        return go->GetComponent<T>();
+    else
+        return nullptr;
 }
 
 // Points a loaded reference at what its path names; false when that is of another type
@@ -45,7 +48,8 @@ template <class T> void RemapRef(Ref<T>& field, const RemapTable& copies) {
 // then supplies the reference's loading and copying with ENGINE_REF_TARGET(Ns::Type).
 #define ENGINE_DECLARED_REF_TARGET(Class)                                                          \
     extern template bool Engine::detail::AssignRef<Class>(Engine::Ref<Class>&, Engine::Object*);   \
-    extern template void Engine::detail::RemapRef<Class>(Engine::Ref<Class>&, const Engine::RemapTable&);
+    extern template void Engine::detail::RemapRef<Class>(Engine::Ref<Class>&,                      \
+                                                         const Engine::RemapTable&);
 #define ENGINE_REF_TARGET(Class)                                                                   \
     template bool Engine::detail::AssignRef<Class>(Engine::Ref<Class>&, Engine::Object*);          \
     template void Engine::detail::RemapRef<Class>(Engine::Ref<Class>&, const Engine::RemapTable&);

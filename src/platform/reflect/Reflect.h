@@ -5,20 +5,20 @@
 // register it once in its source file with ENGINE_REGISTER_COMPONENT(Class) or
 // ENGINE_REGISTER_ASSET(Class). The single Reflect serves loading, copying and remapping.
 
-#include <memory>
-
 #include "platform/reflect/FieldVisitors.h"
 #include "platform/reflect/JsonFields.h"
 #include "platform/reflect/TypeInfo.h"
 
+#include <memory>
+
 namespace Engine {
 
-template <class T>
-TypeInfo MakeTypeInfo(const char* name, TypeKind kind) {
+template <class T> TypeInfo MakeTypeInfo(const char* name, TypeKind kind) {
     TypeInfo info;
     info.name = name;
     info.kind = kind;
-    if constexpr (!std::is_abstract_v<T>) info.create = [] { return std::unique_ptr<Object>(new T()); };
+    if constexpr (!std::is_abstract_v<T>)
+        info.create = [] { return std::unique_ptr<Object>(new T()); };
     info.load = [](Object& o, const Json& j, LoadContext& ctx) {
         JsonReader reader(j, ctx);
         static_cast<T&>(o).Reflect(reader);
@@ -43,7 +43,10 @@ TypeInfo MakeTypeInfo(const char* name, TypeKind kind) {
         static const ::Engine::TypeInfo info = ::Engine::MakeTypeInfo<Class>(Name, Kind);          \
         return info;                                                                               \
     }                                                                                              \
-    [[maybe_unused]] static const bool registered_##Class = ::Engine::TypeRegistry::Add(&Class::StaticType());
+    [[maybe_unused]] static const bool registered_##Class =                                        \
+        ::Engine::TypeRegistry::Add(&Class::StaticType());
 
-#define ENGINE_REGISTER_COMPONENT(Class) ENGINE_REGISTER_TYPE_AS(Class, #Class, ::Engine::TypeKind::Component)
-#define ENGINE_REGISTER_ASSET(Class) ENGINE_REGISTER_TYPE_AS(Class, #Class, ::Engine::TypeKind::Asset)
+#define ENGINE_REGISTER_COMPONENT(Class)                                                           \
+    ENGINE_REGISTER_TYPE_AS(Class, #Class, ::Engine::TypeKind::Component)
+#define ENGINE_REGISTER_ASSET(Class)                                                               \
+    ENGINE_REGISTER_TYPE_AS(Class, #Class, ::Engine::TypeKind::Asset)

@@ -22,7 +22,8 @@ const TypeInfo* TypeRegistry::Find(const std::string& name) {
 
 std::vector<const TypeInfo*> TypeRegistry::All() {
     std::vector<const TypeInfo*> out;
-    for (auto& [name, type] : Types()) out.push_back(type);
+    for (auto& [name, type] : Types())
+        out.push_back(type);
     return out;
 }
 

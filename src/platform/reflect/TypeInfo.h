@@ -2,11 +2,10 @@
 
 #include <functional>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <unordered_map>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 namespace Engine {
 
@@ -46,6 +45,8 @@ private:
 #define ENGINE_TYPE(Class)                                                                         \
 public:                                                                                            \
     static const ::Engine::TypeInfo& StaticType();                                                 \
-    const ::Engine::TypeInfo* Type() const override { return &StaticType(); }                     \
+    const ::Engine::TypeInfo* Type() const override {                                              \
+        return &StaticType();                                                                      \
+    }                                                                                              \
                                                                                                    \
 private:

@@ -1,8 +1,8 @@
 #include "platform/render/Gl.h"
 
-#include <string>
-
 #include "platform/log/Log.h"
+
+#include <string>
 
 namespace Engine::gl {
 

@@ -1,10 +1,9 @@
 #include "platform/render/GlProgram.h"
 
-#include <vector>
+#include "platform/log/Log.h"
 
 #include <glm/gtc/type_ptr.hpp>
-
-#include "platform/log/Log.h"
+#include <vector>
 
 namespace Engine {
 namespace {
@@ -15,11 +14,15 @@ const char* DesktopHeader = "#version 330 core\n";
 
 std::string InfoLog(GLuint object, bool isProgram) {
     GLint length = 0;
-    if (isProgram) gl::GetProgramiv(object, GL_INFO_LOG_LENGTH, &length);
-    else gl::GetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
+    if (isProgram)
+        gl::GetProgramiv(object, GL_INFO_LOG_LENGTH, &length);
+    else
+        gl::GetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
     std::vector<char> text(static_cast<std::size_t>(std::max(length, 1)), '\0');
-    if (isProgram) gl::GetProgramInfoLog(object, length, nullptr, text.data());
-    else gl::GetShaderInfoLog(object, length, nullptr, text.data());
+    if (isProgram)
+        gl::GetProgramInfoLog(object, length, nullptr, text.data());
+    else
+        gl::GetShaderInfoLog(object, length, nullptr, text.data());
     return text.data();
 }
 
@@ -37,7 +40,8 @@ GLuint GlProgram::Compile(GLenum stage, const char* source) {
     GLint ok = 0;
     gl::GetShaderiv(shader, GL_COMPILE_STATUS, &ok);
     if (!ok) {
-        Log::Error("shader " + programName + (stage == GL_VERTEX_SHADER ? " (vertex)" : " (fragment)") +
+        Log::Error("shader " + programName +
+                   (stage == GL_VERTEX_SHADER ? " (vertex)" : " (fragment)") +
                    " does not compile: " + InfoLog(shader, false));
         gl::DeleteShader(shader);
         return 0;
@@ -45,7 +49,8 @@ GLuint GlProgram::Compile(GLenum stage, const char* source) {
     return shader;
 }
 
-bool GlProgram::Build(const std::string& name, const char* vertexSource, const char* fragmentSource) {
+bool GlProgram::Build(const std::string& name, const char* vertexSource,
+                      const char* fragmentSource) {
     programName = name;
     const GLuint vertex = Compile(GL_VERTEX_SHADER, vertexSource);
     const GLuint fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource);
@@ -72,15 +77,26 @@ bool GlProgram::Build(const std::string& name, const char* vertexSource, const c
 
 GLint GlProgram::Location(const char* uniform) {
     auto it = locations.find(uniform);
-    if (it == locations.end()) it = locations.emplace(uniform, gl::GetUniformLocation(program, uniform)).first;
+    if (it == locations.end())
+        it = locations.emplace(uniform, gl::GetUniformLocation(program, uniform)).first;
     return it->second;
 }
 
-void GlProgram::Set(const char* uniform, int value) { gl::Uniform1i(Location(uniform), value); }
-void GlProgram::Set(const char* uniform, float value) { gl::Uniform1f(Location(uniform), value); }
-void GlProgram::Set(const char* uniform, const Vector2& v) { gl::Uniform2f(Location(uniform), v.x, v.y); }
-void GlProgram::Set(const char* uniform, const Vector3& v) { gl::Uniform3f(Location(uniform), v.x, v.y, v.z); }
-void GlProgram::Set(const char* uniform, const Vector4& v) { gl::Uniform4f(Location(uniform), v.x, v.y, v.z, v.w); }
+void GlProgram::Set(const char* uniform, int value) {
+    gl::Uniform1i(Location(uniform), value);
+}
+void GlProgram::Set(const char* uniform, float value) {
+    gl::Uniform1f(Location(uniform), value);
+}
+void GlProgram::Set(const char* uniform, const Vector2& v) {
+    gl::Uniform2f(Location(uniform), v.x, v.y);
+}
+void GlProgram::Set(const char* uniform, const Vector3& v) {
+    gl::Uniform3f(Location(uniform), v.x, v.y, v.z);
+}
+void GlProgram::Set(const char* uniform, const Vector4& v) {
+    gl::Uniform4f(Location(uniform), v.x, v.y, v.z, v.w);
+}
 void GlProgram::Set(const char* uniform, const Matrix4& m) {
     gl::UniformMatrix4fv(Location(uniform), 1, GL_FALSE, glm::value_ptr(m));
 }

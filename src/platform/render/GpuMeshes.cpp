@@ -1,8 +1,8 @@
 #include "platform/render/GpuMeshes.h"
 
-#include <vector>
-
 #include "platform/render/Shaders.h"
+
+#include <vector>
 
 namespace Engine {
 namespace {
@@ -10,14 +10,19 @@ namespace {
 constexpr int IdleFramesBeforeRelease = 120;
 constexpr int VertexFloats = 8; // position, normal, uv
 
-const void* Offset(std::size_t floats) { return reinterpret_cast<const void*>(floats * sizeof(float)); }
+const void* Offset(std::size_t floats) {
+    return reinterpret_cast<const void*>(floats * sizeof(float));
+}
 
 } // namespace
 
-GpuMeshes::GpuMeshes() { gl::GenBuffers(1, &instances); }
+GpuMeshes::GpuMeshes() {
+    gl::GenBuffers(1, &instances);
+}
 
 GpuMeshes::~GpuMeshes() {
-    for (auto& [key, entry] : entries) Release(entry);
+    for (auto& [key, entry] : entries)
+        Release(entry);
     gl::DeleteBuffers(1, &instances);
 }
 
@@ -42,8 +47,8 @@ GpuMeshes::Entry GpuMeshes::Upload(const std::shared_ptr<const MeshData>& mesh) 
     gl::BindVertexArray(e.vertexArray);
     gl::GenBuffers(1, &e.vertices);
     gl::BindBuffer(GL_ARRAY_BUFFER, e.vertices);
-    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(interleaved.size() * sizeof(float)), interleaved.data(),
-                   GL_STATIC_DRAW);
+    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(interleaved.size() * sizeof(float)),
+                   interleaved.data(), GL_STATIC_DRAW);
     const GLsizei stride = VertexFloats * sizeof(float);
     gl::EnableVertexAttribArray(Shaders::Position);
     gl::VertexAttribPointer(Shaders::Position, 3, GL_FLOAT, GL_FALSE, stride, Offset(0));
@@ -63,7 +68,8 @@ GpuMeshes::Entry GpuMeshes::Upload(const std::shared_ptr<const MeshData>& mesh) 
     }
     gl::GenBuffers(1, &e.indices);
     gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, e.indices);
-    gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->indices.size() * sizeof(std::uint32_t)),
+    gl::BufferData(GL_ELEMENT_ARRAY_BUFFER,
+                   static_cast<GLsizeiptr>(mesh->indices.size() * sizeof(std::uint32_t)),
                    mesh->indices.data(), GL_STATIC_DRAW);
     e.indexCount = static_cast<GLsizei>(mesh->indices.size());
     gl::BindVertexArray(0);

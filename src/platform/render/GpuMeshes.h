@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory>
-#include <unordered_map>
-
 #include "platform/graphics/MeshData.h"
 #include "platform/render/Gl.h"
+
+#include <memory>
+#include <unordered_map>
 
 namespace Engine {
 

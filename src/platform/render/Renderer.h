@@ -1,12 +1,12 @@
 #pragma once
 
-#include <cstddef>
-
 #include "platform/graphics/DrawList.h"
 #include "platform/image/Image.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/UiRenderer.h"
 #include "platform/ui/UiDrawList.h"
+
+#include <cstddef>
 
 namespace Engine {
 

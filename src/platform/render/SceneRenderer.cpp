@@ -14,9 +14,12 @@ constexpr GLenum BaseMapUnit = 0;
 
 int ModeOf(ShaderKind kind) {
     switch (kind) {
-    case ShaderKind::Standard: return 0;
-    case ShaderKind::Grayscale: return 1;
-    case ShaderKind::Unlit: return 2;
+    case ShaderKind::Standard:
+        return 0;
+    case ShaderKind::Grayscale:
+        return 1;
+    case ShaderKind::Unlit:
+        return 2;
     }
     return 0;
 }
@@ -35,12 +38,15 @@ SceneRenderer::SceneRenderer() {
     gl::GenVertexArrays(1, &emptyVertexArray);
 }
 
-SceneRenderer::~SceneRenderer() { gl::DeleteVertexArrays(1, &emptyVertexArray); }
+SceneRenderer::~SceneRenderer() {
+    gl::DeleteVertexArrays(1, &emptyVertexArray);
+}
 
 SceneRenderer::Light SceneRenderer::KeyLight() {
     if (const Engine::Light* light = Engine::Light::Main())
         return {light->Direction(), light->Color(), light->ShadowStrength(), light->Shadows()};
-    return {glm::normalize(RenderSettings::Current().defaultLightDirection), Vector3(1.0f, 0.96f, 0.9f), 0.55f, true};
+    return {glm::normalize(RenderSettings::Current().defaultLightDirection),
+            Vector3(1.0f, 0.96f, 0.9f), 0.55f, true};
 }
 
 void SceneRenderer::SetSky(GlProgram& program, const SkyColors& colors, const Vector2& viewport) {
@@ -67,11 +73,13 @@ void SceneRenderer::UploadInstances(const std::vector<DrawItem>& items, const Dr
         const float* m = &d.model[0][0];
         scratch.insert(scratch.end(), m, m + 16);
         scratch.insert(scratch.end(), {d.color.x, d.color.y, d.color.z, d.color.w});
-        scratch.insert(scratch.end(), {d.smoothness, d.receiveShadows ? 1.0f : 0.0f, d.mesh->shadeBevels ? 1.0f : 0.0f, 0});
+        scratch.insert(scratch.end(), {d.smoothness, d.receiveShadows ? 1.0f : 0.0f,
+                                       d.mesh->shadeBevels ? 1.0f : 0.0f, 0});
     }
     gl::BindBuffer(GL_ARRAY_BUFFER, meshes.InstanceBuffer());
     // A fresh store each time lets the driver keep the previous batch's data in flight.
-    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch.size() * sizeof(float)), scratch.data(), GL_STREAM_DRAW);
+    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch.size() * sizeof(float)),
+                   scratch.data(), GL_STREAM_DRAW);
 }
 
 void SceneRenderer::DrawShadows(const DrawList& list, const Matrix4& lightViewProjection) {
@@ -88,7 +96,8 @@ void SceneRenderer::DrawShadows(const DrawList& list, const Matrix4& lightViewPr
     for (const DrawBatch& batch : list.CasterBatches()) {
         UploadInstances(list.Casters(), batch);
         const GLsizei indexCount = meshes.Bind(list.Casters()[batch.first].mesh);
-        gl::DrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(batch.count));
+        gl::DrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr,
+                                  static_cast<GLsizei>(batch.count));
         ++drawCalls;
     }
     gl::Disable(GL_POLYGON_OFFSET_FILL);
@@ -96,7 +105,8 @@ void SceneRenderer::DrawShadows(const DrawList& list, const Matrix4& lightViewPr
     gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void SceneRenderer::DrawBatches(const std::vector<DrawItem>& items, const std::vector<DrawBatch>& batches) {
+void SceneRenderer::DrawBatches(const std::vector<DrawItem>& items,
+                                const std::vector<DrawBatch>& batches) {
     for (const DrawBatch& batch : batches) {
         const DrawItem& first = items[batch.first];
         // The camera's view turns the engine's left-handed world into GL's right-handed
@@ -108,7 +118,8 @@ void SceneRenderer::DrawBatches(const std::vector<DrawItem>& items, const std::v
         gl::BindTexture(GL_TEXTURE_2D, textures.Get(*first.baseMap));
         UploadInstances(items, batch);
         const GLsizei indexCount = meshes.Bind(first.mesh);
-        gl::DrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(batch.count));
+        gl::DrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr,
+                                  static_cast<GLsizei>(batch.count));
         ++drawCalls;
     }
 }
@@ -117,7 +128,8 @@ void SceneRenderer::Draw(const DrawList& list, const Camera& camera, const Vecto
     drawCalls = 0;
     const Light light = KeyLight();
     const bool shadows = light.shadows && shadowMap.Valid() && list.HasCasters();
-    const Matrix4 lightViewProjection = shadows ? ShadowViewProjection(list.CasterBounds(), light.direction) : Matrix4(1);
+    const Matrix4 lightViewProjection =
+        shadows ? ShadowViewProjection(list.CasterBounds(), light.direction) : Matrix4(1);
     if (shadows) DrawShadows(list, lightViewProjection);
 
     gl::BindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <vector>
-
 #include "platform/graphics/DrawList.h"
 #include "platform/render/GlProgram.h"
 #include "platform/render/GpuMeshes.h"
 #include "platform/render/ShadowMap.h"
 #include "platform/render/TextureLibrary.h"
+
+#include <vector>
 
 namespace Engine {
 

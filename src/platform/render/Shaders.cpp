@@ -15,11 +15,11 @@ namespace Engine::Shaders {
 
 // Where a mesh vertex is and which instance of the batch draws it.
 #define BOXWRIGHT_INSTANCE_GLSL                                                                    \
-    "layout(location = 0) in vec3 aPosition;\n"                                                   \
-    "layout(location = 3) in vec4 aModel0;\n"                                                     \
-    "layout(location = 4) in vec4 aModel1;\n"                                                     \
-    "layout(location = 5) in vec4 aModel2;\n"                                                     \
-    "layout(location = 6) in vec4 aModel3;\n"                                                     \
+    "layout(location = 0) in vec3 aPosition;\n"                                                    \
+    "layout(location = 3) in vec4 aModel0;\n"                                                      \
+    "layout(location = 4) in vec4 aModel1;\n"                                                      \
+    "layout(location = 5) in vec4 aModel2;\n"                                                      \
+    "layout(location = 6) in vec4 aModel3;\n"                                                      \
     "mat4 Model() { return mat4(aModel0, aModel1, aModel2, aModel3); }\n"
 
 const char* const LitVertex = BOXWRIGHT_INSTANCE_GLSL R"(

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/render/Gl.h"
+#include "platform/ui/UiText.h"
+
 #include <map>
 #include <string>
 #include <tuple>
-
-#include "platform/render/Gl.h"
-#include "platform/ui/UiText.h"
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -28,7 +28,8 @@ public:
 
     bool Available() const { return regular || bold; }
     // Null when the text cannot be drawn (no font, nothing to show).
-    const Texture* Get(const std::string& text, int pixelSize, bool boldStyle, TextAnchor alignment);
+    const Texture* Get(const std::string& text, int pixelSize, bool boldStyle,
+                       TextAnchor alignment);
     // Frees the textures no frame has used for a while.
     void EndFrame();
     std::size_t Count() const { return entries.size(); }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <map>
-#include <string>
-
 #include "platform/image/Image.h"
 #include "platform/render/Gl.h"
+
+#include <map>
+#include <string>
 
 namespace Engine {
 

@@ -1,9 +1,9 @@
 #include "platform/render/UiRenderer.h"
 
+#include "platform/render/Shaders.h"
+
 #include <algorithm>
 #include <cmath>
-
-#include "platform/render/Shaders.h"
 
 namespace Engine {
 namespace {
@@ -12,19 +12,26 @@ constexpr int ShapeFloats = 16;
 
 float ShapeCode(UiShape shape) {
     switch (shape) {
-    case UiShape::Rect: return 0;
-    case UiShape::Circle: return 1;
-    case UiShape::Pill: return 2;
+    case UiShape::Rect:
+        return 0;
+    case UiShape::Circle:
+        return 1;
+    case UiShape::Pill:
+        return 2;
     }
     return 0;
 }
 
 float FillCode(UiFillMethod method) {
     switch (method) {
-    case UiFillMethod::None: return 0;
-    case UiFillMethod::Horizontal: return 1;
-    case UiFillMethod::Vertical: return 2;
-    case UiFillMethod::Radial: return 3;
+    case UiFillMethod::None:
+        return 0;
+    case UiFillMethod::Horizontal:
+        return 1;
+    case UiFillMethod::Vertical:
+        return 2;
+    case UiFillMethod::Radial:
+        return 3;
     }
     return 0;
 }
@@ -63,10 +70,11 @@ UiRenderer::~UiRenderer() {
 }
 
 void UiRenderer::QueueShape(const UiDrawCommand& c) {
-    pending.insert(pending.end(), {c.rect.x, c.rect.y, c.rect.width, c.rect.height, c.color.x, c.color.y, c.color.z,
-                                   c.color.w, c.cornerRadius, c.softness, c.gradient, ShapeCode(c.shape),
-                                   FillCode(c.fillMethod), c.fillAmount, static_cast<float>(c.fillOrigin),
-                                   c.fillClockwise ? 1.0f : 0.0f});
+    pending.insert(pending.end(),
+                   {c.rect.x, c.rect.y, c.rect.width, c.rect.height, c.color.x, c.color.y,
+                    c.color.z, c.color.w, c.cornerRadius, c.softness, c.gradient,
+                    ShapeCode(c.shape), FillCode(c.fillMethod), c.fillAmount,
+                    static_cast<float>(c.fillOrigin), c.fillClockwise ? 1.0f : 0.0f});
 }
 
 void UiRenderer::FlushShapes(const Vector2& viewport) {
@@ -75,18 +83,23 @@ void UiRenderer::FlushShapes(const Vector2& viewport) {
     shapeProgram.Set("uViewport", viewport);
     gl::BindVertexArray(shapeArray);
     gl::BindBuffer(GL_ARRAY_BUFFER, shapeBuffer);
-    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(pending.size() * sizeof(float)), pending.data(), GL_STREAM_DRAW);
-    gl::DrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(pending.size() / ShapeFloats));
+    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(pending.size() * sizeof(float)),
+                   pending.data(), GL_STREAM_DRAW);
+    gl::DrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4,
+                            static_cast<GLsizei>(pending.size() / ShapeFloats));
     pending.clear();
     ++drawCalls;
 }
 
 void UiRenderer::DrawText(const UiDrawCommand& c, const Vector2& viewport) {
-    const TextCache::Texture* t = texts.Get(c.text, static_cast<int>(std::lround(c.fontSize)), c.bold, c.alignment);
+    const TextCache::Texture* t =
+        texts.Get(c.text, static_cast<int>(std::lround(c.fontSize)), c.bold, c.alignment);
     if (!t) return;
     // A text wider than its box shrinks to fit rather than spill over its neighbours.
     const float fit = std::min(1.0f, c.rect.width / static_cast<float>(std::max(t->width, 1)));
-    const Rect placed = PlaceText(c.rect, Vector2(static_cast<float>(t->width), static_cast<float>(t->height)) * fit, c.alignment);
+    const Rect placed = PlaceText(
+        c.rect, Vector2(static_cast<float>(t->width), static_cast<float>(t->height)) * fit,
+        c.alignment);
     textProgram.Use();
     textProgram.Set("uViewport", viewport);
     textProgram.Set("uRect", Vector4(placed.x, placed.y, placed.width, placed.height));

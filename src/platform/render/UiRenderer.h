@@ -1,10 +1,10 @@
 #pragma once
 
-#include <vector>
-
 #include "platform/render/GlProgram.h"
 #include "platform/render/TextCache.h"
 #include "platform/ui/UiDrawList.h"
+
+#include <vector>
 
 namespace Engine {
 

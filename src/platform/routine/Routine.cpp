@@ -1,10 +1,10 @@
 #include "platform/routine/Routine.h"
 
-#include <exception>
-#include <string>
-
 #include "platform/log/Log.h"
 #include "platform/scene/Runtime.h"
+
+#include <exception>
+#include <string>
 
 namespace Engine {
 
@@ -61,7 +61,8 @@ void WaitBase::Suspend(Routine::Handle h, WaitCondition::Phase phase, std::funct
 
 void WaitSeconds::await_suspend(Routine::Handle h) const {
     const double until = Runtime::Current().GetTime().Now() + seconds;
-    Suspend(h, WaitCondition::Phase::AfterUpdate, [until] { return Runtime::Current().GetTime().Now() >= until; });
+    Suspend(h, WaitCondition::Phase::AfterUpdate,
+            [until] { return Runtime::Current().GetTime().Now() >= until; });
 }
 
 void WaitUnscaled::await_suspend(Routine::Handle h) const {

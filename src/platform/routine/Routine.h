@@ -85,7 +85,9 @@ public:
     void SetKeepGoing(std::function<bool()> predicate) {
         if (task) task->keepGoing = std::move(predicate);
     }
-    friend bool operator==(const RoutineHandle& a, const RoutineHandle& b) { return a.task == b.task; }
+    friend bool operator==(const RoutineHandle& a, const RoutineHandle& b) {
+        return a.task == b.task;
+    }
 
 private:
     std::shared_ptr<RoutineTask> task;
@@ -102,11 +104,15 @@ protected:
 };
 
 struct NextFrame : WaitBase {
-    void await_suspend(Routine::Handle h) const { Suspend(h, WaitCondition::Phase::AfterUpdate, {}); }
+    void await_suspend(Routine::Handle h) const {
+        Suspend(h, WaitCondition::Phase::AfterUpdate, {});
+    }
 };
 
 struct EndOfFrame : WaitBase {
-    void await_suspend(Routine::Handle h) const { Suspend(h, WaitCondition::Phase::EndOfFrame, {}); }
+    void await_suspend(Routine::Handle h) const {
+        Suspend(h, WaitCondition::Phase::EndOfFrame, {});
+    }
 };
 
 // Scaled game time.
@@ -125,7 +131,9 @@ struct WaitUnscaled : WaitBase {
 
 struct WaitUntil : WaitBase {
     explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
-    void await_suspend(Routine::Handle h) const { Suspend(h, WaitCondition::Phase::AfterUpdate, predicate); }
+    void await_suspend(Routine::Handle h) const {
+        Suspend(h, WaitCondition::Phase::AfterUpdate, predicate);
+    }
     std::function<bool()> predicate;
 };
 

@@ -8,10 +8,13 @@ RoutineTask* currentTask = nullptr;
 }
 
 RoutineScheduler::~RoutineScheduler() {
-    for (Entry& e : entries) Destroy(e);
+    for (Entry& e : entries)
+        Destroy(e);
 }
 
-RoutineTask* RoutineScheduler::CurrentTask() { return currentTask; }
+RoutineTask* RoutineScheduler::CurrentTask() {
+    return currentTask;
+}
 
 RoutineHandle RoutineScheduler::Start(Routine routine, const void* owner, LifeToken ownerLife) {
     if (!routine.Valid()) return {};
@@ -68,16 +71,20 @@ void RoutineScheduler::Resume(WaitCondition::Phase phase, std::int64_t frame) {
 }
 
 void RoutineScheduler::Sweep() {
-    auto finished = [](const Entry& e) { return !e.task->running && (e.task->done || e.task->stopped); };
+    auto finished = [](const Entry& e) {
+        return !e.task->running && (e.task->done || e.task->stopped);
+    };
     for (Entry& e : entries)
         if (finished(e)) Destroy(e);
-    entries.erase(std::remove_if(entries.begin(), entries.end(), [](const Entry& e) { return !e.root; }),
-                  entries.end());
+    entries.erase(
+        std::remove_if(entries.begin(), entries.end(), [](const Entry& e) { return !e.root; }),
+        entries.end());
 }
 
 std::size_t RoutineScheduler::RunningCount() const {
-    return static_cast<std::size_t>(std::count_if(entries.begin(), entries.end(),
-                                                  [](const Entry& e) { return !e.task->done && !e.task->stopped; }));
+    return static_cast<std::size_t>(
+        std::count_if(entries.begin(), entries.end(),
+                      [](const Entry& e) { return !e.task->done && !e.task->stopped; }));
 }
 
 void RoutineScheduler::Destroy(Entry& entry) {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include "platform/routine/Routine.h"
 #include "platform/scene/ObjectLife.h"
+
+#include <memory>
+#include <vector>
 
 namespace Engine {
 

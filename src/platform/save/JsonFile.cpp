@@ -1,9 +1,9 @@
 #include "platform/save/JsonFile.h"
 
+#include "platform/log/Log.h"
+
 #include <fstream>
 #include <system_error>
-
-#include "platform/log/Log.h"
 
 namespace Engine {
 namespace {
@@ -15,12 +15,16 @@ bool NestsDeeperThan(std::string_view text, int limit) {
     bool escaped = false;
     for (char c : text) {
         if (inString) {
-            if (escaped) escaped = false;
-            else if (c == '\\') escaped = true;
-            else if (c == '"') inString = false;
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
             continue;
         }
-        if (c == '"') inString = true;
+        if (c == '"')
+            inString = true;
         else if (c == '[' || c == '{') {
             if (++depth > limit) return true;
         } else if (c == ']' || c == '}') {
@@ -88,7 +92,8 @@ std::optional<nlohmann::json> ParseJsonObject(std::string_view text, std::string
 JsonObjectFile ReadJsonObjectFile(const std::filesystem::path& file, std::size_t maxBytes) {
     JsonObjectFile result;
     std::error_code error;
-    if (!std::filesystem::exists(file, error) && !std::filesystem::is_symlink(file, error)) return result;
+    if (!std::filesystem::exists(file, error) && !std::filesystem::is_symlink(file, error))
+        return result;
     result.status = JsonObjectFile::Status::Unreadable;
     const std::optional<std::string> text = ReadSmallFile(file, maxBytes, result.whyNot);
     if (!text) return result;

@@ -1,11 +1,10 @@
 #include "platform/save/JsonRecord.h"
 
+#include "platform/save/JsonFile.h"
+
 #include <charconv>
 #include <climits>
-
 #include <nlohmann/json.hpp>
-
-#include "platform/save/JsonFile.h"
 
 namespace Engine::detail {
 namespace {
@@ -46,20 +45,29 @@ void ReadContext::Summarise(const ReadProblems& entryProblems) const {
 
 std::string Describe(const nlohmann::json& value) {
     switch (value.type()) {
-    case nlohmann::json::value_t::null: return "null";
-    case nlohmann::json::value_t::boolean: return "a boolean";
+    case nlohmann::json::value_t::null:
+        return "null";
+    case nlohmann::json::value_t::boolean:
+        return "a boolean";
     case nlohmann::json::value_t::number_integer:
-    case nlohmann::json::value_t::number_unsigned: return "an integer";
-    case nlohmann::json::value_t::number_float: return "a fractional number";
-    case nlohmann::json::value_t::string: return "a text";
-    case nlohmann::json::value_t::array: return "a list";
-    case nlohmann::json::value_t::object: return "an object";
-    default: return "an unsupported value";
+    case nlohmann::json::value_t::number_unsigned:
+        return "an integer";
+    case nlohmann::json::value_t::number_float:
+        return "a fractional number";
+    case nlohmann::json::value_t::string:
+        return "a text";
+    case nlohmann::json::value_t::array:
+        return "a list";
+    case nlohmann::json::value_t::object:
+        return "an object";
+    default:
+        return "an unsupported value";
     }
 }
 
 bool ReadValue(const nlohmann::json& value, bool& out, const ReadContext& context) {
-    if (!value.is_boolean()) return context.Reject("should be true or false, found " + Describe(value));
+    if (!value.is_boolean())
+        return context.Reject("should be true or false, found " + Describe(value));
     out = value.get<bool>();
     return true;
 }
@@ -71,7 +79,8 @@ bool ReadValue(const nlohmann::json& value, int& out, const ReadContext& context
     const long long clamped = std::clamp<long long>(wide, context.range.min, context.range.max);
     if (clamped != wide) {
         const std::string outside = "is " + std::to_string(wide) +
-                                    (wide < clamped ? ", below " : ", above ") + std::to_string(clamped);
+                                    (wide < clamped ? ", below " : ", above ") +
+                                    std::to_string(clamped);
         if (context.isEntry) return context.Reject(outside);
         context.Report(outside + "; set to " + std::to_string(clamped));
     }
@@ -87,7 +96,8 @@ bool ReadValue(const nlohmann::json& value, std::string& out, const ReadContext&
 
 bool ReadKey(const std::string& key, std::string& out, const ReadContext& context) {
     if (key.size() > RecordLimits::maxTextLength)
-        return context.Reject("is a text of " + std::to_string(key.size()) + " characters, more than " +
+        return context.Reject("is a text of " + std::to_string(key.size()) +
+                              " characters, more than " +
                               std::to_string(RecordLimits::maxTextLength));
     out = key;
     return true;
@@ -97,7 +107,8 @@ bool ReadKey(const std::string& key, int& out, const ReadContext& context) {
     const char* end = key.data() + key.size();
     const auto [stop, error] = std::from_chars(key.data(), end, out);
     if (error != std::errc() || stop != end || key.empty())
-        return context.Reject("has the key \"" + Shortened(key) + "\", which is not a whole number");
+        return context.Reject("has the key \"" + Shortened(key) +
+                              "\", which is not a whole number");
     return true;
 }
 

@@ -1,19 +1,18 @@
 #pragma once
 
+#include "platform/reflect/JsonAccess.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <limits>
 #include <map>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
-
-#include "platform/reflect/JsonAccess.h"
 
 namespace Engine {
 
@@ -36,8 +35,12 @@ struct IntRange {
     int min = std::numeric_limits<int>::min();
     int max = std::numeric_limits<int>::max();
 };
-constexpr IntRange AtLeast(int min) { return {min, std::numeric_limits<int>::max()}; }
-constexpr IntRange Between(int min, int max) { return {min, max}; }
+constexpr IntRange AtLeast(int min) {
+    return {min, std::numeric_limits<int>::max()};
+}
+constexpr IntRange Between(int min, int max) {
+    return {min, max};
+}
 
 // Caps that keep a damaged or hostile file from costing unbounded memory or time.
 struct RecordLimits {
@@ -94,8 +97,10 @@ bool ReadValue(const nlohmann::json& value, std::optional<T>& out, const ReadCon
         return true;
     }
     T entry{};
-    if (ReadValue(value, entry, context)) out = std::move(entry);
-    else out.reset();
+    if (ReadValue(value, entry, context))
+        out = std::move(entry);
+    else
+        out.reset();
     return true;
 }
 
@@ -138,7 +143,8 @@ bool ReadValue(const nlohmann::json& value, std::map<Key, int>& out, const ReadC
     JsonAccess::ForEachMember(value, [&](const std::string& keyText, const nlohmann::json& entry) {
         if (entries.size() == RecordLimits::maxEntries) {
             entryProblems.push_back(context.path + " has more than " +
-                                    std::to_string(RecordLimits::maxEntries) + " entries; kept the first");
+                                    std::to_string(RecordLimits::maxEntries) +
+                                    " entries; kept the first");
             return false;
         }
         const ReadContext entryContext = context.MapEntry(keyText, entryProblems);
@@ -155,36 +161,44 @@ bool ReadValue(const nlohmann::json& value, std::map<Key, int>& out, const ReadC
 
 // Writing into `out`, replacing what it held: plain values as themselves, lists as
 // arrays, none as null, maps as objects.
-template <Reflected T>
-void WriteValue(nlohmann::json& out, const T& record);
-inline void WriteValue(nlohmann::json& out, bool value) { JsonAccess::SetBool(out, value); }
-inline void WriteValue(nlohmann::json& out, int value) { JsonAccess::SetInt(out, value); }
+template <Reflected T> void WriteValue(nlohmann::json& out, const T& record);
+inline void WriteValue(nlohmann::json& out, bool value) {
+    JsonAccess::SetBool(out, value);
+}
+inline void WriteValue(nlohmann::json& out, int value) {
+    JsonAccess::SetInt(out, value);
+}
 inline void WriteValue(nlohmann::json& out, const std::string& value) {
     JsonAccess::SetString(out, value);
 }
 
-template <class T>
-void WriteValue(nlohmann::json& out, const std::optional<T>& value) {
-    if (value) WriteValue(out, *value);
-    else JsonAccess::SetNull(out);
+template <class T> void WriteValue(nlohmann::json& out, const std::optional<T>& value) {
+    if (value)
+        WriteValue(out, *value);
+    else
+        JsonAccess::SetNull(out);
 }
 
-template <class T>
-void WriteValue(nlohmann::json& out, const std::vector<T>& values) {
+template <class T> void WriteValue(nlohmann::json& out, const std::vector<T>& values) {
     JsonAccess::SetEmptyArray(out);
-    for (const T& value : values) WriteValue(JsonAccess::Append(out), value);
+    for (const T& value : values)
+        WriteValue(JsonAccess::Append(out), value);
 }
 
 inline void WriteValue(nlohmann::json& out, const std::set<int>& values) {
     JsonAccess::SetEmptyArray(out);
-    for (int value : values) JsonAccess::SetInt(JsonAccess::Append(out), value);
+    for (int value : values)
+        JsonAccess::SetInt(JsonAccess::Append(out), value);
 }
 
-inline std::string KeyText(const std::string& key) { return key; }
-inline std::string KeyText(int key) { return std::to_string(key); }
+inline std::string KeyText(const std::string& key) {
+    return key;
+}
+inline std::string KeyText(int key) {
+    return std::to_string(key);
+}
 
-template <class Key>
-void WriteValue(nlohmann::json& out, const std::map<Key, int>& values) {
+template <class Key> void WriteValue(nlohmann::json& out, const std::map<Key, int>& values) {
     JsonAccess::SetEmptyObject(out);
     for (const auto& [key, value] : values)
         JsonAccess::SetInt(JsonAccess::Member(out, KeyText(key)), value);
@@ -194,11 +208,11 @@ void WriteValue(nlohmann::json& out, const std::map<Key, int>& values) {
 
 class JsonRecordReader {
 public:
-    JsonRecordReader(const nlohmann::json& recordObject, std::string recordPath, ReadProblems& problemsFound)
+    JsonRecordReader(const nlohmann::json& recordObject, std::string recordPath,
+                     ReadProblems& problemsFound)
         : object(recordObject), path(std::move(recordPath)), problems(problemsFound) {}
 
-    template <class T>
-    void operator()(std::string_view name, T& field, IntRange range = {}) {
+    template <class T> void operator()(std::string_view name, T& field, IntRange range = {}) {
         const nlohmann::json* found = JsonAccess::FindMember(object, name);
         if (!found) return;
         T value = field;
@@ -219,8 +233,7 @@ public:
         JsonAccess::SetEmptyObject(object);
     }
 
-    template <class T>
-    void operator()(std::string_view name, const T& field, IntRange = {}) {
+    template <class T> void operator()(std::string_view name, const T& field, IntRange = {}) {
         detail::WriteValue(JsonAccess::Member(object, std::string(name)), field);
     }
 
@@ -239,8 +252,7 @@ bool ReadValue(const nlohmann::json& value, T& out, const ReadContext& context) 
     return true;
 }
 
-template <Reflected T>
-void WriteValue(nlohmann::json& out, const T& record) {
+template <Reflected T> void WriteValue(nlohmann::json& out, const T& record) {
     JsonRecordWriter writer(out);
     // Reflect is one declaration for reading and writing, hence not const; the writer
     // only reads the fields it is handed.
@@ -252,14 +264,15 @@ void WriteValue(nlohmann::json& out, const T& record) {
 // Reads `out` (a record, list, set, map or plain value) from `value`; every mend is
 // appended to `problems`, starting with its path below `path`.
 template <class T>
-void ReadStored(const nlohmann::json& value, T& out, const std::string& path, ReadProblems& problems) {
+void ReadStored(const nlohmann::json& value, T& out, const std::string& path,
+                ReadProblems& problems) {
     T read = out;
-    if (detail::ReadValue(value, read, detail::ReadContext{path, {}, &problems, false})) out = std::move(read);
+    if (detail::ReadValue(value, read, detail::ReadContext{path, {}, &problems, false}))
+        out = std::move(read);
 }
 
 // Writes `value` (a record, list, set, map or plain value) into `out`, replacing what it held.
-template <class T>
-void WriteStored(const T& value, nlohmann::json& out) {
+template <class T> void WriteStored(const T& value, nlohmann::json& out) {
     detail::WriteValue(out, value);
 }
 

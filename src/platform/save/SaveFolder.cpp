@@ -1,9 +1,9 @@
 #include "platform/save/SaveFolder.h"
 
-#include <cstdlib>
-
 #include "platform/log/Log.h"
 #include "platform/save/JsonFile.h"
+
+#include <cstdlib>
 
 namespace Engine {
 namespace {
@@ -26,7 +26,8 @@ std::optional<std::string> SaveFolder::ProcessEnvironment(const char* name) {
     return std::string(value);
 }
 
-std::filesystem::path SaveFolder::Resolve(const std::optional<std::filesystem::path>& saveDirOption) {
+std::filesystem::path
+SaveFolder::Resolve(const std::optional<std::filesystem::path>& saveDirOption) {
     return Resolve(saveDirOption, &SaveFolder::ProcessEnvironment);
 }
 
@@ -41,7 +42,8 @@ std::filesystem::path SaveFolder::Resolve(const std::optional<std::filesystem::p
     return std::filesystem::path(GameFolderName);
 }
 
-std::filesystem::path SaveFolder::Prepare(const std::optional<std::filesystem::path>& saveDirOption) {
+std::filesystem::path
+SaveFolder::Prepare(const std::optional<std::filesystem::path>& saveDirOption) {
     std::filesystem::path folder = Resolve(saveDirOption);
     EnsureFolder(folder);
     return folder;

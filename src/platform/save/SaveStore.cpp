@@ -1,21 +1,21 @@
 #include "platform/save/SaveStore.h"
 
-#include <cerrno>
-#include <chrono>
-#include <system_error>
-
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <nlohmann/json.hpp>
-
 #include "platform/log/Log.h"
 #include "platform/save/JsonFile.h"
+
+#include <cerrno>
+#include <chrono>
+#include <fcntl.h>
+#include <nlohmann/json.hpp>
+#include <system_error>
+#include <unistd.h>
 
 namespace Engine {
 namespace {
 
-std::string LastSystemError() { return std::error_code(errno, std::generic_category()).message(); }
+std::string LastSystemError() {
+    return std::error_code(errno, std::generic_category()).message();
+}
 
 bool WriteAll(int descriptor, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -95,8 +95,8 @@ void SaveStore::SetAsideUnreadable(const std::string& whyNot) {
                    error.message() + "); it will not be overwritten");
         return;
     }
-    Log::Error(name + " is unreadable (" + whyNot + "); kept it as " +
-               aside.filename().string() + " and started empty");
+    Log::Error(name + " is unreadable (" + whyNot + "); kept it as " + aside.filename().string() +
+               " and started empty");
 }
 
 std::filesystem::path SaveStore::FreeAsideName() const {
@@ -119,9 +119,13 @@ std::optional<std::filesystem::path> SaveStore::KeepCopyAside() const {
     return aside;
 }
 
-std::filesystem::path SaveStore::TempPath() const { return file.string() + ".tmp"; }
+std::filesystem::path SaveStore::TempPath() const {
+    return file.string() + ".tmp";
+}
 
-bool SaveStore::Has(std::string_view key) const { return document->contains(key); }
+bool SaveStore::Has(std::string_view key) const {
+    return document->contains(key);
+}
 
 std::optional<nlohmann::json> SaveStore::LoadJson(std::string_view key) const {
     const auto found = document->find(key);
@@ -129,15 +133,14 @@ std::optional<nlohmann::json> SaveStore::LoadJson(std::string_view key) const {
     return *found;
 }
 
-template <class T>
-T SaveStore::Load(std::string_view key, T fallback) const {
+template <class T> T SaveStore::Load(std::string_view key, T fallback) const {
     const std::optional<nlohmann::json> value = LoadJson(key);
     if (!value) return fallback;
     try {
         return value->get<T>();
     } catch (const nlohmann::json::exception&) {
-        Log::Error(file.filename().string() + ": the value of \"" + std::string(key) +
-                   "\" is a " + value->type_name() + " of the wrong kind; using the default");
+        Log::Error(file.filename().string() + ": the value of \"" + std::string(key) + "\" is a " +
+                   value->type_name() + " of the wrong kind; using the default");
         return fallback;
     }
 }

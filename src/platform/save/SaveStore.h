@@ -3,11 +3,10 @@
 #include <cstddef>
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json_fwd.hpp>
 
 namespace Engine {
 
@@ -33,8 +32,7 @@ public:
 
     // The stored value converted to T (bool, int, float or std::string), or `fallback` when
     // the key is absent or holds another type (logged).
-    template <class T>
-    T Load(std::string_view key, T fallback) const;
+    template <class T> T Load(std::string_view key, T fallback) const;
 
     void Save(std::string_view key, nlohmann::json value);
 

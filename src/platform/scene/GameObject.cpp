@@ -55,14 +55,16 @@ void GameObject::RefreshActiveInHierarchy(bool notify) {
         Runtime& rt = Runtime::Current();
         for (std::size_t i = 0; i < components.size(); ++i) {
             Component* c = components[i].get();
-            if (now) rt.AwakeAndEnable(c);
+            if (now)
+                rt.AwakeAndEnable(c);
             else {
                 rt.DisableIfEnabled(c);
                 rt.Routines().StopAllOf(c);
             }
         }
     }
-    for (Transform* child : transformComponent->Children()) child->gameObject()->RefreshActiveInHierarchy(notify);
+    for (Transform* child : transformComponent->Children())
+        child->gameObject()->RefreshActiveInHierarchy(notify);
 }
 
 } // namespace Engine

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/scene/Component.h"
+#include "platform/scene/Transform.h"
+
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "platform/scene/Component.h"
-#include "platform/scene/Transform.h"
 
 namespace Engine {
 
@@ -49,7 +49,8 @@ private:
     Component* Attach(std::unique_ptr<Component> component, bool runLifecycle);
     void RefreshActiveInHierarchy(bool notify);
     bool ParentActive() const;
-    template <class T, class Visit> static void Walk(const GameObject* root, bool includeInactive, Visit&& visit);
+    template <class T, class Visit>
+    static void Walk(const GameObject* root, bool includeInactive, Visit&& visit);
 
     Transform* transformComponent = nullptr;
     std::vector<std::unique_ptr<Component>> components;
@@ -61,20 +62,17 @@ private:
     std::size_t slot = 0; // index in the runtime's object table
 };
 
-template <class T>
-T* GameObject::AddComponent() {
+template <class T> T* GameObject::AddComponent() {
     return static_cast<T*>(Attach(std::make_unique<T>(), true));
 }
 
-template <class T>
-T* GameObject::GetComponent() const {
+template <class T> T* GameObject::GetComponent() const {
     for (const auto& c : components)
         if (auto* found = dynamic_cast<T*>(c.get())) return found;
     return nullptr;
 }
 
-template <class T>
-std::vector<T*> GameObject::GetComponents() const {
+template <class T> std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components)
         if (auto* found = dynamic_cast<T*>(c.get())) out.push_back(found);
@@ -91,8 +89,7 @@ void GameObject::Walk(const GameObject* root, bool includeInactive, Visit&& visi
         Walk<T>(child->gameObject(), includeInactive, visit);
 }
 
-template <class T>
-T* GameObject::GetComponentInChildren(bool includeInactive) const {
+template <class T> T* GameObject::GetComponentInChildren(bool includeInactive) const {
     T* result = nullptr;
     // Depth first, the object itself before its children, like a player reads the tree.
     std::vector<const GameObject*> stack{this};
@@ -102,13 +99,13 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
         if (!includeInactive && !go->activeInHierarchy) continue;
         if ((result = go->GetComponent<T>())) return result;
         const auto& kids = go->transformComponent->Children();
-        for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back((*it)->gameObject());
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+            stack.push_back((*it)->gameObject());
     }
     return nullptr;
 }
 
-template <class T>
-std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+template <class T> std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> out;
     Walk<T>(this, includeInactive, [&](T* c) {
         out.push_back(c);
@@ -117,18 +114,21 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
     return out;
 }
 
-template <class T>
-T* GameObject::GetComponentInParent() const {
+template <class T> T* GameObject::GetComponentInParent() const {
     for (Transform* t = transformComponent; t; t = t->Parent())
         if (T* found = t->gameObject()->GetComponent<T>()) return found;
     return nullptr;
 }
 
-template <class T> T* Component::GetComponent() const { return attachedTo->GetComponent<T>(); }
+template <class T> T* Component::GetComponent() const {
+    return attachedTo->GetComponent<T>();
+}
 template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
     return attachedTo->GetComponentInChildren<T>(includeInactive);
 }
-template <class T> T* Component::GetComponentInParent() const { return attachedTo->GetComponentInParent<T>(); }
+template <class T> T* Component::GetComponentInParent() const {
+    return attachedTo->GetComponentInParent<T>();
+}
 template <class T> std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
     return attachedTo->GetComponentsInChildren<T>(includeInactive);
 }

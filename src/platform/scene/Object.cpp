@@ -7,6 +7,8 @@ std::uint64_t nextInstanceId = 1;
 
 Object::Object() : life(std::make_shared<ObjectLife>()), instanceId(nextInstanceId++) {}
 
-Object::~Object() { life->alive = false; }
+Object::~Object() {
+    life->alive = false;
+}
 
 } // namespace Engine

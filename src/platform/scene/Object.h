@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/scene/ObjectLife.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
-
-#include "platform/scene/ObjectLife.h"
 
 namespace Engine {
 

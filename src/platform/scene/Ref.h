@@ -1,16 +1,15 @@
 #pragma once
 
+#include "platform/scene/Object.h"
+
 #include <cstddef>
 #include <type_traits>
-
-#include "platform/scene/Object.h"
 
 namespace Engine {
 
 // A handle to an engine object that reads as null once its target is destroyed.
 // It never owns the target; cross-object references in the game are all Refs.
-template <class T>
-class Ref {
+template <class T> class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
@@ -41,6 +40,8 @@ private:
 
 // Liveness test of a plain pointer kept beside a Ref's token; used by code that
 // stores raw pointers for speed and must not touch a destroyed object.
-inline bool IsAlive(const LifeToken& token) { return token && token->alive; }
+inline bool IsAlive(const LifeToken& token) {
+    return token && token->alive;
+}
 
 } // namespace Engine

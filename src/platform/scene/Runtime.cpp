@@ -1,9 +1,9 @@
 #include "platform/scene/Runtime.h"
 
+#include "platform/log/Log.h"
+
 #include <algorithm>
 #include <cstdlib>
-
-#include "platform/log/Log.h"
 
 namespace Engine {
 namespace {
@@ -19,7 +19,8 @@ std::vector<GameObject*> PreOrder(GameObject* root) {
         stack.pop_back();
         order.push_back(go);
         const auto& kids = go->transform()->Children();
-        for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back((*it)->gameObject());
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+            stack.push_back((*it)->gameObject());
     }
     return order;
 }
@@ -37,7 +38,8 @@ Runtime::Runtime() : previous(current) {
 
 Runtime::~Runtime() {
     // Tear down live objects with their callbacks, then templates without.
-    for (Scene* s : {activeScene, persistentScene, templateScene}) UnloadScene(*s);
+    for (Scene* s : {activeScene, persistentScene, templateScene})
+        UnloadScene(*s);
     current = previous;
 }
 
@@ -49,7 +51,9 @@ Runtime& Runtime::Current() {
     return *current;
 }
 
-bool Runtime::HasCurrent() { return current != nullptr; }
+bool Runtime::HasCurrent() {
+    return current != nullptr;
+}
 
 Scene& Runtime::CreateScene(const std::string& name) {
     UnloadScene(*activeScene);
@@ -58,10 +62,13 @@ Scene& Runtime::CreateScene(const std::string& name) {
 }
 
 void Runtime::UnloadScene(Scene& scene) {
-    while (!scene.roots.empty()) DestroyNow(scene.roots.back());
+    while (!scene.roots.empty())
+        DestroyNow(scene.roots.back());
 }
 
-void Runtime::AddSystem(EngineSystem* system) { systems.push_back(system); }
+void Runtime::AddSystem(EngineSystem* system) {
+    systems.push_back(system);
+}
 
 void Runtime::RemoveSystem(EngineSystem* system) {
     systems.erase(std::remove(systems.begin(), systems.end(), system), systems.end());
@@ -83,7 +90,8 @@ GameObject* Runtime::NewObject(std::string name, Scene* scene) {
 std::vector<GameObject*> Runtime::AllObjects() const {
     std::vector<GameObject*> out;
     out.reserve(objects.size());
-    for (const auto& o : objects) out.push_back(o.get());
+    for (const auto& o : objects)
+        out.push_back(o.get());
     return out;
 }
 
@@ -122,15 +130,16 @@ void Runtime::Activate(GameObject* root) {
     // their own creation.
     const std::vector<GameObject*> order = PreOrder(root);
     std::vector<LifeToken> alive;
-    for (GameObject* go : order) alive.push_back(go->Life());
+    for (GameObject* go : order)
+        alive.push_back(go->Life());
     for (std::size_t i = 0; i < order.size(); ++i) {
         if (!alive[i]->alive || !order[i]->activeInHierarchy) continue;
-        for (std::size_t k = 0; k < order[i]->components.size(); ++k) AwakeAndEnable(order[i]->components[k].get());
+        for (std::size_t k = 0; k < order[i]->components.size(); ++k)
+            AwakeAndEnable(order[i]->components[k].get());
     }
 }
 
-template <class F>
-void Runtime::ForEachBehaviour(F&& f) {
+template <class F> void Runtime::ForEachBehaviour(F&& f) {
     const std::size_t count = behaviours.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = behaviours[i];
@@ -154,7 +163,8 @@ void Runtime::RunFixedSteps() {
     while (fixedAccumulator >= step - 1e-6f) {
         fixedAccumulator -= step;
         ForEachBehaviour([](Component* c) { c->FixedUpdate(); });
-        for (EngineSystem* s : systems) s->FixedStep(step);
+        for (EngineSystem* s : systems)
+            s->FixedStep(step);
     }
 }
 
@@ -163,17 +173,21 @@ void Runtime::Step(float realSeconds) {
     current = this;
     time.Advance(realSeconds);
     sceneManager.Update();
-    for (EngineSystem* s : systems) s->EarlyUpdate();
+    for (EngineSystem* s : systems)
+        s->EarlyUpdate();
     RunFixedSteps();
     RunStarts();
     ForEachBehaviour([](Component* c) { c->Update(); });
     routines.Resume(WaitCondition::Phase::AfterUpdate, time.FrameCount());
     tweens.Update(time.DeltaTime(), time.UnscaledDeltaTime());
-    for (EngineSystem* s : systems) s->Update();
+    for (EngineSystem* s : systems)
+        s->Update();
     ForEachBehaviour([](Component* c) { c->LateUpdate(); });
-    for (EngineSystem* s : systems) s->LateUpdate();
+    for (EngineSystem* s : systems)
+        s->LateUpdate();
     routines.Resume(WaitCondition::Phase::EndOfFrame, time.FrameCount());
-    for (EngineSystem* s : systems) s->EndOfFrame();
+    for (EngineSystem* s : systems)
+        s->EndOfFrame();
     FlushDestroyed();
     current = outer;
 }
@@ -195,21 +209,27 @@ void Runtime::Destroy(Object* target) {
 
 void Runtime::DestroyImmediate(Object* target) {
     if (!target || !target->IsAlive()) return;
-    if (auto* go = dynamic_cast<GameObject*>(target)) DestroyNow(go);
-    else if (auto* c = dynamic_cast<Component*>(target)) DestroyComponentNow(c);
+    if (auto* go = dynamic_cast<GameObject*>(target))
+        DestroyNow(go);
+    else if (auto* c = dynamic_cast<Component*>(target))
+        DestroyComponentNow(c);
 }
 
 void Runtime::FlushDestroyed() {
     while (!pendingDestroy.empty()) {
         std::vector<std::pair<Object*, LifeToken>> batch;
-        for (Object* o : pendingDestroy) batch.emplace_back(o, o->Life());
+        for (Object* o : pendingDestroy)
+            batch.emplace_back(o, o->Life());
         pendingDestroy.clear();
         for (auto& [object, life] : batch)
             if (life->alive) DestroyImmediate(object);
     }
-    if (std::count(behaviours.begin(), behaviours.end(), nullptr) * 2 > static_cast<long>(behaviours.size())) {
-        behaviours.erase(std::remove(behaviours.begin(), behaviours.end(), nullptr), behaviours.end());
-        for (std::size_t i = 0; i < behaviours.size(); ++i) behaviours[i]->behaviourSlot = i;
+    if (std::count(behaviours.begin(), behaviours.end(), nullptr) * 2 >
+        static_cast<long>(behaviours.size())) {
+        behaviours.erase(std::remove(behaviours.begin(), behaviours.end(), nullptr),
+                         behaviours.end());
+        for (std::size_t i = 0; i < behaviours.size(); ++i)
+            behaviours[i]->behaviourSlot = i;
     }
 }
 
@@ -217,7 +237,8 @@ void Runtime::DestroyNow(GameObject* root) {
     const std::vector<GameObject*> order = PreOrder(root);
     root->destroyQueued = true;
     for (GameObject* go : order)
-        for (auto& c : go->components) DisableIfEnabled(c.get());
+        for (auto& c : go->components)
+            DisableIfEnabled(c.get());
     for (GameObject* go : order) {
         for (auto& c : go->components) {
             Component* comp = c.get();
@@ -232,7 +253,8 @@ void Runtime::DestroyNow(GameObject* root) {
                                        [](Component* c) { return !c->IsAlive(); }),
                         pendingStarts.end());
     root->transform()->Detach();
-    for (auto it = order.rbegin(); it != order.rend(); ++it) Release(*it);
+    for (auto it = order.rbegin(); it != order.rend(); ++it)
+        Release(*it);
 }
 
 void Runtime::Release(GameObject* go) {
@@ -255,16 +277,20 @@ void Runtime::DestroyComponentNow(Component* c) {
     routines.StopAllOf(c);
     if (c->behaviourSlot != NoSlot) behaviours[c->behaviourSlot] = nullptr;
     c->MarkDestroyed();
-    pendingStarts.erase(std::remove(pendingStarts.begin(), pendingStarts.end(), c), pendingStarts.end());
+    pendingStarts.erase(std::remove(pendingStarts.begin(), pendingStarts.end(), c),
+                        pendingStarts.end());
     auto& list = go->components;
-    list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }), list.end());
+    list.erase(
+        std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }),
+        list.end());
 }
 
 void Runtime::MarkPersistent(GameObject* go) {
     GameObject* root = go->transform()->Root()->gameObject();
     if (root->scene == persistentScene) return;
     root->transform()->Detach();
-    for (GameObject* g : PreOrder(root)) g->scene = persistentScene;
+    for (GameObject* g : PreOrder(root))
+        g->scene = persistentScene;
     persistentScene->AddRoot(root);
 }
 

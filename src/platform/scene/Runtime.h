@@ -1,17 +1,17 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-#include <string>
-#include <typeinfo>
-#include <vector>
-
 #include "platform/routine/RoutineScheduler.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Time.h"
 #include "platform/tween/TweenManager.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
 
 namespace Engine {
 
@@ -112,7 +112,8 @@ private:
     SceneManager sceneManager{*this};
     TweenManager tweens;
     TweenManager::Scope tweenScope{tweens};
-    std::vector<std::unique_ptr<EngineSystem>> ownedSystems; // declared before the objects: dies after them
+    std::vector<std::unique_ptr<EngineSystem>>
+        ownedSystems; // declared before the objects: dies after them
     std::vector<std::unique_ptr<GameObject>> objects;
     std::vector<std::unique_ptr<Scene>> scenes;
     Scene* activeScene = nullptr;
@@ -127,8 +128,7 @@ private:
     Runtime* previous = nullptr;
 };
 
-template <class T>
-T* Runtime::FindSystem() const {
+template <class T> T* Runtime::FindSystem() const {
     for (const auto& owned : ownedSystems) {
         const EngineSystem& system = *owned; // typeid of a plain reference: no call inside it
         if (typeid(system) == typeid(T)) return static_cast<T*>(owned.get());
@@ -136,8 +136,7 @@ T* Runtime::FindSystem() const {
     return nullptr;
 }
 
-template <class T>
-T& Runtime::GetSystem() {
+template <class T> T& Runtime::GetSystem() {
     if (T* existing = FindSystem<T>()) return *existing;
     auto made = std::make_unique<T>(*this);
     T& system = *made;
@@ -146,8 +145,7 @@ T& Runtime::GetSystem() {
     return system;
 }
 
-template <class T>
-std::vector<T*> Runtime::FindObjectsOfType() const {
+template <class T> std::vector<T*> Runtime::FindObjectsOfType() const {
     std::vector<T*> out;
     for (const auto& s : scenes) {
         if (!s->IsLive()) continue;

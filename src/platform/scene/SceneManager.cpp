@@ -1,27 +1,28 @@
 #include "platform/scene/SceneManager.h"
 
-#include <algorithm>
-
-#include <nlohmann/json.hpp>
-
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/ObjectTree.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Runtime.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
 
 namespace Engine {
 
 bool SceneManager::LoadScene(const std::string& name) {
     AssetDatabase* db = rt.Assets();
     const Json* scene = db ? db->Raw("scenes/" + name) : nullptr;
-    if (!scene || !scene->is_object() || !scene->contains("objects") || !(*scene)["objects"].is_array()) {
+    if (!scene || !scene->is_object() || !scene->contains("objects") ||
+        !(*scene)["objects"].is_array()) {
         Log::Error("cannot load scene " + name);
         return false;
     }
     Scene& active = rt.CreateScene(name);
     std::vector<GameObject*> roots;
     for (const Json& node : (*scene)["objects"])
-        if (GameObject* root = ObjectTree::Build(node, active, nullptr, db, "scenes/" + name)) roots.push_back(root);
+        if (GameObject* root = ObjectTree::Build(node, active, nullptr, db, "scenes/" + name))
+            roots.push_back(root);
     // Every object of the scene exists before the first one wakes.
     for (GameObject* root : roots)
         if (root->IsAlive()) rt.Activate(root);

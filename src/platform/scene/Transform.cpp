@@ -1,21 +1,27 @@
 #include "platform/scene/Transform.h"
 
-#include <algorithm>
-
 #include "platform/log/Log.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 ENGINE_REGISTER_COMPONENT(Transform)
 
-Vector3 Transform::Position() const { return parent ? parent->TransformPoint(localPosition) : localPosition; }
+Vector3 Transform::Position() const {
+    return parent ? parent->TransformPoint(localPosition) : localPosition;
+}
 
-Quaternion Transform::Rotation() const { return parent ? parent->Rotation() * localRotation : localRotation; }
+Quaternion Transform::Rotation() const {
+    return parent ? parent->Rotation() * localRotation : localRotation;
+}
 
-Vector3 Transform::LossyScale() const { return parent ? parent->LossyScale() * localScale : localScale; }
+Vector3 Transform::LossyScale() const {
+    return parent ? parent->LossyScale() * localScale : localScale;
+}
 
 void Transform::SetPosition(const Vector3& world) {
     localPosition = parent ? parent->InverseTransformPoint(world) : world;
@@ -35,7 +41,9 @@ Matrix4 Transform::LocalToWorldMatrix() const {
     return parent ? parent->LocalToWorldMatrix() * local : local;
 }
 
-Matrix4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+Matrix4 Transform::WorldToLocalMatrix() const {
+    return glm::inverse(LocalToWorldMatrix());
+}
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
     return Vector3(LocalToWorldMatrix() * Vector4(local, 1.0f));
@@ -59,8 +67,10 @@ Vector3 Transform::InverseTransformVector(const Vector3& world) const {
 
 void Transform::Rotate(const Vector3& eulerDegrees, Space space) {
     const Quaternion delta = QuatFromEuler(eulerDegrees);
-    if (space == Space::Self) SetLocalRotation(localRotation * delta);
-    else SetRotation(delta * Rotation());
+    if (space == Space::Self)
+        SetLocalRotation(localRotation * delta);
+    else
+        SetRotation(delta * Rotation());
 }
 
 void Transform::Translate(const Vector3& delta, Space space) {
@@ -73,7 +83,8 @@ void Transform::LookAt(const Vector3& worldTarget, const Vector3& worldUp) {
 
 Transform* Transform::Root() {
     Transform* t = this;
-    while (t->parent) t = t->parent;
+    while (t->parent)
+        t = t->parent;
     return t;
 }
 
@@ -141,7 +152,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (worldPositionStays) {
         SetPositionAndRotation(worldPosition, worldRotation);
         const Vector3 parentScale = parent ? parent->LossyScale() : Vector3(1);
-        localScale = worldScale / glm::max(glm::abs(parentScale), Vector3(1e-9f)) * glm::sign(parentScale);
+        localScale =
+            worldScale / glm::max(glm::abs(parentScale), Vector3(1e-9f)) * glm::sign(parentScale);
     }
     gameObject()->RefreshActiveInHierarchy(true);
 }
@@ -160,8 +172,10 @@ void Transform::Attach(Transform* newParent, int index) {
     parent = newParent;
     if (newParent) {
         auto& list = newParent->children;
-        if (index < 0 || index > static_cast<int>(list.size())) list.push_back(this);
-        else list.insert(list.begin() + index, this);
+        if (index < 0 || index > static_cast<int>(list.size()))
+            list.push_back(this);
+        else
+            list.insert(list.begin() + index, this);
         Scene* scene = newParent->gameObject()->GetScene();
         std::vector<Transform*> stack{this};
         while (!stack.empty()) {

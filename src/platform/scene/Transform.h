@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string_view>
-#include <vector>
-
 #include "platform/math/Math.h"
 #include "platform/scene/Component.h"
+
+#include <string_view>
+#include <vector>
 
 namespace Engine {
 

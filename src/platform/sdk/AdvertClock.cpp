@@ -4,6 +4,8 @@
 
 namespace Engine {
 
-void AdvertClock::Update() { Sdk::Current().adverts.Advance(runtime.GetTime().UnscaledDeltaTime()); }
+void AdvertClock::Update() {
+    Sdk::Current().adverts.Advance(runtime.GetTime().UnscaledDeltaTime());
+}
 
 } // namespace Engine

@@ -1,11 +1,11 @@
 #include "platform/sdk/AdvertScreen.h"
 
+#include "platform/sdk/Adverts.h"
+#include "platform/ui/UiDrawList.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
-
-#include "platform/sdk/Adverts.h"
-#include "platform/ui/UiDrawList.h"
 
 namespace Engine {
 namespace AdvertScreen {
@@ -18,7 +18,9 @@ const Vector4 TextColour{1, 1, 1, 1};
 const Vector4 DimText{0.75f, 0.78f, 0.85f, 1};
 
 // The unit of the layout: a hundredth of the shorter side.
-float Unit(const Vector2& viewport) { return std::min(viewport.x, viewport.y) / 100.0f; }
+float Unit(const Vector2& viewport) {
+    return std::min(viewport.x, viewport.y) / 100.0f;
+}
 
 UiDrawCommand Shape(const Rect& rect, const Vector4& colour, float cornerRadius = 0) {
     UiDrawCommand c;
@@ -52,13 +54,15 @@ void AppendAdvert(const Adverts::Playing& playing, const Vector2& viewport, UiDr
     const Rect card{viewport.x * 0.5f - 40 * u, viewport.y * 0.5f - 25 * u, 80 * u, 50 * u};
     list.Add(Shape(card, PanelColour, 4 * u));
     const bool rewarded = playing.info.kind == AdvertKind::RewardedVideo;
-    list.Add(Text({card.x, card.y + 32 * u, card.width, 12 * u}, rewarded ? "Rewarded video" : "Advert", 7 * u,
-                  TextColour));
+    list.Add(Text({card.x, card.y + 32 * u, card.width, 12 * u},
+                  rewarded ? "Rewarded video" : "Advert", 7 * u, TextColour));
     const std::string countdown =
-        playing.secondsLeft > 0 ? std::to_string(static_cast<int>(std::ceil(playing.secondsLeft))) + " s"
-                                : (rewarded ? "Reward earned" : "Done");
+        playing.secondsLeft > 0
+            ? std::to_string(static_cast<int>(std::ceil(playing.secondsLeft))) + " s"
+            : (rewarded ? "Reward earned" : "Done");
     list.Add(Text({card.x, card.y + 16 * u, card.width, 14 * u}, countdown, 10 * u, TextColour));
-    list.Add(Text({card.x, card.y + 4 * u, card.width, 8 * u}, playing.info.placement, 4 * u, DimText));
+    list.Add(
+        Text({card.x, card.y + 4 * u, card.width, 8 * u}, playing.info.placement, 4 * u, DimText));
     const Rect close = CloseButton(viewport);
     list.Add(Shape(close, PanelColour, close.height * 0.5f));
     list.Add(Text(close, "X", close.height * 0.55f, TextColour));
@@ -66,7 +70,9 @@ void AppendAdvert(const Adverts::Playing& playing, const Vector2& viewport, UiDr
 
 } // namespace
 
-Rect Banner(const Vector2& viewport) { return {0, 0, viewport.x, std::max(24.0f, viewport.y * 0.06f)}; }
+Rect Banner(const Vector2& viewport) {
+    return {0, 0, viewport.x, std::max(24.0f, viewport.y * 0.06f)};
+}
 
 Rect CloseButton(const Vector2& viewport) {
     const float u = Unit(viewport);
@@ -76,13 +82,16 @@ Rect CloseButton(const Vector2& viewport) {
 
 void Append(const Adverts& adverts, const Vector2& viewport, UiDrawList& list) {
     if (adverts.IsBannerShown()) AppendBanner(viewport, list);
-    if (const std::optional<Adverts::Playing>& playing = adverts.Current()) AppendAdvert(*playing, viewport, list);
+    if (const std::optional<Adverts::Playing>& playing = adverts.Current())
+        AppendAdvert(*playing, viewport, list);
 }
 
 bool TakesPress(Adverts& adverts, const Vector2& viewport, const Vector2& at) {
     if (!adverts.IsShowing()) return false;
-    if (CloseButton(viewport).Contains(at)) adverts.Close();
-    else adverts.Click();
+    if (CloseButton(viewport).Contains(at))
+        adverts.Close();
+    else
+        adverts.Click();
     return true;
 }
 

@@ -7,9 +7,12 @@ namespace Engine {
 
 const char* KindName(AdvertKind kind) {
     switch (kind) {
-    case AdvertKind::Banner: return "Banner";
-    case AdvertKind::Interstitial: return "Interstitial";
-    case AdvertKind::RewardedVideo: return "RewardedVideo";
+    case AdvertKind::Banner:
+        return "Banner";
+    case AdvertKind::Interstitial:
+        return "Interstitial";
+    case AdvertKind::RewardedVideo:
+        return "RewardedVideo";
     }
     return "Unknown";
 }
@@ -17,7 +20,9 @@ const char* KindName(AdvertKind kind) {
 Adverts::Adverts(const RemoteVariables& remoteSettings, Analytics& sdkAnalytics)
     : settings(remoteSettings), analytics(sdkAnalytics) {}
 
-bool Adverts::Setting(const char* key, bool fallback) const { return settings.GetBool(key, fallback); }
+bool Adverts::Setting(const char* key, bool fallback) const {
+    return settings.GetBool(key, fallback);
+}
 
 void Adverts::LoadBanner() {
     due.push_back([this] {
@@ -27,14 +32,26 @@ void Adverts::LoadBanner() {
     });
 }
 
-void Adverts::ShowBanner() { bannerWanted = true; }
-void Adverts::HideBanner() { bannerWanted = false; }
+void Adverts::ShowBanner() {
+    bannerWanted = true;
+}
+void Adverts::HideBanner() {
+    bannerWanted = false;
+}
 
-bool Adverts::IsInterstitialAvailable() const { return !playing && Setting("SDK_IS_AVAILABLE", true); }
-bool Adverts::IsRewardedVideoAvailable() const { return !playing && Setting("SDK_RV_AVAILABLE", true); }
+bool Adverts::IsInterstitialAvailable() const {
+    return !playing && Setting("SDK_IS_AVAILABLE", true);
+}
+bool Adverts::IsRewardedVideoAvailable() const {
+    return !playing && Setting("SDK_RV_AVAILABLE", true);
+}
 
-void Adverts::ShowInterstitial(const std::string& placement) { Show(AdvertKind::Interstitial, placement); }
-void Adverts::ShowRewardedVideo(const std::string& placement) { Show(AdvertKind::RewardedVideo, placement); }
+void Adverts::ShowInterstitial(const std::string& placement) {
+    Show(AdvertKind::Interstitial, placement);
+}
+void Adverts::ShowRewardedVideo(const std::string& placement) {
+    Show(AdvertKind::RewardedVideo, placement);
+}
 
 void Adverts::Show(AdvertKind kind, const std::string& placement) {
     AdvertInfo info{kind, placement};
@@ -42,7 +59,8 @@ void Adverts::Show(AdvertKind kind, const std::string& placement) {
     const bool rewardedKind = kind == AdvertKind::RewardedVideo;
     const bool available = rewardedKind ? IsRewardedVideoAvailable() : IsInterstitialAvailable();
     if (!available || Setting("SDK_AD_SHOW_FAILS", false)) {
-        Later(rewardedKind ? rewardedShowFailed : interstitialShowFailed, std::move(info), "ShowFailed");
+        Later(rewardedKind ? rewardedShowFailed : interstitialShowFailed, std::move(info),
+              "ShowFailed");
         return;
     }
     if (!rewardedKind && Setting("SDK_IS_LOAD_FAILS", false)) {
@@ -62,7 +80,8 @@ void Adverts::Later(Event<const AdvertInfo&>& event, AdvertInfo info, const char
     due.push_back([this, &event, info = std::move(info), what] { Raise(event, info, what); });
 }
 
-void Adverts::Raise(const Event<const AdvertInfo&>& event, const AdvertInfo& info, const char* what) const {
+void Adverts::Raise(const Event<const AdvertInfo&>& event, const AdvertInfo& info,
+                    const char* what) const {
     Report(info, what);
     event.Invoke(info);
 }
@@ -75,7 +94,8 @@ void Adverts::Advance(float unscaledSeconds) {
     // Events raised now may show the next advert, whose own events wait for the next frame.
     std::vector<std::function<void()>> raising;
     raising.swap(due);
-    for (const std::function<void()>& raise : raising) raise();
+    for (const std::function<void()>& raise : raising)
+        raise();
     if (!playing) return;
     const bool wasHalfway = playing->secondsLeft <= playing->length / 2;
     playing->secondsLeft = std::max(0.0f, playing->secondsLeft - unscaledSeconds);

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/event/Event.h"
+
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "platform/event/Event.h"
 
 namespace Engine {
 
@@ -93,7 +93,8 @@ private:
     void Show(AdvertKind kind, const std::string& placement);
     // Queues an event for the next `Advance`, as the real SDK raises its events later.
     void Later(Event<const AdvertInfo&>& event, AdvertInfo info, const char* what);
-    void Raise(const Event<const AdvertInfo&>& event, const AdvertInfo& info, const char* what) const;
+    void Raise(const Event<const AdvertInfo&>& event, const AdvertInfo& info,
+               const char* what) const;
     void GrantReward();
     void Finish(bool early);
     bool Setting(const char* key, bool fallback) const;

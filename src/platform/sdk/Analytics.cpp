@@ -1,12 +1,11 @@
 #include "platform/sdk/Analytics.h"
 
-#include <chrono>
-#include <fstream>
-
-#include <nlohmann/json.hpp>
-
 #include "platform/log/Log.h"
 #include "platform/save/JsonFile.h"
+
+#include <chrono>
+#include <fstream>
+#include <nlohmann/json.hpp>
 
 namespace Engine {
 namespace {
@@ -20,13 +19,20 @@ double UnixSeconds() {
 
 const char* KindName(AnalyticsEventKind kind) {
     switch (kind) {
-    case AnalyticsEventKind::LevelStarted: return "level_started";
-    case AnalyticsEventKind::LevelCompleted: return "level_completed";
-    case AnalyticsEventKind::LevelFailed: return "level_failed";
-    case AnalyticsEventKind::Design: return "design";
-    case AnalyticsEventKind::SuggestedRewardedAd: return "suggested_rewarded_ad";
-    case AnalyticsEventKind::Advert: return "advert";
-    case AnalyticsEventKind::Purchase: return "purchase";
+    case AnalyticsEventKind::LevelStarted:
+        return "level_started";
+    case AnalyticsEventKind::LevelCompleted:
+        return "level_completed";
+    case AnalyticsEventKind::LevelFailed:
+        return "level_failed";
+    case AnalyticsEventKind::Design:
+        return "design";
+    case AnalyticsEventKind::SuggestedRewardedAd:
+        return "suggested_rewarded_ad";
+    case AnalyticsEventKind::Advert:
+        return "advert";
+    case AnalyticsEventKind::Purchase:
+        return "purchase";
     }
     return "unknown";
 }
@@ -41,8 +47,12 @@ void Analytics::LevelStarted(int level) {
     Record(AnalyticsEventKind::LevelStarted, "", std::nullopt);
 }
 
-void Analytics::LevelCompleted() { Record(AnalyticsEventKind::LevelCompleted, "", std::nullopt); }
-void Analytics::LevelFailed() { Record(AnalyticsEventKind::LevelFailed, "", std::nullopt); }
+void Analytics::LevelCompleted() {
+    Record(AnalyticsEventKind::LevelCompleted, "", std::nullopt);
+}
+void Analytics::LevelFailed() {
+    Record(AnalyticsEventKind::LevelFailed, "", std::nullopt);
+}
 
 void Analytics::DesignEvent(std::string name, std::optional<float> value) {
     Record(AnalyticsEventKind::Design, std::move(name), value);
@@ -52,8 +62,12 @@ void Analytics::SuggestedRewardedAd(std::string placement) {
     Record(AnalyticsEventKind::SuggestedRewardedAd, std::move(placement), std::nullopt);
 }
 
-void Analytics::AdvertEvent(std::string name) { Record(AnalyticsEventKind::Advert, std::move(name), std::nullopt); }
-void Analytics::PurchaseEvent(std::string name) { Record(AnalyticsEventKind::Purchase, std::move(name), std::nullopt); }
+void Analytics::AdvertEvent(std::string name) {
+    Record(AnalyticsEventKind::Advert, std::move(name), std::nullopt);
+}
+void Analytics::PurchaseEvent(std::string name) {
+    Record(AnalyticsEventKind::Purchase, std::move(name), std::nullopt);
+}
 
 void Analytics::Record(AnalyticsEventKind kind, std::string name, std::optional<float> value) {
     AnalyticsEvent event{kind, std::move(name), value, currentLevel, UnixSeconds()};

@@ -7,7 +7,15 @@
 
 namespace Engine {
 
-enum class AnalyticsEventKind { LevelStarted, LevelCompleted, LevelFailed, Design, SuggestedRewardedAd, Advert, Purchase };
+enum class AnalyticsEventKind {
+    LevelStarted,
+    LevelCompleted,
+    LevelFailed,
+    Design,
+    SuggestedRewardedAd,
+    Advert,
+    Purchase
+};
 
 struct AnalyticsEvent {
     AnalyticsEventKind kind = AnalyticsEventKind::Design;

@@ -7,7 +7,9 @@ namespace Engine {
 ENGINE_REGISTER_COMPONENT(ProductButton)
 
 namespace {
-Store& TheStore() { return Sdk::Current().store; }
+Store& TheStore() {
+    return Sdk::Current().store;
+}
 } // namespace
 
 void ProductButton::Awake() {
@@ -25,7 +27,9 @@ void ProductButton::OnDestroy() {
     listening = false;
 }
 
-void ProductButton::InitiatePurchase() { TheStore().Purchase(product); }
+void ProductButton::InitiatePurchase() {
+    TheStore().Purchase(product);
+}
 
 void ProductButton::OnSucceeded(const std::string& bought) {
     if (bought == product) purchaseSucceeded.Invoke(bought);

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
-
 #include "platform/event/Event.h"
 #include "platform/reflect/TypeInfo.h"
 #include "platform/scene/Component.h"
+
+#include <string>
 
 namespace Engine {
 

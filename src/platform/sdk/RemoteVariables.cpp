@@ -1,23 +1,29 @@
 #include "platform/sdk/RemoteVariables.h"
 
-#include <limits>
-
-#include <nlohmann/json.hpp>
-
 #include "platform/log/Log.h"
 #include "platform/save/JsonFile.h"
+
+#include <limits>
+#include <nlohmann/json.hpp>
 
 namespace Engine {
 namespace {
 
 constexpr std::size_t MaxConfigBytes = 1024 * 1024;
 
-bool IsBool(const nlohmann::json& value) { return value.is_boolean(); }
-bool IsString(const nlohmann::json& value) { return value.is_string(); }
-bool IsNumber(const nlohmann::json& value) { return value.is_number(); }
+bool IsBool(const nlohmann::json& value) {
+    return value.is_boolean();
+}
+bool IsString(const nlohmann::json& value) {
+    return value.is_string();
+}
+bool IsNumber(const nlohmann::json& value) {
+    return value.is_number();
+}
 
 bool IsInt(const nlohmann::json& value) {
-    if (value.is_number_unsigned()) return value.get<unsigned long long>() <= std::numeric_limits<int>::max();
+    if (value.is_number_unsigned())
+        return value.get<unsigned long long>() <= std::numeric_limits<int>::max();
     if (!value.is_number_integer()) return false;
     const long long wide = value.get<long long>();
     return wide >= std::numeric_limits<int>::min() && wide <= std::numeric_limits<int>::max();
@@ -34,7 +40,8 @@ void RemoteVariables::LoadFile(const std::filesystem::path& file) {
     ClearOverrides();
     JsonObjectFile read = ReadJsonObjectFile(file, MaxConfigBytes);
     if (read.status == JsonObjectFile::Status::Unreadable)
-        Log::Error(file.filename().string() + " is unreadable (" + read.whyNot + "); using the built-in defaults");
+        Log::Error(file.filename().string() + " is unreadable (" + read.whyNot +
+                   "); using the built-in defaults");
     if (read.status == JsonObjectFile::Status::Read) *overrides = std::move(read.document);
 }
 
@@ -48,7 +55,8 @@ void RemoteVariables::ClearOverrides() {
     warnedKeys.clear();
 }
 
-const nlohmann::json* RemoteVariables::Usable(std::string_view key, bool (*fits)(const nlohmann::json&),
+const nlohmann::json* RemoteVariables::Usable(std::string_view key,
+                                              bool (*fits)(const nlohmann::json&),
                                               const char* kind) const {
     const auto found = overrides->find(key);
     if (found == overrides->end()) return nullptr;

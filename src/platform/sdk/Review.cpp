@@ -9,8 +9,10 @@ std::shared_ptr<const Review::Task> Review::RequestReviewFlow() {
     ++requests;
     auto task = std::make_shared<Task>();
     task->done = true;
-    if (settings.GetBool("SDK_REVIEW_FAILS", false)) task->error = "the review service is unavailable";
-    else task->info = Info{requests};
+    if (settings.GetBool("SDK_REVIEW_FAILS", false))
+        task->error = "the review service is unavailable";
+    else
+        task->info = Info{requests};
     return task;
 }
 

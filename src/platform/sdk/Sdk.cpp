@@ -7,7 +7,9 @@ Sdk* installed = nullptr;
 
 } // namespace
 
-Sdk::Sdk() { store.ReportTo(&analytics); }
+Sdk::Sdk() {
+    store.ReportTo(&analytics);
+}
 
 Sdk::Sdk(const std::filesystem::path& folder) : dataFolder(folder) {
     store.ReportTo(&analytics);
@@ -22,8 +24,12 @@ Sdk& Sdk::Current() {
     return memoryOnly;
 }
 
-Sdk::Scope::Scope(Sdk& sdk) : previous(installed) { installed = &sdk; }
-Sdk::Scope::~Scope() { installed = previous; }
+Sdk::Scope::Scope(Sdk& sdk) : previous(installed) {
+    installed = &sdk;
+}
+Sdk::Scope::~Scope() {
+    installed = previous;
+}
 
 void Sdk::Initialize() {
     if (initialized) return;

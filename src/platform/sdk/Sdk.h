@@ -1,7 +1,5 @@
 #pragma once
 
-#include <filesystem>
-
 #include "platform/event/Event.h"
 #include "platform/sdk/Adverts.h"
 #include "platform/sdk/Analytics.h"
@@ -9,6 +7,8 @@
 #include "platform/sdk/RemoteVariables.h"
 #include "platform/sdk/Review.h"
 #include "platform/sdk/Store.h"
+
+#include <filesystem>
 
 namespace Engine {
 

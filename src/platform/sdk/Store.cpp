@@ -1,10 +1,10 @@
 #include "platform/sdk/Store.h"
 
-#include <nlohmann/json.hpp>
-
 #include "platform/log/Log.h"
 #include "platform/save/JsonRecord.h"
 #include "platform/sdk/Analytics.h"
+
+#include <nlohmann/json.hpp>
 
 namespace Engine {
 
@@ -16,11 +16,14 @@ void Store::Open(const std::filesystem::path& storeFile) {
     std::vector<std::string> products;
     ReadProblems problems;
     ReadStored(*stored, products, std::string(FileName) + " " + OwnedKey, problems);
-    for (const std::string& problem : problems) Log::Error(problem);
+    for (const std::string& problem : problems)
+        Log::Error(problem);
     owned.insert(products.begin(), products.end());
 }
 
-bool Store::IsOwned(std::string_view product) const { return owned.find(product) != owned.end(); }
+bool Store::IsOwned(std::string_view product) const {
+    return owned.find(product) != owned.end();
+}
 
 void Store::Purchase(const std::string& product) {
     if (!initialized) {
@@ -42,7 +45,8 @@ void Store::Purchase(const std::string& product) {
 
 void Store::RestorePurchases() {
     const std::vector<std::string> products =
-        initialized ? std::vector<std::string>(owned.begin(), owned.end()) : std::vector<std::string>{};
+        initialized ? std::vector<std::string>(owned.begin(), owned.end())
+                    : std::vector<std::string>{};
     for (const std::string& product : products) {
         Report("Restored", product);
         purchaseRestored.Invoke(product);

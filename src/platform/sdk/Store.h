@@ -1,14 +1,14 @@
 #pragma once
 
+#include "platform/event/Event.h"
+#include "platform/save/SaveStore.h"
+
 #include <filesystem>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "platform/event/Event.h"
-#include "platform/save/SaveStore.h"
 
 namespace Engine {
 

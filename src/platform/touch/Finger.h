@@ -1,9 +1,9 @@
 #pragma once
 
-#include <cstdint>
-
 #include "platform/camera/Ray.h"
 #include "platform/math/Math.h"
+
+#include <cstdint>
 
 namespace Engine {
 

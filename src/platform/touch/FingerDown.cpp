@@ -7,6 +7,8 @@ namespace Engine {
 
 ENGINE_REGISTER_COMPONENT(FingerDown)
 
-Event<Finger*>& FingerDown::Source(TouchSystem& system) { return system.onFingerDown; }
+Event<Finger*>& FingerDown::Source(TouchSystem& system) {
+    return system.onFingerDown;
+}
 
 } // namespace Engine

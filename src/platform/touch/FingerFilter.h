@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/scene/Ref.h"
+
 #include <cstdint>
 #include <vector>
-
-#include "platform/scene/Ref.h"
 
 namespace Engine {
 

@@ -8,7 +8,8 @@ namespace {
 template <class Read> Vector2 Average(std::span<Finger* const> fingers, Read&& read) {
     if (fingers.empty()) return Vector2(0);
     Vector2 sum(0);
-    for (const Finger* f : fingers) sum += read(*f);
+    for (const Finger* f : fingers)
+        sum += read(*f);
     return sum / static_cast<float>(fingers.size());
 }
 

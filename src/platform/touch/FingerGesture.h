@@ -1,8 +1,8 @@
 #pragma once
 
-#include <span>
-
 #include "platform/math/Math.h"
+
+#include <span>
 
 namespace Engine {
 

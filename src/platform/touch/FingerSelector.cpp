@@ -1,9 +1,9 @@
 #include "platform/touch/FingerSelector.h"
 
-#include <algorithm>
-
 #include "platform/touch/Finger.h"
 #include "platform/touch/SelectableByFinger.h"
+
+#include <algorithm>
 
 namespace Engine {
 
@@ -18,7 +18,9 @@ void FingerSelector::OnDown(Finger& finger) {
 void FingerSelector::OnUp(Finger& finger) {
     // Deselecting runs game code, which may select or destroy; work on a copy.
     const std::vector<Ref<SelectableByFinger>> current = selected;
-    std::erase_if(selected, [&](const Ref<SelectableByFinger>& s) { return !s || s->SelectingFinger() == &finger; });
+    std::erase_if(selected, [&](const Ref<SelectableByFinger>& s) {
+        return !s || s->SelectingFinger() == &finger;
+    });
     for (const Ref<SelectableByFinger>& s : current)
         if (s && s->SelectingFinger() == &finger) s->Deselect();
 }

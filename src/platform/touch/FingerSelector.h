@@ -1,8 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include "platform/touch/ScreenQuery.h"
+
+#include <vector>
 
 namespace Engine {
 

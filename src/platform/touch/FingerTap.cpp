@@ -7,6 +7,8 @@ namespace Engine {
 
 ENGINE_REGISTER_COMPONENT(FingerTap)
 
-Event<Finger*>& FingerTap::Source(TouchSystem& system) { return system.onFingerTap; }
+Event<Finger*>& FingerTap::Source(TouchSystem& system) {
+    return system.onFingerTap;
+}
 
 } // namespace Engine

@@ -7,6 +7,8 @@ namespace Engine {
 
 ENGINE_REGISTER_COMPONENT(FingerUp)
 
-Event<Finger*>& FingerUp::Source(TouchSystem& system) { return system.onFingerUp; }
+Event<Finger*>& FingerUp::Source(TouchSystem& system) {
+    return system.onFingerUp;
+}
 
 } // namespace Engine

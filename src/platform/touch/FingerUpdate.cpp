@@ -8,7 +8,9 @@ namespace Engine {
 
 ENGINE_REGISTER_COMPONENT(FingerUpdate)
 
-Event<Finger*>& FingerUpdate::Source(TouchSystem& system) { return system.onFingerUpdate; }
+Event<Finger*>& FingerUpdate::Source(TouchSystem& system) {
+    return system.onFingerUpdate;
+}
 
 void FingerUpdate::HandleFinger(Finger* finger) {
     const Vector2 delta = finger->ScreenDelta();
@@ -16,7 +18,8 @@ void FingerUpdate::HandleFinger(Finger* finger) {
     onFinger.Invoke(finger);
     onDelta.Invoke(delta);
     if (const Camera* camera = Camera::Main())
-        onWorldDelta.Invoke(finger->GetWorldPosition(distance, camera) - finger->GetLastWorldPosition(distance, camera));
+        onWorldDelta.Invoke(finger->GetWorldPosition(distance, camera) -
+                            finger->GetLastWorldPosition(distance, camera));
 }
 
 } // namespace Engine

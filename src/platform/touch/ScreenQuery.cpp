@@ -5,13 +5,17 @@
 
 namespace Engine {
 
-Collider* ScreenQuery::QueryCollider(const Vector2& screen) const { return Raycast(screen, layers, camera.Get(), distance); }
+Collider* ScreenQuery::QueryCollider(const Vector2& screen) const {
+    return Raycast(screen, layers, camera.Get(), distance);
+}
 
-Collider* ScreenQuery::Raycast(const Vector2& screen, LayerMask mask, const Camera* camera, float maxDistance, RaycastHit* hit) {
+Collider* ScreenQuery::Raycast(const Vector2& screen, LayerMask mask, const Camera* camera,
+                               float maxDistance, RaycastHit* hit) {
     const Camera* view = camera ? camera : Camera::Main();
     if (!view) return nullptr;
     RaycastHit nearest;
-    if (!Physics::Raycast(view->ScreenPointToRay(screen), nearest, maxDistance, mask)) return nullptr;
+    if (!Physics::Raycast(view->ScreenPointToRay(screen), nearest, maxDistance, mask))
+        return nullptr;
     if (hit) *hit = nearest;
     return nearest.collider;
 }

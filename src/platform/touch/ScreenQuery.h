@@ -1,12 +1,12 @@
 #pragma once
 
-#include <limits>
-
 #include "platform/math/Math.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/QueryTypes.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
+
+#include <limits>
 
 namespace Engine {
 
@@ -34,17 +34,20 @@ public:
 
     // The nearest collider under `screen`; null when nothing is hit or there is no camera.
     static Collider* Raycast(const Vector2& screen, LayerMask mask, const Camera* camera = nullptr,
-                             float maxDistance = std::numeric_limits<float>::infinity(), RaycastHit* hit = nullptr);
+                             float maxDistance = std::numeric_limits<float>::infinity(),
+                             RaycastHit* hit = nullptr);
 };
 
-template <class T>
-T* ScreenQuery::Query(const Vector2& screen) const {
+template <class T> T* ScreenQuery::Query(const Vector2& screen) const {
     Collider* hit = QueryCollider(screen);
     if (!hit) return nullptr;
     switch (search) {
-    case Search::GetComponent: return hit->GetComponent<T>();
-    case Search::GetComponentInParent: return hit->GetComponentInParent<T>();
-    case Search::GetComponentInChildren: return hit->GetComponentInChildren<T>();
+    case Search::GetComponent:
+        return hit->GetComponent<T>();
+    case Search::GetComponentInParent:
+        return hit->GetComponentInParent<T>();
+    case Search::GetComponentInChildren:
+        return hit->GetComponentInChildren<T>();
     }
     return nullptr;
 }

@@ -7,7 +7,8 @@
 
 namespace Engine {
 
-TouchSimulator::TouchSimulator(Runtime& owner, float frameSeconds) : runtime(owner), frameTime(frameSeconds) {}
+TouchSimulator::TouchSimulator(Runtime& owner, float frameSeconds)
+    : runtime(owner), frameTime(frameSeconds) {}
 
 void TouchSimulator::Press(const Vector2& screen, int finger) {
     held[finger] = screen;
@@ -22,7 +23,8 @@ void TouchSimulator::Move(const Vector2& screen, int finger) {
 void TouchSimulator::Release(int finger) {
     auto it = held.find(finger);
     if (it == held.end()) {
-        Log::Error("simulated finger " + std::to_string(finger) + " is released without being pressed");
+        Log::Error("simulated finger " + std::to_string(finger) +
+                   " is released without being pressed");
         return;
     }
     const Vector2 where = it->second; // the entry goes away on release
@@ -44,8 +46,10 @@ std::optional<Vector2> TouchSimulator::ScreenPointOf(const Vector3& world) {
 
 bool TouchSimulator::PressAt(const Vector3& world, int finger) {
     const std::optional<Vector2> screen = ScreenPointOf(world);
-    if (screen) Press(*screen, finger);
-    else Log::Error("a simulated finger cannot press a point the main camera does not show");
+    if (screen)
+        Press(*screen, finger);
+    else
+        Log::Error("a simulated finger cannot press a point the main camera does not show");
     return screen.has_value();
 }
 
@@ -56,7 +60,8 @@ bool TouchSimulator::MoveTo(const Vector3& world, int finger) {
 }
 
 void TouchSimulator::Step(int frames) {
-    for (int i = 0; i < frames; ++i) runtime.Step(frameTime);
+    for (int i = 0; i < frames; ++i)
+        runtime.Step(frameTime);
 }
 
 void TouchSimulator::Tap(const Vector2& screen, int finger) {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/math/Math.h"
+
 #include <map>
 #include <optional>
-
-#include "platform/math/Math.h"
 
 namespace Engine {
 

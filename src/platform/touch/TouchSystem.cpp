@@ -1,15 +1,16 @@
 #include "platform/touch/TouchSystem.h"
 
-#include <glm/geometric.hpp>
-
 #include "platform/ui/UiPointer.h"
 #include "platform/ui/UiRaycast.h"
+
+#include <glm/geometric.hpp>
 
 namespace Engine {
 
 // The interface sees every finger first: buttons press and click, and a finger that
 // starts over the interface is marked so that world controls can ignore it.
-TouchSystem::TouchSystem(Runtime& owner) : runtime(&owner), interfaceTest([](const Vector2& p) { return UiHitTest(p); }) {
+TouchSystem::TouchSystem(Runtime& owner)
+    : runtime(&owner), interfaceTest([](const Vector2& p) { return UiHitTest(p); }) {
     SetInputSink(this);
 }
 
@@ -17,13 +18,21 @@ TouchSystem::~TouchSystem() {
     if (GetInputSink() == this) SetInputSink(nullptr);
 }
 
-TouchSystem& TouchSystem::Current() { return Runtime::Current().GetSystem<TouchSystem>(); }
+TouchSystem& TouchSystem::Current() {
+    return Runtime::Current().GetSystem<TouchSystem>();
+}
 
-void TouchSystem::InjectDown(int fingerId, const Vector2& screen) { queued.push_back({InputKind::Press, fingerId, screen}); }
+void TouchSystem::InjectDown(int fingerId, const Vector2& screen) {
+    queued.push_back({InputKind::Press, fingerId, screen});
+}
 
-void TouchSystem::InjectMove(int fingerId, const Vector2& screen) { queued.push_back({InputKind::Move, fingerId, screen}); }
+void TouchSystem::InjectMove(int fingerId, const Vector2& screen) {
+    queued.push_back({InputKind::Move, fingerId, screen});
+}
 
-void TouchSystem::InjectUp(int fingerId, const Vector2& screen) { queued.push_back({InputKind::Release, fingerId, screen}); }
+void TouchSystem::InjectUp(int fingerId, const Vector2& screen) {
+    queued.push_back({InputKind::Release, fingerId, screen});
+}
 
 Finger* TouchSystem::FindFinger(int index) const {
     for (const auto& f : owned)
@@ -47,7 +56,8 @@ void TouchSystem::EarlyUpdate() {
     }
     const std::vector<Input> inputs = std::move(queued);
     queued.clear();
-    for (const Input& input : inputs) Apply(input);
+    for (const Input& input : inputs)
+        Apply(input);
     Rebuild();
     Raise();
 }
@@ -56,8 +66,10 @@ void TouchSystem::Apply(const Input& input) {
     Finger* finger = FindFinger(input.fingerId);
     switch (input.kind) {
     case InputKind::Press:
-        if (finger) finger->screenPosition = input.screen;
-        else Press(input.fingerId, input.screen);
+        if (finger)
+            finger->screenPosition = input.screen;
+        else
+            Press(input.fingerId, input.screen);
         UiPointerDown(input.fingerId, input.screen);
         break;
     case InputKind::Move:
@@ -70,7 +82,8 @@ void TouchSystem::Apply(const Input& input) {
         finger->screenPosition = input.screen;
         finger->active = false;
         finger->up = true;
-        finger->tap = finger->age <= tapThreshold && glm::length(finger->SwipeScaledDelta()) < swipeThreshold;
+        finger->tap =
+            finger->age <= tapThreshold && glm::length(finger->SwipeScaledDelta()) < swipeThreshold;
         break;
     }
 }
@@ -87,7 +100,8 @@ void TouchSystem::Press(int fingerId, const Vector2& screen) {
 
 void TouchSystem::Rebuild() {
     fingers.clear();
-    for (const auto& f : owned) fingers.push_back(f.get());
+    for (const auto& f : owned)
+        fingers.push_back(f.get());
 }
 
 void TouchSystem::Raise() {

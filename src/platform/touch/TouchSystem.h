@@ -1,14 +1,14 @@
 #pragma once
 
+#include "platform/event/Event.h"
+#include "platform/input/InputSink.h"
+#include "platform/scene/Runtime.h"
+#include "platform/touch/Finger.h"
+#include "platform/touch/FingerSelector.h"
+
 #include <functional>
 #include <memory>
 #include <vector>
-
-#include "platform/event/Event.h"
-#include "platform/input/InputSink.h"
-#include "platform/touch/Finger.h"
-#include "platform/touch/FingerSelector.h"
-#include "platform/scene/Runtime.h"
 
 namespace Engine {
 
@@ -57,7 +57,9 @@ public:
     // Whether a screen point lies over the user interface: the interface's own hit test
     // (UiHitTest) unless another is set here, as tests do.
     void SetInterfaceTest(InterfaceTest test) { interfaceTest = std::move(test); }
-    bool IsOverInterface(const Vector2& screen) const { return interfaceTest && interfaceTest(screen); }
+    bool IsOverInterface(const Vector2& screen) const {
+        return interfaceTest && interfaceTest(screen);
+    }
 
     FingerSelector& Selector() { return selector; }
 

@@ -1,10 +1,10 @@
 #include "platform/tween/Sequence.h"
 
-#include <algorithm>
-#include <string>
-
 #include "platform/log/Log.h"
 #include "platform/tween/TweenManager.h"
+
+#include <algorithm>
+#include <string>
 
 namespace Engine {
 namespace {
@@ -17,7 +17,9 @@ bool Refuse(const char* operation, const char* reason) {
 } // namespace
 
 // Sequences run at an even pace unless an ease is asked for.
-Sequence::Sequence(TweenManager& manager) : Tween(manager) { SetEase(Ease::Linear); }
+Sequence::Sequence(TweenManager& manager) : Tween(manager) {
+    SetEase(Ease::Linear);
+}
 
 bool Sequence::Append(Tween& tween) {
     const float start = Duration();
@@ -26,7 +28,9 @@ bool Sequence::Append(Tween& tween) {
     return true;
 }
 
-bool Sequence::Join(Tween& tween) { return Adopt(lastTweenStart, tween, "Join"); }
+bool Sequence::Join(Tween& tween) {
+    return Adopt(lastTweenStart, tween, "Join");
+}
 
 bool Sequence::Insert(float time, Tween& tween) {
     const float start = std::max(0.f, time);
@@ -53,7 +57,8 @@ void Sequence::AppendInterval(float seconds) {
 void Sequence::PrependInterval(float seconds) {
     if (!IsOpen("PrependInterval")) return;
     const float shift = std::max(0.f, seconds);
-    for (Entry& entry : entries) entry.start += shift;
+    for (Entry& entry : entries)
+        entry.start += shift;
     lastTweenStart += shift;
     SetDuration(Duration() + shift);
 }
@@ -84,7 +89,9 @@ bool Sequence::Adopt(float start, Tween& tween, const char* operation) {
     return true;
 }
 
-void Sequence::Lengthen(float end) { SetDuration(std::max(Duration(), end)); }
+void Sequence::Lengthen(float end) {
+    SetDuration(std::max(Duration(), end));
+}
 
 void Sequence::Render(float loopTime, bool events) {
     const float length = Duration();
@@ -101,7 +108,8 @@ void Sequence::OnLoopStart() {
         return;
     }
     if (!PlaysBackward())
-        for (Entry& entry : entries) entry.fired = false;
+        for (Entry& entry : entries)
+            entry.fired = false;
 }
 
 void Sequence::OnKilled(bool quietly) {

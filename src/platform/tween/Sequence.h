@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/tween/Tween.h"
+
 #include <memory>
 #include <vector>
-
-#include "platform/tween/Tween.h"
 
 namespace Engine {
 

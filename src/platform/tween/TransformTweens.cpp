@@ -6,7 +6,8 @@ namespace Engine::Tweens {
 namespace {
 
 template <class T>
-ValueTweenHandle<T> Linked(Transform* t, Getter<T> get, Setter<T> set, const T& end, float duration) {
+ValueTweenHandle<T> Linked(Transform* t, Getter<T> get, Setter<T> set, const T& end,
+                           float duration) {
     if (!t) return {};
     return To<T>(std::move(get), std::move(set), end, duration).SetLink(t->Life());
 }
@@ -22,53 +23,71 @@ template <class F> auto Guarded(Transform* t, F f) {
 } // namespace
 
 ValueTweenHandle<Vector3> Move(Transform* t, const Vector3& world, float duration) {
-    return Linked<Vector3>(t, [t] { return t->Position(); },
-                           Guarded(t, [](Transform& x, Vector3 v) { x.SetPosition(v); }), world, duration);
+    return Linked<Vector3>(
+        t, [t] { return t->Position(); },
+        Guarded(t, [](Transform& x, Vector3 v) { x.SetPosition(v); }), world, duration);
 }
 
 template <int Axis> ValueTweenHandle<float> MoveAxis(Transform* t, float target, float duration) {
-    return Linked<float>(t, [t] { return t->Position()[Axis]; },
-                         Guarded(t,
-                                 [](Transform& x, float v) {
-                                     Vector3 p = x.Position();
-                                     p[Axis] = v;
-                                     x.SetPosition(p);
-                                 }),
-                         target, duration);
+    return Linked<float>(
+        t, [t] { return t->Position()[Axis]; },
+        Guarded(t,
+                [](Transform& x, float v) {
+                    Vector3 p = x.Position();
+                    p[Axis] = v;
+                    x.SetPosition(p);
+                }),
+        target, duration);
 }
 
-ValueTweenHandle<float> MoveX(Transform* t, float x, float duration) { return MoveAxis<0>(t, x, duration); }
-ValueTweenHandle<float> MoveY(Transform* t, float y, float duration) { return MoveAxis<1>(t, y, duration); }
-ValueTweenHandle<float> MoveZ(Transform* t, float z, float duration) { return MoveAxis<2>(t, z, duration); }
+ValueTweenHandle<float> MoveX(Transform* t, float x, float duration) {
+    return MoveAxis<0>(t, x, duration);
+}
+ValueTweenHandle<float> MoveY(Transform* t, float y, float duration) {
+    return MoveAxis<1>(t, y, duration);
+}
+ValueTweenHandle<float> MoveZ(Transform* t, float z, float duration) {
+    return MoveAxis<2>(t, z, duration);
+}
 
 ValueTweenHandle<Vector3> LocalMove(Transform* t, const Vector3& local, float duration) {
-    return Linked<Vector3>(t, [t] { return t->LocalPosition(); },
-                           Guarded(t, [](Transform& x, Vector3 v) { x.SetLocalPosition(v); }), local, duration);
+    return Linked<Vector3>(
+        t, [t] { return t->LocalPosition(); },
+        Guarded(t, [](Transform& x, Vector3 v) { x.SetLocalPosition(v); }), local, duration);
 }
 
-template <int Axis> ValueTweenHandle<float> LocalMoveAxis(Transform* t, float target, float duration) {
-    return Linked<float>(t, [t] { return t->LocalPosition()[Axis]; },
-                         Guarded(t,
-                                 [](Transform& x, float v) {
-                                     Vector3 p = x.LocalPosition();
-                                     p[Axis] = v;
-                                     x.SetLocalPosition(p);
-                                 }),
-                         target, duration);
+template <int Axis>
+ValueTweenHandle<float> LocalMoveAxis(Transform* t, float target, float duration) {
+    return Linked<float>(
+        t, [t] { return t->LocalPosition()[Axis]; },
+        Guarded(t,
+                [](Transform& x, float v) {
+                    Vector3 p = x.LocalPosition();
+                    p[Axis] = v;
+                    x.SetLocalPosition(p);
+                }),
+        target, duration);
 }
 
-ValueTweenHandle<float> LocalMoveY(Transform* t, float y, float duration) { return LocalMoveAxis<1>(t, y, duration); }
-ValueTweenHandle<float> LocalMoveZ(Transform* t, float z, float duration) { return LocalMoveAxis<2>(t, z, duration); }
-
-ValueTweenHandle<Quaternion> LocalRotateQuaternion(Transform* t, const Quaternion& local, float duration) {
-    return Linked<Quaternion>(t, [t] { return t->LocalRotation(); },
-                              Guarded(t, [](Transform& x, Quaternion q) { x.SetLocalRotation(q); }), local,
-                              duration);
+ValueTweenHandle<float> LocalMoveY(Transform* t, float y, float duration) {
+    return LocalMoveAxis<1>(t, y, duration);
+}
+ValueTweenHandle<float> LocalMoveZ(Transform* t, float z, float duration) {
+    return LocalMoveAxis<2>(t, z, duration);
 }
 
-ValueTweenHandle<Quaternion> RotateQuaternion(Transform* t, const Quaternion& world, float duration) {
-    return Linked<Quaternion>(t, [t] { return t->Rotation(); },
-                              Guarded(t, [](Transform& x, Quaternion q) { x.SetRotation(q); }), world, duration);
+ValueTweenHandle<Quaternion> LocalRotateQuaternion(Transform* t, const Quaternion& local,
+                                                   float duration) {
+    return Linked<Quaternion>(
+        t, [t] { return t->LocalRotation(); },
+        Guarded(t, [](Transform& x, Quaternion q) { x.SetLocalRotation(q); }), local, duration);
+}
+
+ValueTweenHandle<Quaternion> RotateQuaternion(Transform* t, const Quaternion& world,
+                                              float duration) {
+    return Linked<Quaternion>(
+        t, [t] { return t->Rotation(); },
+        Guarded(t, [](Transform& x, Quaternion q) { x.SetRotation(q); }), world, duration);
 }
 
 ValueTweenHandle<Quaternion> Rotate(Transform* t, const Vector3& worldEuler, float duration) {
@@ -79,19 +98,23 @@ ValueTweenHandle<Quaternion> LocalRotate(Transform* t, const Vector3& localEuler
     return LocalRotateQuaternion(t, QuatFromEuler(localEuler), duration);
 }
 
-ValueTweenHandle<Vector3> LocalRotateAsAngles(Transform* t, const Vector3& localEuler, float duration) {
-    return Linked<Vector3>(t, [t] { return t->LocalEulerAngles(); },
-                           Guarded(t, [](Transform& x, Vector3 e) { x.SetLocalEulerAngles(e); }), localEuler,
-                           duration);
+ValueTweenHandle<Vector3> LocalRotateAsAngles(Transform* t, const Vector3& localEuler,
+                                              float duration) {
+    return Linked<Vector3>(
+        t, [t] { return t->LocalEulerAngles(); },
+        Guarded(t, [](Transform& x, Vector3 e) { x.SetLocalEulerAngles(e); }), localEuler,
+        duration);
 }
 
-ValueTweenHandle<Vector3> BlendableLocalRotateBy(Transform* t, const Vector3& eulerDelta, float duration) {
+ValueTweenHandle<Vector3> BlendableLocalRotateBy(Transform* t, const Vector3& eulerDelta,
+                                                 float duration) {
     if (!t) return {};
     auto applied = std::make_shared<Vector3>(0);
     return Value<Vector3>(Vector3(0), eulerDelta, duration,
                           Guarded(t,
                                   [applied](Transform& x, Vector3 e) {
-                                      const Quaternion step = glm::inverse(QuatFromEuler(*applied)) * QuatFromEuler(e);
+                                      const Quaternion step =
+                                          glm::inverse(QuatFromEuler(*applied)) * QuatFromEuler(e);
                                       x.SetLocalRotation(x.LocalRotation() * step);
                                       *applied = e;
                                   }))
@@ -99,8 +122,9 @@ ValueTweenHandle<Vector3> BlendableLocalRotateBy(Transform* t, const Vector3& eu
 }
 
 ValueTweenHandle<Vector3> Scale(Transform* t, const Vector3& scale, float duration) {
-    return Linked<Vector3>(t, [t] { return t->LocalScale(); },
-                           Guarded(t, [](Transform& x, Vector3 v) { x.SetLocalScale(v); }), scale, duration);
+    return Linked<Vector3>(
+        t, [t] { return t->LocalScale(); },
+        Guarded(t, [](Transform& x, Vector3 v) { x.SetLocalScale(v); }), scale, duration);
 }
 
 ValueTweenHandle<Vector3> Scale(Transform* t, float uniform, float duration) {

@@ -19,11 +19,15 @@ ValueTweenHandle<Quaternion> Rotate(Transform* t, const Vector3& worldEuler, flo
 ValueTweenHandle<Quaternion> LocalRotate(Transform* t, const Vector3& localEuler, float duration);
 // Through the angles themselves, so that a turn of 360 degrees or more is a real turn
 // (with SetRelative: "turn by").
-ValueTweenHandle<Vector3> LocalRotateAsAngles(Transform* t, const Vector3& localEuler, float duration);
-ValueTweenHandle<Quaternion> LocalRotateQuaternion(Transform* t, const Quaternion& local, float duration);
-ValueTweenHandle<Quaternion> RotateQuaternion(Transform* t, const Quaternion& world, float duration);
+ValueTweenHandle<Vector3> LocalRotateAsAngles(Transform* t, const Vector3& localEuler,
+                                              float duration);
+ValueTweenHandle<Quaternion> LocalRotateQuaternion(Transform* t, const Quaternion& local,
+                                                   float duration);
+ValueTweenHandle<Quaternion> RotateQuaternion(Transform* t, const Quaternion& world,
+                                              float duration);
 // Turns by `eulerDelta` on top of whatever else rotates the transform meanwhile.
-ValueTweenHandle<Vector3> BlendableLocalRotateBy(Transform* t, const Vector3& eulerDelta, float duration);
+ValueTweenHandle<Vector3> BlendableLocalRotateBy(Transform* t, const Vector3& eulerDelta,
+                                                 float duration);
 ValueTweenHandle<Vector3> Scale(Transform* t, const Vector3& scale, float duration);
 ValueTweenHandle<Vector3> Scale(Transform* t, float uniform, float duration);
 

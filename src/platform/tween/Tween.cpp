@@ -1,11 +1,11 @@
 #include "platform/tween/Tween.h"
 
+#include "platform/log/Log.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
-
-#include "platform/log/Log.h"
 
 namespace Engine {
 
@@ -40,7 +40,9 @@ void Tween::CallbackSlot::Run() {
 Tween::Tween(TweenManager& manager)
     : owningManager(manager), status(std::make_shared<TweenStatus>()) {}
 
-Tween::~Tween() { status->active = false; }
+Tween::~Tween() {
+    status->active = false;
+}
 
 void Tween::SetEase(Ease newEase) {
     ease = newEase;
@@ -73,7 +75,9 @@ void Tween::SetLink(LifeToken target) {
     link = std::move(target);
 }
 
-void Tween::SetDuration(float seconds) { duration = std::max(0.f, seconds); }
+void Tween::SetDuration(float seconds) {
+    duration = std::max(0.f, seconds);
+}
 
 float Tween::FullDuration() const {
     if (loops < 0 && duration > 0) return std::numeric_limits<float>::infinity();

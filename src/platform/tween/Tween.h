@@ -1,12 +1,12 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-#include <optional>
-
 #include "platform/curve/AnimationCurve.h"
 #include "platform/scene/ObjectLife.h"
 #include "platform/tween/Ease.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
 
 namespace Engine {
 

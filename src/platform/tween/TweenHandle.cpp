@@ -1,8 +1,8 @@
 #include "platform/tween/TweenHandle.h"
 
-#include <string>
-
 #include "platform/log/Log.h"
+
+#include <string>
 
 namespace Engine {
 
@@ -95,6 +95,8 @@ SequenceHandle& SequenceHandle::PrependInterval(float seconds) {
     return *this;
 }
 
-Sequence* SequenceHandle::Timeline() const { return static_cast<Sequence*>(Get()); }
+Sequence* SequenceHandle::Timeline() const {
+    return static_cast<Sequence*>(Get());
+}
 
 } // namespace Engine

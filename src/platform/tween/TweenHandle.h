@@ -1,13 +1,13 @@
 #pragma once
 
-#include <memory>
-
 #include "platform/curve/AnimationCurve.h"
 #include "platform/scene/ObjectLife.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/ValueTween.h"
+
+#include <memory>
 
 namespace Engine {
 
@@ -49,23 +49,28 @@ private:
 };
 
 // The chainable settings every kind of handle offers, each answering the handle itself.
-template <class Self>
-class TweenOptions : public TweenHandleBase {
+template <class Self> class TweenOptions : public TweenHandleBase {
 public:
     TweenOptions() = default;
     explicit TweenOptions(Tween& tween) : TweenHandleBase(tween) {}
     explicit TweenOptions(const TweenHandleBase& other) : TweenHandleBase(other) {}
 
-    Self& SetEase(Ease ease) { return With([&](Tween& t) { t.SetEase(ease); }); }
+    Self& SetEase(Ease ease) {
+        return With([&](Tween& t) { t.SetEase(ease); });
+    }
     Self& SetEase(const AnimationCurve& curve) {
         return With([&](Tween& t) { t.SetEase(curve); });
     }
-    Self& SetDelay(float seconds) { return With([&](Tween& t) { t.SetDelay(seconds); }); }
+    Self& SetDelay(float seconds) {
+        return With([&](Tween& t) { t.SetDelay(seconds); });
+    }
     Self& SetLoops(int count, LoopType type = LoopType::Restart) {
         return With([&](Tween& t) { t.SetLoops(count, type); });
     }
     // True: driven by unscaled time, so it runs on while the game is paused or slowed.
-    Self& SetUpdate(bool unscaled = true) { return With([&](Tween& t) { t.SetUnscaled(unscaled); }); }
+    Self& SetUpdate(bool unscaled = true) {
+        return With([&](Tween& t) { t.SetUnscaled(unscaled); });
+    }
     // False: kept alive (and at its end) after completing, to be replayed.
     Self& SetAutoKill(bool autoKill) {
         return With([&](Tween& t) { t.SetAutoKill(autoKill); });
@@ -84,12 +89,15 @@ public:
     Self& OnKill(TweenCallback callback) {
         return With([&](Tween& t) { t.SetOnKill(std::move(callback)); });
     }
-    Self& Play() { return With([](Tween& t) { t.Play(); }); }
-    Self& Pause() { return With([](Tween& t) { t.Pause(); }); }
+    Self& Play() {
+        return With([](Tween& t) { t.Play(); });
+    }
+    Self& Pause() {
+        return With([](Tween& t) { t.Pause(); });
+    }
 
 protected:
-    template <class F>
-    Self& With(F&& apply) {
+    template <class F> Self& With(F&& apply) {
         if (Tween* t = Get()) apply(*t);
         return static_cast<Self&>(*this);
     }
@@ -104,8 +112,7 @@ public:
 };
 
 // A handle to a tween of a value of type T, from Tweens::To, From or Value.
-template <TweenValue T>
-class ValueTweenHandle final : public TweenOptions<ValueTweenHandle<T>> {
+template <TweenValue T> class ValueTweenHandle final : public TweenOptions<ValueTweenHandle<T>> {
 public:
     ValueTweenHandle() = default;
     explicit ValueTweenHandle(ValueTween<T>& tween) : TweenOptions<ValueTweenHandle<T>>(tween) {}

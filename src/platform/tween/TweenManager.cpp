@@ -1,20 +1,21 @@
 #include "platform/tween/TweenManager.h"
 
-#include <algorithm>
-
 #include "platform/log/Log.h"
+
+#include <algorithm>
 
 namespace Engine {
 namespace {
 
 TweenManager* current = nullptr;
 
-bool IsDead(const std::unique_ptr<Tween>& tween) { return !tween || tween->IsKilled(); }
+bool IsDead(const std::unique_ptr<Tween>& tween) {
+    return !tween || tween->IsKilled();
+}
 
 // Walks by index over the entries present at the start: callbacks may append to the
 // vector (reallocating it) or empty a slot while the walk goes on.
-template <class F>
-void ForEachPresent(std::vector<std::unique_ptr<Tween>>& tweens, F&& f) {
+template <class F> void ForEachPresent(std::vector<std::unique_ptr<Tween>>& tweens, F&& f) {
     const std::size_t count = tweens.size();
     for (std::size_t i = 0; i < count; ++i)
         if (Tween* tween = tweens[i].get()) f(*tween);
@@ -67,12 +68,20 @@ void TweenManager::AdoptPending() {
         if (!IsDead(tween)) running.push_back(std::move(tween));
 }
 
-void TweenManager::RemoveDead() { std::erase_if(running, IsDead); }
+void TweenManager::RemoveDead() {
+    std::erase_if(running, IsDead);
+}
 
-TweenManager* TweenManager::Current() { return current; }
+TweenManager* TweenManager::Current() {
+    return current;
+}
 
-TweenManager::Scope::Scope(TweenManager& manager) : previous(current) { current = &manager; }
+TweenManager::Scope::Scope(TweenManager& manager) : previous(current) {
+    current = &manager;
+}
 
-TweenManager::Scope::~Scope() { current = previous; }
+TweenManager::Scope::~Scope() {
+    current = previous;
+}
 
 } // namespace Engine

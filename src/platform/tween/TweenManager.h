@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/tween/Tween.h"
+
 #include <memory>
 #include <utility>
 #include <vector>
-
-#include "platform/tween/Tween.h"
 
 namespace Engine {
 
@@ -25,8 +25,7 @@ public:
     // their sequence.
     int ActiveCount() const;
 
-    template <class T, class... Args>
-    T& Create(Args&&... args) {
+    template <class T, class... Args> T& Create(Args&&... args) {
         auto tween = std::make_unique<T>(*this, std::forward<Args>(args)...);
         T& created = *tween;
         pending.push_back(std::move(tween));

@@ -1,35 +1,28 @@
 #pragma once
 
-#include <concepts>
+#include "platform/curve/Color.h"
 
+#include <concepts>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
-
-#include "platform/curve/Color.h"
 
 namespace Engine {
 
 // How a value type is tweened: Interpolate must accept t outside [0, 1] (back and
 // elastic eases overshoot), Offset turns a relative end value into an absolute one.
-template <class T>
-struct TweenValueTraits;
+template <class T> struct TweenValueTraits;
 
-template <class T>
-struct LinearTweenValue {
+template <class T> struct LinearTweenValue {
     static T Interpolate(const T& from, const T& to, float t) { return from + (to - from) * t; }
     static T Offset(const T& base, const T& change) { return base + change; }
 };
 
-template <>
-struct TweenValueTraits<float> : LinearTweenValue<float> {};
-template <>
-struct TweenValueTraits<glm::vec2> : LinearTweenValue<glm::vec2> {};
-template <>
-struct TweenValueTraits<glm::vec3> : LinearTweenValue<glm::vec3> {};
+template <> struct TweenValueTraits<float> : LinearTweenValue<float> {};
+template <> struct TweenValueTraits<glm::vec2> : LinearTweenValue<glm::vec2> {};
+template <> struct TweenValueTraits<glm::vec3> : LinearTweenValue<glm::vec3> {};
 
-template <>
-struct TweenValueTraits<Color> {
+template <> struct TweenValueTraits<Color> {
     static Color Interpolate(const Color& from, const Color& to, float t) {
         return Color::LerpUnclamped(from, to, t);
     }
@@ -38,8 +31,7 @@ struct TweenValueTraits<Color> {
 
 // Rotations take the shortest way round; a relative rotation is applied in the frame
 // of the start rotation.
-template <>
-struct TweenValueTraits<glm::quat> {
+template <> struct TweenValueTraits<glm::quat> {
     static glm::quat Interpolate(const glm::quat& from, const glm::quat& to, float t) {
         return glm::normalize(glm::slerp(from, to, t));
     }

@@ -1,8 +1,8 @@
 #include "platform/tween/Tweens.h"
 
-#include <string>
-
 #include "platform/log/Log.h"
+
+#include <string>
 
 namespace Engine::Tweens {
 

@@ -1,22 +1,20 @@
 #pragma once
 
-#include <functional>
-#include <type_traits>
-
 #include "platform/tween/TweenHandle.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/TweenValue.h"
 #include "platform/tween/ValueTween.h"
+
+#include <functional>
+#include <type_traits>
 
 // Factories for tweens in the current TweenManager. Every tween starts playing at the
 // next manager update. Target-specific tweens (a transform's move, a camera's colour)
 // are thin wrappers: To over the target's getter and setter, plus SetLink(target life).
 namespace Engine::Tweens {
 
-template <class T>
-using Getter = std::type_identity_t<std::function<T()>>;
-template <class T>
-using Setter = std::type_identity_t<std::function<void(T)>>;
+template <class T> using Getter = std::type_identity_t<std::function<T()>>;
+template <class T> using Setter = std::type_identity_t<std::function<void(T)>>;
 
 // The current manager, or null after logging that `factory` has nowhere to live.
 TweenManager* ManagerFor(const char* factory);
@@ -27,8 +25,8 @@ template <TweenValue T>
 ValueTweenHandle<T> To(Getter<T> getter, Setter<T> setter, const T& endValue, float duration) {
     TweenManager* manager = ManagerFor("To");
     if (!manager || !CheckAccessors("To", bool(getter), bool(setter))) return {};
-    return ValueTweenHandle<T>(manager->Create<ValueTween<T>>(std::move(getter), std::move(setter),
-                                                               endValue, duration));
+    return ValueTweenHandle<T>(
+        manager->Create<ValueTween<T>>(std::move(getter), std::move(setter), endValue, duration));
 }
 
 // From `fromValue` (added to the current value when `relative`) back to the current

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <functional>
-
 #include "platform/log/Log.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenValue.h"
+
+#include <functional>
 
 namespace Engine {
 
@@ -12,8 +12,7 @@ namespace Engine {
 // getter when it first plays (after its delay), so that chained tweens in a sequence
 // start where the previous one ended; "from" and plain value tweens know both ends
 // from the start.
-template <TweenValue T>
-class ValueTween final : public Tween {
+template <TweenValue T> class ValueTween final : public Tween {
 public:
     using Getter = std::function<T()>;
     using Setter = std::function<void(T)>;

@@ -1,14 +1,14 @@
 #include "platform/ui/UiDrawList.h"
 
-#include <algorithm>
-#include <map>
-
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiRaycast.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiSelectable.h"
 #include "platform/ui/UiShadow.h"
+
+#include <algorithm>
+#include <map>
 
 namespace Engine {
 namespace {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "platform/ui/Rect.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
+
+#include <string>
+#include <vector>
 
 namespace Engine {
 

@@ -5,6 +5,8 @@
 
 namespace Engine {
 
-UiRect* UiGraphic::GetRect() const { return GetComponent<UiRect>(); }
+UiRect* UiGraphic::GetRect() const {
+    return GetComponent<UiRect>();
+}
 
 } // namespace Engine

@@ -8,11 +8,13 @@ namespace Engine {
 // Images are drawn procedurally: a rectangle with rounded corners, a circle or a
 // pill (a rectangle with fully round ends).
 enum class UiShape { Rect, Circle, Pill };
-ENGINE_ENUM_NAMES(UiShape, {"rect", UiShape::Rect}, {"circle", UiShape::Circle}, {"pill", UiShape::Pill})
+ENGINE_ENUM_NAMES(UiShape, {"rect", UiShape::Rect}, {"circle", UiShape::Circle},
+                  {"pill", UiShape::Pill})
 
 enum class UiFillMethod { None, Horizontal, Vertical, Radial };
-ENGINE_ENUM_NAMES(UiFillMethod, {"none", UiFillMethod::None}, {"horizontal", UiFillMethod::Horizontal},
-                  {"vertical", UiFillMethod::Vertical}, {"radial", UiFillMethod::Radial})
+ENGINE_ENUM_NAMES(UiFillMethod, {"none", UiFillMethod::None},
+                  {"horizontal", UiFillMethod::Horizontal}, {"vertical", UiFillMethod::Vertical},
+                  {"radial", UiFillMethod::Radial})
 
 // A coloured shape that can show a part of itself: progress bars fill horizontally
 // or vertically from an edge, timers fill radially (clockwise from the top by default).
@@ -41,7 +43,8 @@ public:
     // 0 shows nothing, 1 the whole image; values outside are clamped.
     float FillAmount() const { return fillAmount; }
     void SetFillAmount(float amount);
-    // Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top. Radial: 0 bottom, 1 right, 2 top, 3 left.
+    // Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top. Radial: 0 bottom, 1 right, 2 top, 3
+    // left.
     int FillOrigin() const { return fillOrigin; }
     void SetFillOrigin(int origin) { fillOrigin = origin; }
     bool FillClockwise() const { return fillClockwise; }

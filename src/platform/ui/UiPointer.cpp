@@ -1,10 +1,10 @@
 #include "platform/ui/UiPointer.h"
 
-#include <map>
-
 #include "platform/scene/Ref.h"
 #include "platform/ui/UiRaycast.h"
 #include "platform/ui/UiSelectable.h"
+
+#include <map>
 
 namespace Engine {
 namespace {
@@ -40,8 +40,10 @@ void UiPointerMove(int fingerId, const Vector2& screenPoint) {
     if (it == Pressed().end()) return;
     // Sliding off a button shows it released; sliding back shows it pressed again.
     if (UiSelectable* s = it->second.Get()) {
-        if (UiFindSelectable(screenPoint) == s) s->Press();
-        else s->Release();
+        if (UiFindSelectable(screenPoint) == s)
+            s->Press();
+        else
+            s->Release();
     }
 }
 

@@ -1,12 +1,12 @@
 #include "platform/ui/UiRaycast.h"
 
-#include <algorithm>
-
 #include "platform/scene/Runtime.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiGraphic.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiSelectable.h"
+
+#include <algorithm>
 
 namespace Engine {
 namespace {
@@ -20,7 +20,8 @@ void CollectGraphics(const GameObject* go, std::vector<UiGraphic*>& out) {
     if (!go->ActiveInHierarchy()) return;
     for (const auto& c : go->Components())
         if (auto* g = dynamic_cast<UiGraphic*>(c.get()); g && g->Enabled()) out.push_back(g);
-    for (const Transform* child : go->transform()->Children()) CollectGraphics(child->gameObject(), out);
+    for (const Transform* child : go->transform()->Children())
+        CollectGraphics(child->gameObject(), out);
 }
 
 bool Catches(const UiGraphic& g, const Vector2& point) {
@@ -34,14 +35,16 @@ std::vector<Canvas*> UiCanvasesInDrawOrder() {
     std::vector<Canvas*> canvases;
     for (Canvas* c : Runtime::Current().FindObjectsOfType<Canvas>())
         if (!IsNested(c)) canvases.push_back(c);
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
+    std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+        return a->SortingOrder() < b->SortingOrder();
+    });
     return canvases;
 }
 
 std::vector<UiGraphic*> UiGraphicsInDrawOrder() {
     std::vector<UiGraphic*> out;
-    for (const Canvas* canvas : UiCanvasesInDrawOrder()) CollectGraphics(canvas->gameObject(), out);
+    for (const Canvas* canvas : UiCanvasesInDrawOrder())
+        CollectGraphics(canvas->gameObject(), out);
     return out;
 }
 
@@ -63,6 +66,8 @@ UiSelectable* UiFindSelectable(const Vector2& screenPoint) {
     return nullptr;
 }
 
-bool UiHitTest(Vector2 screenPoint) { return Runtime::HasCurrent() && UiRaycast(screenPoint) != nullptr; }
+bool UiHitTest(Vector2 screenPoint) {
+    return Runtime::HasCurrent() && UiRaycast(screenPoint) != nullptr;
+}
 
 } // namespace Engine

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include "platform/math/Math.h"
+
+#include <vector>
 
 namespace Engine {
 

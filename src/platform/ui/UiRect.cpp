@@ -1,16 +1,18 @@
 #include "platform/ui/UiRect.h"
 
-#include <cmath>
-
 #include "platform/reflect/Reflect.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
+
+#include <cmath>
 
 namespace Engine {
 
 ENGINE_REGISTER_COMPONENT(UiRect)
 
-Canvas* UiRect::GetCanvas() const { return GetComponentInParent<Canvas>(); }
+Canvas* UiRect::GetCanvas() const {
+    return GetComponentInParent<Canvas>();
+}
 
 const UiRect* UiRect::ParentRect() const {
     if (GetComponent<Canvas>()) return nullptr;
@@ -44,11 +46,14 @@ UiRect::Layout UiRect::Resolve() const {
     return out;
 }
 
-Vector2 UiRect::Size() const { return Resolve().rect.Size(); }
+Vector2 UiRect::Size() const {
+    return Resolve().rect.Size();
+}
 
 Rect UiRect::CanvasRect() const {
     const Layout layout = Resolve();
-    const Vector2 a = layout.space.Apply(layout.rect.Min()), b = layout.space.Apply(layout.rect.Max());
+    const Vector2 a = layout.space.Apply(layout.rect.Min()),
+                  b = layout.space.Apply(layout.rect.Max());
     return Rect::FromMinMax(glm::min(a, b), glm::max(a, b));
 }
 
@@ -63,7 +68,8 @@ void UiRect::SetScreenPosition(const Vector2& screen) {
     const Layout layout = Resolve();
     // The pivot is a fixed point of the element's own scale, so only the parents'
     // scales stretch a move of the anchored position.
-    const Vector2 pivotNow = layout.parentSpace.Apply(layout.rect.Min() + layout.rect.Size() * pivot);
+    const Vector2 pivotNow =
+        layout.parentSpace.Apply(layout.rect.Min() + layout.rect.Size() * pivot);
     const Vector2 stretch = layout.parentSpace.scale;
     if (std::abs(stretch.x) < 1e-6f || std::abs(stretch.y) < 1e-6f) return;
     anchoredPosition += (target - pivotNow) / stretch;

@@ -24,6 +24,8 @@ void UiSelectable::Press() {
     if (IsInteractable()) pressed = true;
 }
 
-void UiSelectable::Release() { pressed = false; }
+void UiSelectable::Release() {
+    pressed = false;
+}
 
 } // namespace Engine

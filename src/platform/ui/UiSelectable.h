@@ -7,7 +7,6 @@
 
 namespace Engine {
 
-
 // The part every pressable element shares: the interactable flag, the pressed state
 // while a finger holds it, and the tint these give its target graphic (by default
 // the graphic on the same object).

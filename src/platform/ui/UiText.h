@@ -1,18 +1,29 @@
 #pragma once
 
-#include <string>
-
 #include "platform/reflect/EnumNames.h"
 #include "platform/ui/UiGraphic.h"
 
+#include <string>
+
 namespace Engine {
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
-ENGINE_ENUM_NAMES(TextAnchor, {"upperLeft", TextAnchor::UpperLeft}, {"upperCenter", TextAnchor::UpperCenter},
-                  {"upperRight", TextAnchor::UpperRight}, {"middleLeft", TextAnchor::MiddleLeft},
-                  {"middleCenter", TextAnchor::MiddleCenter}, {"middleRight", TextAnchor::MiddleRight},
-                  {"lowerLeft", TextAnchor::LowerLeft}, {"lowerCenter", TextAnchor::LowerCenter},
-                  {"lowerRight", TextAnchor::LowerRight})
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
+ENGINE_ENUM_NAMES(TextAnchor, {"upperLeft", TextAnchor::UpperLeft},
+                  {"upperCenter", TextAnchor::UpperCenter}, {"upperRight", TextAnchor::UpperRight},
+                  {"middleLeft", TextAnchor::MiddleLeft},
+                  {"middleCenter", TextAnchor::MiddleCenter},
+                  {"middleRight", TextAnchor::MiddleRight}, {"lowerLeft", TextAnchor::LowerLeft},
+                  {"lowerCenter", TextAnchor::LowerCenter}, {"lowerRight", TextAnchor::LowerRight})
 
 // A label in the game's rounded font. "\n" breaks lines; a text too wide for its
 // rectangle shrinks to fit rather than spill. Labels let fingers through unless

@@ -7,7 +7,6 @@
 
 namespace Engine {
 
-
 // An on/off switch: a click flips it; its check graphic shows while it is on.
 class UiToggle : public UiSelectable {
     ENGINE_TYPE(UiToggle)

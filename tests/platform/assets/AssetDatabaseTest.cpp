@@ -1,7 +1,7 @@
-#include <nlohmann/json.hpp>
-
 #include "framework/Values.h"
 #include "support/EngineTest.h"
+
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -9,7 +9,8 @@ using AssetDatabaseTest = Test::EngineTest;
 
 TEST_F(AssetDatabaseTest, BrokenOrMissingAssetsAreLoggedWithTheirPathAndAnswerNone) {
     assets.AddRaw("data/test/wrongType", Engine::Json::parse(R"({"type": "NoSuchAsset"})"));
-    assets.AddRaw("data/test/badField", Engine::Json::parse(R"({"type": "IntValue", "value": "seven"})"));
+    assets.AddRaw("data/test/badField",
+                  Engine::Json::parse(R"({"type": "IntValue", "value": "seven"})"));
     struct Case {
         const char* path;
         const char* expectedError;
@@ -29,7 +30,8 @@ TEST_F(AssetDatabaseTest, BrokenOrMissingAssetsAreLoggedWithTheirPathAndAnswerNo
     auto* badField = assets.Get<Zarel::Base::IntValue>("data/test/badField");
     ASSERT_NE(badField, nullptr) << "a bad field keeps its default, the asset still loads";
     EXPECT_EQ(badField->Value(), 0);
-    EXPECT_EQ(log.Errors(), std::vector<std::string>{"data/test/badField: value: expected a number"});
+    EXPECT_EQ(log.Errors(),
+              std::vector<std::string>{"data/test/badField: value: expected a number"});
 }
 
 TEST_F(AssetDatabaseTest, AssetsReferToEachOtherAndAreSharedNotCopied) {
@@ -46,10 +48,13 @@ TEST_F(AssetDatabaseTest, ReferencesReachObjectsInsideATemplate) {
         {"name": "Seat", "children": [{"name": "Cushion", "components": [{"type": "BoxCollider"}]}]}]})"));
     assets.AddRaw("prefabs/test/Room", Engine::Json::parse(R"({"name": "Room", "children": [
         {"prefab": "@prefabs/test/Chair#Seat", "transform": {"p": [1, 0, 0]}}]})"));
-    auto* cushion = dynamic_cast<Engine::GameObject*>(assets.Resolve("@prefabs/test/Chair#Seat/Cushion"));
+    auto* cushion =
+        dynamic_cast<Engine::GameObject*>(assets.Resolve("@prefabs/test/Chair#Seat/Cushion"));
     ASSERT_NE(cushion, nullptr);
     EXPECT_EQ(cushion->Name(), "Cushion");
-    EXPECT_NE(dynamic_cast<Engine::Component*>(assets.Resolve("@prefabs/test/Chair#Seat/Cushion:BoxCollider")), nullptr);
+    EXPECT_NE(dynamic_cast<Engine::Component*>(
+                  assets.Resolve("@prefabs/test/Chair#Seat/Cushion:BoxCollider")),
+              nullptr);
     EXPECT_EQ(assets.Resolve("@prefabs/test/Chair#NoSuchChild"), nullptr);
     Engine::GameObject* room = assets.Template("prefabs/test/Room");
     ASSERT_NE(room, nullptr);

@@ -1,13 +1,14 @@
-#include <glm/geometric.hpp>
+#include "platform/camera/CameraRig.h"
 
 #include "platform/camera/Camera.h"
 #include "platform/camera/CameraBrain.h"
-#include "platform/camera/CameraRig.h"
 #include "platform/camera/ImpulseSource.h"
 #include "platform/camera/Screen.h"
 #include "platform/camera/UiCamera.h"
 #include "platform/camera/VirtualCamera.h"
 #include "support/EngineTest.h"
+
+#include <glm/geometric.hpp>
 
 using namespace Engine;
 
@@ -80,7 +81,8 @@ TEST_F(CameraRigTest, FollowIsDampedUntilThePreviousStateIsInvalidated) {
     view->SetFollowOffset(Vector3(0, 2, -5));
     view->SetFollowDamping(1);
     Step();
-    EXPECT_EQ(view->State().position, Vector3(0, 2, -5)) << "a fresh camera starts at its placement";
+    EXPECT_EQ(view->State().position, Vector3(0, 2, -5))
+        << "a fresh camera starts at its placement";
     target->transform()->SetPosition(Vector3(10, 0, 0));
     Step();
     const float lag = view->State().position.x;
@@ -101,7 +103,8 @@ TEST_F(CameraRigTest, LookAtTurnsTheView) {
     VirtualCamera* view = View("Look", Vector3(10, 0, 0));
     view->SetLookAt(target->transform());
     Step();
-    EXPECT_NEAR(glm::length(camera->transform()->Forward() - glm::normalize(Vector3(-10, 0, 10))), 0, 1e-5f);
+    EXPECT_NEAR(glm::length(camera->transform()->Forward() - glm::normalize(Vector3(-10, 0, 10))),
+                0, 1e-5f);
 }
 
 TEST_F(CameraRigTest, ImpulsesShakeTheCameraAndDecayToNothing) {
@@ -143,7 +146,8 @@ TEST_F(CameraRigTest, FarImpulsesFadeAway) {
     Impulse far = near;
     far.position = Vector3(0, 0, 2000);
     const Vector3 offset = near.OffsetAt(0.25, Vector3(0));
-    EXPECT_NEAR(offset.y, -1 * 0.75f * 0.75f, 1e-5f) << "a quarter period in: the crest, after a quarter of the fade";
+    EXPECT_NEAR(offset.y, -1 * 0.75f * 0.75f, 1e-5f)
+        << "a quarter period in: the crest, after a quarter of the fade";
     EXPECT_EQ(far.OffsetAt(0.25, Vector3(0)), Vector3(0));
 }
 
@@ -154,7 +158,8 @@ TEST_F(CameraRigTest, InterfaceCameraPutsScreenPointsOnItsCanvasPlane) {
     auto* canvas = ui->AddComponent<UiCamera>();
     canvas->SetPlaneDistance(50);
     EXPECT_EQ(UiCamera::Current(), canvas);
-    const Vector3 center = canvas->ScreenToCanvasPoint(Vector2(Screen::Width() * 0.5f, Screen::Height() * 0.5f));
+    const Vector3 center =
+        canvas->ScreenToCanvasPoint(Vector2(Screen::Width() * 0.5f, Screen::Height() * 0.5f));
     EXPECT_NEAR(glm::length(center - Vector3(0, 0, -50)), 0, 1e-4f);
     EXPECT_EQ(Camera::Main(), camera) << "the interface camera is not the main one";
 }

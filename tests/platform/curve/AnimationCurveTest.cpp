@@ -1,18 +1,19 @@
 #include "platform/curve/AnimationCurve.h"
 
-#include <cmath>
-#include <limits>
-
-#include <gtest/gtest.h>
-
 #include "support/JsonReflect.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
 
 using Engine::AnimationCurve;
 using Engine::Keyframe;
 
 namespace {
 
-float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+float Lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 
 } // namespace
 

@@ -1,8 +1,8 @@
 #include "platform/curve/Color.h"
 
-#include <gtest/gtest.h>
-
 #include "platform/log/Log.h"
+
+#include <gtest/gtest.h>
 
 using Engine::Color;
 
@@ -17,7 +17,8 @@ TEST(Color, FromHexReadsSixAndEightDigitForms) {
         {"00ff00", {0, 1, 0, 1}},
         {"#000000ff", {0, 0, 0, 1}},
     };
-    for (const Case& c : cases) EXPECT_EQ(Color::FromHex(c.text), c.color) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(Color::FromHex(c.text), c.color) << c.text;
 }
 
 TEST(Color, MalformedHexLogsAnErrorAndReadsWhite) {

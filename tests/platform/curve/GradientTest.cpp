@@ -1,8 +1,8 @@
 #include "platform/curve/Gradient.h"
 
-#include <gtest/gtest.h>
-
 #include "support/JsonReflect.h"
+
+#include <gtest/gtest.h>
 
 using Engine::Color;
 using Engine::Gradient;

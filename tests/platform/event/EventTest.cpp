@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "platform/event/Event.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

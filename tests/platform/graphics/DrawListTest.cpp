@@ -1,5 +1,6 @@
-#include "platform/camera/Camera.h"
 #include "platform/graphics/DrawList.h"
+
+#include "platform/camera/Camera.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "support/EngineTest.h"
 
@@ -12,7 +13,8 @@ class DrawListTest : public Test::EngineTest {
 protected:
     DrawListTest() { camera = Make("Camera")->AddComponent<Engine::Camera>(); }
 
-    Engine::MeshRenderer* Place(Vector3 position, Engine::MeshShape shape = Engine::MeshShape::Box, float alpha = 1) {
+    Engine::MeshRenderer* Place(Vector3 position, Engine::MeshShape shape = Engine::MeshShape::Box,
+                                float alpha = 1) {
         auto* r = Make("Thing")->AddComponent<Engine::MeshRenderer>();
         r->transform()->SetLocalPosition(position);
         Engine::MeshDescriptor d;
@@ -33,8 +35,8 @@ protected:
 
 TEST_F(DrawListTest, RenderersOutOfViewAreCulledButStillCastShadows) {
     Place({0, 0, 5});
-    Place({0, 0, -5});  // behind
-    Place({40, 0, 5});  // far to the side
+    Place({0, 0, -5}); // behind
+    Place({40, 0, 5}); // far to the side
     const Engine::DrawList list = Build();
     EXPECT_EQ(list.Opaque().size(), 1u);
     EXPECT_EQ(list.CulledCount(), 2u);
@@ -44,13 +46,16 @@ TEST_F(DrawListTest, RenderersOutOfViewAreCulledButStillCastShadows) {
 }
 
 TEST_F(DrawListTest, AlikeRenderersShareOneDrawCallFrontToBack) {
-    for (int i = 0; i < 10; ++i) Place({0, 0, 20.0f - static_cast<float>(i)});
+    for (int i = 0; i < 10; ++i)
+        Place({0, 0, 20.0f - static_cast<float>(i)});
     Place({1, 0, 5}, Engine::MeshShape::Sphere);
     const Engine::DrawList list = Build();
     ASSERT_EQ(list.OpaqueBatches().size(), 2u);
     EXPECT_EQ(list.DrawCalls(), 2u);
     const Engine::DrawBatch& boxes =
-        list.Opaque()[list.OpaqueBatches()[0].first].mesh->TriangleCount() == 12 ? list.OpaqueBatches()[0] : list.OpaqueBatches()[1];
+        list.Opaque()[list.OpaqueBatches()[0].first].mesh->TriangleCount() == 12
+            ? list.OpaqueBatches()[0]
+            : list.OpaqueBatches()[1];
     ASSERT_EQ(boxes.count, 10u);
     for (std::size_t i = boxes.first + 1; i < boxes.first + boxes.count; ++i)
         EXPECT_LT(list.Opaque()[i - 1].viewDepth, list.Opaque()[i].viewDepth);

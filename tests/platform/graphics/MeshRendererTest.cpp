@@ -1,11 +1,11 @@
-#include <cmath>
-
-#include <nlohmann/json.hpp>
+#include "platform/graphics/MeshRenderer.h"
 
 #include "platform/graphics/Material.h"
-#include "platform/graphics/MeshRenderer.h"
 #include "support/CaseName.h"
 #include "support/EngineTest.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -15,9 +15,11 @@ using Engine::Vector4;
 class MeshRendererTest : public Test::EngineTest {
 protected:
     MeshRendererTest() {
-        assets.AddRaw("data/materials/test_red", Engine::Json::parse(R"({"type": "Material", "color": [1, 0, 0, 1]})"));
+        assets.AddRaw("data/materials/test_red",
+                      Engine::Json::parse(R"({"type": "Material", "color": [1, 0, 0, 1]})"));
         assets.AddRaw("data/materials/test_ghost",
-                      Engine::Json::parse(R"({"type": "Material", "color": [1, 1, 1, 0.5], "shader": "sparkly"})"));
+                      Engine::Json::parse(
+                          R"({"type": "Material", "color": [1, 1, 1, 0.5], "shader": "sparkly"})"));
     }
 
     Engine::MeshRenderer* Renderer(Engine::GameObject* go, Vector3 size) {
@@ -37,9 +39,12 @@ struct PoseCase {
     Vector3 expectedCenter, expectedSize;
 };
 // Cases print as their names, so that test listings stay readable.
-[[maybe_unused]] void PrintTo(const PoseCase& c, std::ostream* os) { *os << c.name; }
+[[maybe_unused]] void PrintTo(const PoseCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
-class RendererBoundsUnderTransforms : public MeshRendererTest, public ::testing::WithParamInterface<PoseCase> {};
+class RendererBoundsUnderTransforms : public MeshRendererTest,
+                                      public ::testing::WithParamInterface<PoseCase> {};
 
 TEST_P(RendererBoundsUnderTransforms, WorldBoundsEncloseTheMovedMeshTightly) {
     const PoseCase& c = GetParam();
@@ -63,19 +68,30 @@ const float Diagonal = (2 + 0.5f) / std::sqrt(2.0f); // a 2 x 0.5 footprint turn
 
 INSTANTIATE_TEST_SUITE_P(
     Poses, RendererBoundsUnderTransforms,
-    ::testing::Values(PoseCase{"identity", {}, {}, {1, 1, 1}, {}, {}, {0, 0, 0}, {2, 1, 0.5f}},
-                      PoseCase{"moved", {}, {}, {1, 1, 1}, {3, -1, 2}, {}, {3, -1, 2}, {2, 1, 0.5f}},
-                      PoseCase{"quarter_turn", {}, {}, {1, 1, 1}, {}, {0, 90, 0}, {0, 0, 0}, {0.5f, 1, 2}},
-                      PoseCase{"eighth_turn", {}, {}, {1, 1, 1}, {}, {0, 45, 0}, {0, 0, 0}, {Diagonal, 1, Diagonal}},
-                      PoseCase{"scaled_parent", {1, 0, 0}, {}, {2, 3, 4}, {1, 0, 0}, {}, {3, 0, 0}, {4, 3, 2}},
-                      PoseCase{"turned_parent", {0, 1, 0}, {0, 0, 90}, {1, 1, 1}, {1, 0, 0}, {}, {0, 2, 0}, {1, 2, 0.5f}}),
+    ::testing::Values(
+        PoseCase{"identity", {}, {}, {1, 1, 1}, {}, {}, {0, 0, 0}, {2, 1, 0.5f}},
+        PoseCase{"moved", {}, {}, {1, 1, 1}, {3, -1, 2}, {}, {3, -1, 2}, {2, 1, 0.5f}},
+        PoseCase{"quarter_turn", {}, {}, {1, 1, 1}, {}, {0, 90, 0}, {0, 0, 0}, {0.5f, 1, 2}},
+        PoseCase{
+            "eighth_turn", {}, {}, {1, 1, 1}, {}, {0, 45, 0}, {0, 0, 0}, {Diagonal, 1, Diagonal}},
+        PoseCase{"scaled_parent", {1, 0, 0}, {}, {2, 3, 4}, {1, 0, 0}, {}, {3, 0, 0}, {4, 3, 2}},
+        PoseCase{"turned_parent",
+                 {0, 1, 0},
+                 {0, 0, 90},
+                 {1, 1, 1},
+                 {1, 0, 0},
+                 {},
+                 {0, 2, 0},
+                 {1, 2, 0.5f}}),
     Testing::CaseName());
 
 TEST_F(MeshRendererTest, LoadsFromATemplateWithSharedMaterialsAndMeshParameters) {
-    const Engine::Json tree = Engine::Json::parse(R"({"name": "Flap", "components": [{"type": "MeshRenderer",
+    const Engine::Json tree =
+        Engine::Json::parse(R"({"name": "Flap", "components": [{"type": "MeshRenderer",
         "mesh": "rounded_box", "meshSize": [1, 0.04, 0.5], "radius": 0.01, "segments": 2,
         "materials": ["@data/materials/test_red"], "sortingLayer": "Foreground", "castShadows": false}]})");
-    Engine::GameObject* go = Engine::ObjectTree::Build(tree, runtime.ActiveScene(), nullptr, &assets, "test");
+    Engine::GameObject* go =
+        Engine::ObjectTree::Build(tree, runtime.ActiveScene(), nullptr, &assets, "test");
     runtime.Activate(go);
     const auto* r = go->GetComponent<Engine::MeshRenderer>();
     ASSERT_NE(r, nullptr);

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include "platform/graphics/ProceduralTexture.h"
 #include "platform/graphics/ShadowFrustum.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -10,12 +10,15 @@ using Engine::Vector4;
 
 TEST(ShadowFrustum, EveryCasterCornerLandsInsideTheShadowMap) {
     const Engine::Bounds casters{{0.5f, 0.4f, 1.5f}, {1.2f, 0.5f, 2.0f}};
-    for (const Vector3 light : {Vector3(0.32f, -0.77f, 0.56f), Vector3(0, -1, 0), Vector3(1, -0.2f, 0)}) {
+    for (const Vector3 light :
+         {Vector3(0.32f, -0.77f, 0.56f), Vector3(0, -1, 0), Vector3(1, -0.2f, 0)}) {
         const Engine::Matrix4 m = Engine::ShadowViewProjection(casters, light);
         for (int corner = 0; corner < 8; ++corner) {
-            const Vector3 sign{corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f, corner & 4 ? 1.0f : -1.0f};
+            const Vector3 sign{corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f,
+                               corner & 4 ? 1.0f : -1.0f};
             const Vector4 clip = m * Vector4(casters.center + sign * casters.extents, 1);
-            for (int axis = 0; axis < 3; ++axis) EXPECT_LE(std::abs(clip[axis] / clip.w), 1.0f) << "axis " << axis;
+            for (int axis = 0; axis < 3; ++axis)
+                EXPECT_LE(std::abs(clip[axis] / clip.w), 1.0f) << "axis " << axis;
         }
         // Nearer the light means a smaller depth, so the caster's top shadows its foot.
         const Vector4 high = m * Vector4(casters.center - light, 1);

@@ -1,11 +1,12 @@
-#include <gtest/gtest.h>
-
 #include "platform/headless/LaunchOptions.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
 TEST(LaunchOptions, ScriptedTapsAreReadInOrder) {
-    const auto parsed = Engine::ParseLaunchOptions({"--tap", "270,800@30", "--frames", "90", "--tap", "10,20@0"});
+    const auto parsed =
+        Engine::ParseLaunchOptions({"--tap", "270,800@30", "--frames", "90", "--tap", "10,20@0"});
     ASSERT_EQ(parsed.error, "");
     ASSERT_EQ(parsed.options.taps.size(), 2u);
     EXPECT_EQ(parsed.options.taps[0].x, 270);

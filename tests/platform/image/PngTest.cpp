@@ -1,15 +1,14 @@
-#include <gtest/gtest.h>
-
-#include <png.h>
-#include <zlib.h>
-
-#include <algorithm>
-#include <string_view>
-
 #include "platform/image/Png.h"
+
 #include "platform/log/Log.h"
 #include "support/CaseName.h"
 #include "support/TempFolder.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <png.h>
+#include <string_view>
+#include <zlib.h>
 
 namespace {
 
@@ -66,12 +65,14 @@ TEST(Png, FilesWithoutAlphaReadAsOpaque) {
     header.format = PNG_FORMAT_RGB;
     Bytes file(512);
     png_alloc_size_t size = file.size();
-    ASSERT_NE(png_image_write_to_memory(&header, file.data(), &size, 0, rgb, 0, nullptr), 0) << header.message;
+    ASSERT_NE(png_image_write_to_memory(&header, file.data(), &size, 0, rgb, 0, nullptr), 0)
+        << header.message;
     file.resize(size);
 
     const auto image = Engine::DecodePng(file);
     ASSERT_TRUE(image);
-    EXPECT_EQ(image->rgba, (Bytes{255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 10, 20, 30, 255}));
+    EXPECT_EQ(image->rgba,
+              (Bytes{255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 10, 20, 30, 255}));
 }
 
 struct Damage {
@@ -96,15 +97,21 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"CutInsideTheImageData", [](Bytes& f) { f.resize(ChunkBody(f, "IDAT") + 20); }},
         Damage{"FlippedImageByte", [](Bytes& f) { f[ChunkBody(f, "IDAT") + 20] ^= 0xFF; }},
         Damage{"OnlyTheSignature", [](Bytes& f) { f.resize(8); }},
-        Damage{"NotAPng", [](Bytes& f) { f.assign({'n', 'o', 't', ' ', 'a', ' ', 'p', 'n', 'g'}); }},
+        Damage{"NotAPng",
+               [](Bytes& f) {
+                   f.assign({'n', 'o', 't', ' ', 'a', ' ', 'p', 'n', 'g'});
+               }},
         Damage{"Empty", [](Bytes& f) { f.clear(); }},
         // A valid header that asks for 40000 x 40000 pixels: refused before they are allocated.
         Damage{"GiantHeader",
                [](Bytes& f) {
                    const std::size_t body = ChunkBody(f, "IHDR");
-                   for (std::size_t side : {body, body + 4}) std::copy_n("\0\0\x9c\x40", 4, &f[side]);
+                   for (std::size_t side : {body, body + 4})
+                       std::copy_n("\0\0\x9c\x40", 4, &f[side]);
                    const auto crc = crc32(0, &f[body - 4], 17);
-                   for (int i = 0; i < 4; ++i) f[body + 13 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(crc >> (24 - 8 * i));
+                   for (int i = 0; i < 4; ++i)
+                       f[body + 13 + static_cast<std::size_t>(i)] =
+                           static_cast<std::uint8_t>(crc >> (24 - 8 * i));
                }}),
     Testing::CaseName());
 
@@ -139,11 +146,14 @@ TEST(Png, ImagesThatCannotBeWrittenFailWithOneErrorAndNoFile) {
         EXPECT_FALSE(Engine::WritePng(c.path, c.image));
         EXPECT_FALSE(std::filesystem::exists(c.path));
         ASSERT_EQ(log.Errors().size(), 1u);
-        EXPECT_EQ(log.Errors()[0], "cannot write PNG " + c.path.string() + ": " + std::string(c.reason));
+        EXPECT_EQ(log.Errors()[0],
+                  "cannot write PNG " + c.path.string() + ": " + std::string(c.reason));
     }
     Engine::LogCapture log;
     EXPECT_TRUE(Engine::EncodePng(shortBuffer).empty());
-    EXPECT_EQ(log.Errors(), std::vector<std::string>{"cannot write PNG to memory: the pixel buffer does not match the image size"});
+    EXPECT_EQ(log.Errors(),
+              std::vector<std::string>{
+                  "cannot write PNG to memory: the pixel buffer does not match the image size"});
 }
 
 } // namespace

@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
+#include "platform/input/InputSink.h"
 
+#include "platform/input/Pointer.h"
+
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
-
-#include "platform/input/InputSink.h"
-#include "platform/input/Pointer.h"
 
 namespace {
 
@@ -17,7 +17,8 @@ public:
 
 private:
     void Note(const char* what, int id, const Engine::Vector2& p) {
-        calls.push_back(std::string(what) + " " + std::to_string(id) + " " + std::to_string(static_cast<int>(p.x)) + "," +
+        calls.push_back(std::string(what) + " " + std::to_string(id) + " " +
+                        std::to_string(static_cast<int>(p.x)) + "," +
                         std::to_string(static_cast<int>(p.y)));
     }
 };
@@ -30,13 +31,15 @@ TEST(InputSink, FingersReachTheInstalledSinkAndTheFirstOneMovesThePointer) {
     Engine::DispatchFingerDown(3, {50, 60});
     Engine::DispatchFingerMove(0, {11, 21});
     Engine::DispatchFingerUp(3, {51, 61});
-    EXPECT_EQ(Engine::Pointer::Position(), Engine::Vector2(11, 21)) << "a second finger leaves the pointer alone";
+    EXPECT_EQ(Engine::Pointer::Position(), Engine::Vector2(11, 21))
+        << "a second finger leaves the pointer alone";
     Engine::DispatchFingerUp(0, {12, 22});
     EXPECT_FALSE(Engine::Pointer::PrimaryHeld());
     Engine::SetInputSink(nullptr);
     Engine::DispatchFingerDown(0, {1, 1}); // dropped without a sink
     Engine::DispatchFingerUp(0, {1, 1});
-    const std::vector<std::string> expected{"down 0 10,20", "down 3 50,60", "move 0 11,21", "up 3 51,61", "up 0 12,22"};
+    const std::vector<std::string> expected{"down 0 10,20", "down 3 50,60", "move 0 11,21",
+                                            "up 3 51,61", "up 0 12,22"};
     EXPECT_EQ(sink.calls, expected);
 }
 

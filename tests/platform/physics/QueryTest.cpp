@@ -1,8 +1,8 @@
-#include <array>
-
 #include "platform/physics/Physics.h"
 #include "support/EngineTest.h"
 #include "support/PhysicsObjects.h"
+
+#include <array>
 
 using namespace Engine;
 
@@ -17,7 +17,8 @@ protected:
     std::vector<BoxCollider*> Row(int count, int layer, float firstZ = 1) {
         std::vector<BoxCollider*> boxes;
         for (int i = 0; i < count; ++i)
-            boxes.push_back(::Test::MakeBox("Box" + std::to_string(i), Vector3(0, 0, firstZ + static_cast<float>(i)),
+            boxes.push_back(::Test::MakeBox("Box" + std::to_string(i),
+                                            Vector3(0, 0, firstZ + static_cast<float>(i)),
                                             Vector3(0.5f), IdentityRotation(), layer));
         return boxes;
     }
@@ -52,7 +53,8 @@ TEST_F(PhysicsQueryTest, RayCastsListHitsNearestFirstAndKeepTheNearestWhenFull) 
     EXPECT_EQ(buffer[3].collider, nullptr) << "nothing written past the buffer";
     const std::vector<RaycastHit> all = Physics::RaycastAll(forward);
     ASSERT_EQ(all.size(), 5u);
-    for (std::size_t i = 0; i < all.size(); ++i) EXPECT_EQ(all[i].collider, boxes[i]);
+    for (std::size_t i = 0; i < all.size(); ++i)
+        EXPECT_EQ(all[i].collider, boxes[i]);
 }
 
 TEST_F(PhysicsQueryTest, OverlapBufferIsNeverOverrun) {
@@ -61,12 +63,14 @@ TEST_F(PhysicsQueryTest, OverlapBufferIsNeverOverrun) {
     Collider* const sentinel = reinterpret_cast<Collider*>(&buffer);
     buffer[10] = sentinel;
     const Vector3 everything(1, 1, 20);
-    EXPECT_EQ(Physics::OverlapBoxNonAlloc(Vector3(0), everything, std::span(buffer.data(), 10)), 10);
+    EXPECT_EQ(Physics::OverlapBoxNonAlloc(Vector3(0), everything, std::span(buffer.data(), 10)),
+              10);
     EXPECT_EQ(buffer[10], sentinel);
     EXPECT_EQ(Physics::OverlapBoxNonAlloc(Vector3(0), everything, std::span<Collider*>()), 0);
     EXPECT_EQ(Physics::OverlapBox(Vector3(0), everything).size(), 12u);
     std::array<RaycastHit, 2> hits{};
-    EXPECT_EQ(Physics::BoxCastNonAlloc(Vector3(0, 0, -5), Vector3(0.1f), Vector3(0, 0, 1), hits), 2);
+    EXPECT_EQ(Physics::BoxCastNonAlloc(Vector3(0, 0, -5), Vector3(0.1f), Vector3(0, 0, 1), hits),
+              2);
     EXPECT_LT(hits[0].distance, hits[1].distance);
 }
 
@@ -78,7 +82,10 @@ TEST_F(PhysicsQueryTest, DisabledInactiveAndOtherLayerCollidersAreIgnored) {
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast(forward, hit, 100, 1 << Near));
     EXPECT_EQ(hit.collider, boxes[3]);
-    EXPECT_EQ(Physics::OverlapBox(Vector3(0, 0, 2.5f), Vector3(0.5f, 0.5f, 2), IdentityRotation(), 1 << Near).size(), 1u);
+    EXPECT_EQ(Physics::OverlapBox(Vector3(0, 0, 2.5f), Vector3(0.5f, 0.5f, 2), IdentityRotation(),
+                                  1 << Near)
+                  .size(),
+              1u);
     boxes[0]->SetEnabled(true);
     ASSERT_TRUE(Physics::Raycast(forward, hit, 100, 1 << Near));
     EXPECT_EQ(hit.collider, boxes[0]) << "enabled again";
@@ -91,7 +98,8 @@ TEST_F(PhysicsQueryTest, TriggersFollowTheQueryAndTheWorldSetting) {
     EXPECT_FALSE(Physics::Raycast(forward, 100, AllLayers, QueryTriggerInteraction::Ignore));
     Physics::SetQueriesHitTriggers(false);
     EXPECT_FALSE(Physics::Raycast(forward));
-    EXPECT_TRUE(Physics::CheckBox(Vector3(0, 0, 1), Vector3(0.1f), IdentityRotation(), AllLayers, QueryTriggerInteraction::Collide));
+    EXPECT_TRUE(Physics::CheckBox(Vector3(0, 0, 1), Vector3(0.1f), IdentityRotation(), AllLayers,
+                                  QueryTriggerInteraction::Collide));
 }
 
 TEST_F(PhysicsQueryTest, CollidersFollowMovedTransformsWithoutAnySync) {
@@ -106,13 +114,16 @@ TEST_F(PhysicsQueryTest, CollidersFollowMovedTransformsWithoutAnySync) {
     EXPECT_TRUE(Physics::CheckBox(Vector3(5.9f, 0, 0), Vector3(0.05f))) << "scaled with its parent";
     parent->transform()->SetRotation(AngleAxis(90, Vector3(0, 0, 1)));
     box->transform()->SetLocalPosition(Vector3(0.1f, 0, 0));
-    EXPECT_TRUE(Physics::Raycast(Ray{Vector3(5, 3, 0), Vector3(0, -1, 0)})) << "at (5, 1, 0) after the turn";
+    EXPECT_TRUE(Physics::Raycast(Ray{Vector3(5, 3, 0), Vector3(0, -1, 0)}))
+        << "at (5, 1, 0) after the turn";
 }
 
 TEST_F(PhysicsQueryTest, RaysAgainstRoundShapesAndHullsReportSurfacePointsAndNormals) {
     auto* sphere = ::Test::MakeCollider<SphereCollider>("Sphere", Vector3(0, 0, 5));
-    auto* capsule = ::Test::MakeCollider<CapsuleCollider>("Capsule", Vector3(3, 0, 5)); // along y, 2 high
-    auto* hull = ::Test::MakeCollider<MeshCollider>("Hull", Vector3(-3, 0, 5), AngleAxis(45, Vector3(0, 1, 0)));
+    auto* capsule =
+        ::Test::MakeCollider<CapsuleCollider>("Capsule", Vector3(3, 0, 5)); // along y, 2 high
+    auto* hull = ::Test::MakeCollider<MeshCollider>("Hull", Vector3(-3, 0, 5),
+                                                    AngleAxis(45, Vector3(0, 1, 0)));
     hull->SetBoxHull(Vector3(1));
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast(forward, hit));
@@ -125,7 +136,8 @@ TEST_F(PhysicsQueryTest, RaysAgainstRoundShapesAndHullsReportSurfacePointsAndNor
     ASSERT_TRUE(Physics::Raycast(Ray{Vector3(-3, 0, 0), Vector3(0, 0, 1)}, hit));
     EXPECT_EQ(hit.collider, hull);
     EXPECT_NEAR(hit.distance, 5 - std::sqrt(0.5f), 1e-5f) << "the hull's corner faces the ray";
-    EXPECT_FALSE(Physics::Raycast(Ray{Vector3(0, 0, 5), Vector3(0, 0, 1)}, hit, 0.4f)) << "from inside, nothing";
+    EXPECT_FALSE(Physics::Raycast(Ray{Vector3(0, 0, 5), Vector3(0, 0, 1)}, hit, 0.4f))
+        << "from inside, nothing";
 }
 
 TEST_F(PhysicsQueryTest, BoxCastMeetsTheFirstSurfaceAndReportsStartingOverlaps) {
@@ -137,7 +149,8 @@ TEST_F(PhysicsQueryTest, BoxCastMeetsTheFirstSurfaceAndReportsStartingOverlaps) 
     EXPECT_NEAR(hit.distance, 2 - 0.005f - 0.005f, 1e-5f);
     EXPECT_NEAR(hit.normal.z, -1, 1e-5f);
     EXPECT_NEAR(hit.point.z, 1.995f, 1e-5f);
-    EXPECT_FALSE(Physics::BoxCast(Vector3(0), half, Vector3(0, 0, 1), hit, IdentityRotation(), 1.9f));
+    EXPECT_FALSE(
+        Physics::BoxCast(Vector3(0), half, Vector3(0, 0, 1), hit, IdentityRotation(), 1.9f));
     EXPECT_FALSE(Physics::BoxCast(Vector3(0), half, Vector3(0, 0, -1), hit)) << "moving away";
 
     ASSERT_TRUE(Physics::BoxCast(Vector3(0, 0, 2), half, Vector3(1, 0, 0), hit));
@@ -146,7 +159,8 @@ TEST_F(PhysicsQueryTest, BoxCastMeetsTheFirstSurfaceAndReportsStartingOverlaps) 
     EXPECT_EQ(hit.point, Vector3(0));
 
     const Vector3 touching(0, 0, 2 - 0.005f - 0.005f);
-    EXPECT_FALSE(Physics::BoxCast(touching, half, Vector3(0, 0, -1), hit)) << "touching and leaving";
+    EXPECT_FALSE(Physics::BoxCast(touching, half, Vector3(0, 0, -1), hit))
+        << "touching and leaving";
     ASSERT_TRUE(Physics::BoxCast(touching, half, Vector3(0, 0, 1), hit)) << "touching and pushing";
     EXPECT_NEAR(hit.distance, 0, 1e-5f);
 }
@@ -156,7 +170,8 @@ TEST_F(PhysicsQueryTest, TurnedBoxCastReachesASphereAtTheRightDistance) {
     sphere->SetRadius(0.5f);
     // A cube turned 45 degrees about y leads with an edge at sqrt(0.5) * 0.5 from its centre.
     RaycastHit hit;
-    ASSERT_TRUE(Physics::BoxCast(Vector3(0), Vector3(0.25f), Vector3(0, 0, 1), hit, AngleAxis(45, Vector3(0, 1, 0))));
+    ASSERT_TRUE(Physics::BoxCast(Vector3(0), Vector3(0.25f), Vector3(0, 0, 1), hit,
+                                 AngleAxis(45, Vector3(0, 1, 0))));
     EXPECT_NEAR(hit.distance, 3 - 0.5f - std::sqrt(2.0f) * 0.25f, 1e-5f);
     EXPECT_NEAR(hit.point.z, 2.5f, 1e-5f);
 }

@@ -1,5 +1,6 @@
-#include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
+
+#include "platform/physics/Physics.h"
 #include "support/EngineTest.h"
 #include "support/PhysicsObjects.h"
 
@@ -37,7 +38,8 @@ TEST_F(RigidbodyTest, VelocityChangeAtAPointSpinsTheBody) {
     Rigidbody* body = MakeCube(Vector3(0, 5, 0));
     const Vector3 center = body->WorldCenterOfMass();
     EXPECT_NEAR(glm::length(center - Vector3(0, 5, 0)), 0, 1e-6f);
-    body->AddForceAtPosition(Vector3(0, 0, 2), center + Vector3(0.25f, 0, 0), ForceMode::VelocityChange);
+    body->AddForceAtPosition(Vector3(0, 0, 2), center + Vector3(0.25f, 0, 0),
+                             ForceMode::VelocityChange);
     EXPECT_NEAR(glm::length(body->Velocity() - Vector3(0, 0, 2)), 0, 1e-5f);
     // (0.25, 0, 0) x (0, 0, 2): half a radian per second about -y, whatever the inertia.
     EXPECT_NEAR(glm::length(body->AngularVelocity() - Vector3(0, -0.5f, 0)), 0, 1e-5f);
@@ -46,7 +48,8 @@ TEST_F(RigidbodyTest, VelocityChangeAtAPointSpinsTheBody) {
     EXPECT_GT(Angle(before, body->transform()->Rotation()), 20.0f);
 
     Rigidbody* still = MakeCube(Vector3(3, 5, 0));
-    still->AddForceAtPosition(Vector3(0, 0, 2), still->WorldCenterOfMass(), ForceMode::VelocityChange);
+    still->AddForceAtPosition(Vector3(0, 0, 2), still->WorldCenterOfMass(),
+                              ForceMode::VelocityChange);
     EXPECT_EQ(still->AngularVelocity(), Vector3(0)) << "through the centre of mass it only moves";
 }
 
@@ -112,7 +115,8 @@ TEST_F(RigidbodyTest, RigidBodyAddedToAStandingColliderTakesItOver) {
     EXPECT_EQ(insert->transform()->Position().y, 2.0f);
     auto* body = insert->gameObject()->AddComponent<Rigidbody>();
     body->ResetCenterOfMass();
-    body->AddForceAtPosition(Vector3(0, 0, 15), body->WorldCenterOfMass() + Vector3(0.4f, 0, 0), ForceMode::VelocityChange);
+    body->AddForceAtPosition(Vector3(0, 0, 15), body->WorldCenterOfMass() + Vector3(0.4f, 0, 0),
+                             ForceMode::VelocityChange);
     StepSeconds(0.2f);
     EXPECT_GT(insert->transform()->Position().z, 2.0f);
     EXPECT_EQ(insert->AttachedRigidbody(), body);

@@ -1,11 +1,12 @@
-#include <nlohmann/json.hpp>
-
 #include "platform/physics/Rope.h"
+
+#include "platform/assets/ObjectTree.h"
 #include "platform/physics/RopeAttachment.h"
 #include "platform/physics/RopeCursor.h"
 #include "platform/reflect/Reflect.h"
-#include "platform/assets/ObjectTree.h"
 #include "support/EngineTest.h"
+
+#include <nlohmann/json.hpp>
 
 using namespace Engine;
 
@@ -55,9 +56,11 @@ TEST_F(RopeTest, AttachedRopeFollowsItsTargetAndFallsWhenReleased) {
     EXPECT_LT(rope->ParticlePosition(4).y, 0) << "it sags between the pins";
     box->transform()->SetPosition(Vector3(0, 3, 0));
     Step(2);
-    EXPECT_NEAR(glm::length(rope->ParticlePosition(rope->GroupParticle(2)) - Vector3(2, 3, 0)), 0, 1e-4f);
+    EXPECT_NEAR(glm::length(rope->ParticlePosition(rope->GroupParticle(2)) - Vector3(2, 3, 0)), 0,
+                1e-4f);
 
-    for (RopeAttachment* pin : pins) pin->SetEnabled(false);
+    for (RopeAttachment* pin : pins)
+        pin->SetEnabled(false);
     const int last = rope->GetElement(rope->ElementCount() - 1).second;
     rope->SetParticleVelocity(rope->GetElement(0).first, Vector3(40, 75, 0));
     rope->SetParticleVelocity(last, Vector3(-40, 75, 0));
@@ -79,7 +82,8 @@ TEST_F(RopeTest, LengthCursorShortensAndLengthensAtItsPosition) {
     EXPECT_NEAR(rope->RestLength(), 5, 1e-5f);
     for (int e = 0; e < rope->ElementCount(); ++e) {
         const Rope::Element el = rope->GetElement(e);
-        EXPECT_LE(glm::length(rope->ParticlePosition(el.second) - rope->ParticlePosition(el.first)), 2.01f);
+        EXPECT_LE(glm::length(rope->ParticlePosition(el.second) - rope->ParticlePosition(el.first)),
+                  2.01f);
     }
     cursor->ChangeLength(-1);
     EXPECT_EQ(rope->RestLength(), 0) << "no negative length";

@@ -1,8 +1,8 @@
-#include <string>
-#include <vector>
-
 #include "platform/reflect/Reflect.h"
 #include "support/EngineTest.h"
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -40,7 +40,8 @@ public:
 
 private:
     void Note(const std::string& what) {
-        trace.push_back(std::to_string(Engine::Runtime::Current().GetTime().FrameCount()) + " " + what);
+        trace.push_back(std::to_string(Engine::Runtime::Current().GetTime().FrameCount()) + " " +
+                        what);
     }
 };
 ENGINE_REGISTER_COMPONENT(Runner)
@@ -55,8 +56,8 @@ TEST_F(RoutineTest, WaitsResumeOnTheRightFrames) {
     EXPECT_TRUE(h.IsRunning());
     Step(40);
     // Frame 0 is before the first step. 0.5 s at 1/60 passes on frame 31 (time 0.5167 >= 0.5166).
-    const std::vector<std::string> expected{"0 start", "1 next", "31 half", "31 eof", "31 nested", "32 nested done",
-                                            "32 after nested"};
+    const std::vector<std::string> expected{
+        "0 start", "1 next", "31 half", "31 eof", "31 nested", "32 nested done", "32 after nested"};
     EXPECT_EQ(runner->trace, expected);
     EXPECT_FALSE(h.IsRunning());
 }

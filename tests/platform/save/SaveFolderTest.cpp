@@ -1,12 +1,11 @@
 #include "platform/save/SaveFolder.h"
 
-#include <map>
-
-#include <gtest/gtest.h>
-
 #include "platform/log/Log.h"
 #include "support/CaseName.h"
 #include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <map>
 
 namespace Engine {
 namespace {
@@ -35,12 +34,19 @@ TEST_P(SaveFolderTest, FollowsOptionThenXdgThenHome) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SaveFolderTest,
     ::testing::Values(
-        FolderCase{"OptionWins", "/tmp/mine", {{"XDG_DATA_HOME", "/x"}, {"HOME", "/h"}}, "/tmp/mine"},
-        FolderCase{"XdgDataHome", std::nullopt, {{"XDG_DATA_HOME", "/x"}, {"HOME", "/h"}}, "/x/boxwright"},
+        FolderCase{
+            "OptionWins", "/tmp/mine", {{"XDG_DATA_HOME", "/x"}, {"HOME", "/h"}}, "/tmp/mine"},
+        FolderCase{
+            "XdgDataHome", std::nullopt, {{"XDG_DATA_HOME", "/x"}, {"HOME", "/h"}}, "/x/boxwright"},
         FolderCase{"HomeWhenXdgUnset", std::nullopt, {{"HOME", "/h"}}, "/h/.local/share/boxwright"},
-        FolderCase{"RelativeXdgIsIgnored", std::nullopt, {{"XDG_DATA_HOME", "rel"}, {"HOME", "/h"}},
+        FolderCase{"RelativeXdgIsIgnored",
+                   std::nullopt,
+                   {{"XDG_DATA_HOME", "rel"}, {"HOME", "/h"}},
                    "/h/.local/share/boxwright"},
-        FolderCase{"EmptyOptionIsIgnored", std::filesystem::path(), {{"HOME", "/h"}}, "/h/.local/share/boxwright"},
+        FolderCase{"EmptyOptionIsIgnored",
+                   std::filesystem::path(),
+                   {{"HOME", "/h"}},
+                   "/h/.local/share/boxwright"},
         FolderCase{"NothingSet", std::nullopt, {}, "boxwright"}),
     Testing::CaseName());
 

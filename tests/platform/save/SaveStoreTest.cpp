@@ -1,14 +1,13 @@
 #include "platform/save/SaveStore.h"
 
-#include <regex>
+#include "platform/log/Log.h"
+#include "support/CaseName.h"
+#include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-
-#include "platform/log/Log.h"
-#include "support/CaseName.h"
-#include "support/TempFolder.h"
+#include <regex>
 
 namespace Engine {
 namespace {
@@ -62,7 +61,8 @@ struct UnreadableFile {
     friend void PrintTo(const UnreadableFile& row, std::ostream* out) { *out << row.name; }
 };
 
-class UnreadableSaveStoreTest : public SaveStoreTest, public ::testing::WithParamInterface<UnreadableFile> {};
+class UnreadableSaveStoreTest : public SaveStoreTest,
+                                public ::testing::WithParamInterface<UnreadableFile> {};
 
 TEST_P(UnreadableSaveStoreTest, IsKeptAsideAndTheStoreStartsEmpty) {
     const std::string& content = GetParam().content;
@@ -84,7 +84,9 @@ TEST_P(UnreadableSaveStoreTest, IsKeptAsideAndTheStoreStartsEmpty) {
     EXPECT_EQ(folder.Read(aside.front()), content);
 }
 
-std::string Nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+std::string Nested(int depth) {
+    return std::string(depth, '[') + std::string(depth, ']');
+}
 
 INSTANTIATE_TEST_SUITE_P(
     BadFiles, UnreadableSaveStoreTest,
@@ -108,7 +110,8 @@ TEST_F(SaveStoreTest, TwoUnreadableFilesInOneSecondAreBothKept) {
     const std::vector<std::string> aside = folder.FilesStartingWith("savegame.json.corrupt-");
     ASSERT_THAT(aside, SizeIs(2));
     std::vector<std::string> contents;
-    for (const std::string& name : aside) contents.push_back(folder.Read(name));
+    for (const std::string& name : aside)
+        contents.push_back(folder.Read(name));
     std::sort(contents.begin(), contents.end());
     EXPECT_THAT(contents, ElementsAre("first", "second"));
 }
@@ -132,7 +135,8 @@ TEST_F(SaveStoreTest, UnknownKeysAreWrittenBack) {
     SaveStore store = OpenStore();
     store.Save("level", 3);
     ASSERT_TRUE(store.Sync());
-    EXPECT_EQ(OpenStore().LoadJson("fromAnotherVersion"), nlohmann::json::parse(R"({"x": [1, 2]})"));
+    EXPECT_EQ(OpenStore().LoadJson("fromAnotherVersion"),
+              nlohmann::json::parse(R"({"x": [1, 2]})"));
 }
 
 TEST_F(SaveStoreTest, TextThatIsNotUtf8IsWrittenWithReplacements) {

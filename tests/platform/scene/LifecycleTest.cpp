@@ -1,10 +1,9 @@
-#include <string>
-#include <vector>
-
-#include <nlohmann/json.hpp>
-
 #include "platform/reflect/Reflect.h"
 #include "support/EngineTest.h"
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -41,7 +40,8 @@ protected:
         const Engine::Json tree = Engine::Json::parse(R"({
             "name": "A", "components": [{"type": "Recorder", "partner": "#B:Recorder"}],
             "children": [{"name": "B", "components": [{"type": "Recorder", "partner": "#"}]}]})");
-        Engine::GameObject* root = Engine::ObjectTree::Build(tree, runtime.ActiveScene(), nullptr, &assets, "test");
+        Engine::GameObject* root =
+            Engine::ObjectTree::Build(tree, runtime.ActiveScene(), nullptr, &assets, "test");
         runtime.Activate(root);
         return root;
     }
@@ -50,7 +50,7 @@ protected:
 TEST_F(LifecycleTest, EveryAwakeOfATreeRunsBeforeAnyStart) {
     BuildPair();
     Step();
-    const std::vector<std::string> expected{"A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable",
+    const std::vector<std::string> expected{"A.Awake", "A.OnEnable", "B.Awake",  "B.OnEnable",
                                             "A.Start", "B.Start",    "A.Update", "B.Update"};
     EXPECT_EQ(calls, expected);
 }
@@ -65,14 +65,16 @@ TEST_F(LifecycleTest, InactiveObjectWakesOnlyWhenActivated) {
     EXPECT_TRUE(calls.empty());
     late->SetActive(true);
     Step();
-    const std::vector<std::string> expected{"Late.Awake", "Late.OnEnable", "Late.Start", "A.Update", "B.Update", "Late.Update"};
+    const std::vector<std::string> expected{"Late.Awake", "Late.OnEnable", "Late.Start",
+                                            "A.Update",   "B.Update",      "Late.Update"};
     EXPECT_EQ(calls, expected);
     (void)root;
 }
 
 TEST_F(LifecycleTest, DestructionIsDeferredToTheEndOfTheFrameAndNullsHandles) {
     Engine::GameObject* root = BuildPair();
-    Engine::Ref<Recorder> b = root->transform()->GetChild(0)->gameObject()->GetComponent<Recorder>();
+    Engine::Ref<Recorder> b =
+        root->transform()->GetChild(0)->gameObject()->GetComponent<Recorder>();
     Engine::Ref<Engine::GameObject> rootRef = root;
     Step();
     calls.clear();
@@ -83,7 +85,8 @@ TEST_F(LifecycleTest, DestructionIsDeferredToTheEndOfTheFrameAndNullsHandles) {
     EXPECT_FALSE(rootRef);
     EXPECT_FALSE(b);
     EXPECT_EQ(b.Get(), nullptr);
-    const std::vector<std::string> expected{"A.Update", "B.Update", "A.OnDisable", "B.OnDisable", "A.OnDestroy", "B.OnDestroy"};
+    const std::vector<std::string> expected{"A.Update",    "B.Update",    "A.OnDisable",
+                                            "B.OnDisable", "A.OnDestroy", "B.OnDestroy"};
     EXPECT_EQ(calls, expected);
 }
 
@@ -120,7 +123,8 @@ TEST_F(LifecycleTest, ReferencesOutsideTheCopiedTreeStayAsTheyWere) {
 TEST_F(LifecycleTest, MissingReferenceAndUnknownTypeAreLoggedNotFatal) {
     const Engine::Json tree = Engine::Json::parse(R"({"name": "X", "components": [
         {"type": "Recorder", "partner": "#Nowhere"}, {"type": "NoSuchThing"}]})");
-    Engine::GameObject* root = Engine::ObjectTree::Build(tree, runtime.ActiveScene(), nullptr, &assets, "broken");
+    Engine::GameObject* root =
+        Engine::ObjectTree::Build(tree, runtime.ActiveScene(), nullptr, &assets, "broken");
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->GetComponent<Recorder>()->partner.Get(), nullptr);
     EXPECT_TRUE(log.Contains("broken: X/missing reference #Nowhere"));

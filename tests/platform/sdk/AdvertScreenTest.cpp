@@ -1,9 +1,9 @@
 #include "platform/sdk/AdvertScreen.h"
 
-#include <gtest/gtest.h>
-
 #include "platform/sdk/Sdk.h"
 #include "platform/ui/UiDrawList.h"
+
+#include <gtest/gtest.h>
 
 namespace Engine {
 namespace {
@@ -29,7 +29,8 @@ TEST_F(AdvertScreenTest, InTheWindowAVideoWaitsForItsCloseButtonAndPaysOnlyWhenI
     Play(Adverts::DefaultSeconds + 1);
     EXPECT_EQ(rewards, 1);
     EXPECT_TRUE(sdk.adverts.IsShowing()) << "the viewer closes it";
-    EXPECT_TRUE(AdvertScreen::TakesPress(sdk.adverts, Viewport, AdvertScreen::CloseButton(Viewport).Center()));
+    EXPECT_TRUE(AdvertScreen::TakesPress(sdk.adverts, Viewport,
+                                         AdvertScreen::CloseButton(Viewport).Center()));
     EXPECT_FALSE(sdk.adverts.IsShowing());
     EXPECT_EQ(closes, 1);
 }
@@ -45,7 +46,8 @@ TEST_F(AdvertScreenTest, ClosingAVideoBeforeItsEndForfeitsTheReward) {
 TEST_F(AdvertScreenTest, APressElsewhereClicksTheAdvertAndNoPressReachesTheGameWhileItShows) {
     int clicks = 0;
     sdk.adverts.rewardedClicked.AddListener([&](const AdvertInfo&) { ++clicks; });
-    EXPECT_FALSE(AdvertScreen::TakesPress(sdk.adverts, Viewport, {270, 480})) << "no advert: the game's press";
+    EXPECT_FALSE(AdvertScreen::TakesPress(sdk.adverts, Viewport, {270, 480}))
+        << "no advert: the game's press";
     sdk.adverts.ShowRewardedVideo("CoinsForRv");
     Play(1);
     EXPECT_TRUE(AdvertScreen::TakesPress(sdk.adverts, Viewport, {270, 480}));

@@ -1,12 +1,11 @@
 #include "platform/sdk/Analytics.h"
 
-#include <sstream>
+#include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-
-#include "support/TempFolder.h"
+#include <sstream>
 
 namespace Engine {
 namespace {
@@ -16,7 +15,8 @@ using ::testing::SizeIs;
 std::vector<nlohmann::json> Lines(const std::string& text) {
     std::vector<nlohmann::json> lines;
     std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(nlohmann::json::parse(line));
     return lines;
 }
 
@@ -34,7 +34,8 @@ TEST(Analytics, EventsAreKeptInMemoryAndAppendedAsJsonLines) {
     ASSERT_THAT(analytics.Events(), SizeIs(5));
     EXPECT_EQ(analytics.Events()[0].level, 0);
     EXPECT_EQ(analytics.Events()[4].kind, AnalyticsEventKind::LevelCompleted);
-    EXPECT_EQ(analytics.Events()[4].level, 7) << "the SDK remembers the level it was told was started";
+    EXPECT_EQ(analytics.Events()[4].level, 7)
+        << "the SDK remembers the level it was told was started";
 
     const std::vector<nlohmann::json> lines = Lines(folder.Read("nested/analytics.jsonl"));
     ASSERT_THAT(lines, SizeIs(5));

@@ -1,12 +1,12 @@
 #include "platform/sdk/RemoteVariables.h"
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
 #include "platform/log/Log.h"
 #include "platform/sdk/Sdk.h"
 #include "support/TempFolder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace Engine {
 namespace {
@@ -48,7 +48,8 @@ TEST_F(RemoteVariablesTest, ConfigurationFileOverridesKeysOfTheRightKind) {
 }
 
 TEST_F(RemoteVariablesTest, ValueOfTheWrongKindFallsBackWithOneWarning) {
-    WriteConfig(R"({"I_FIRST_IS": "six", "B_MOVES": 1, "I_COINS_PER_BOX": 1.5, "I_HUGE": 99999999999})");
+    WriteConfig(
+        R"({"I_FIRST_IS": "six", "B_MOVES": 1, "I_COINS_PER_BOX": 1.5, "I_HUGE": 99999999999})");
     const RemoteVariables& remote = FreshSdk().remoteVariables;
     for (int read = 0; read < 3; ++read) {
         EXPECT_EQ(remote.GetInt("I_FIRST_IS", 4), 4);
@@ -64,7 +65,8 @@ TEST_F(RemoteVariablesTest, DamagedFileIsReportedAndIgnored) {
     WriteConfig(R"({"I_FIRST_IS": 6,)");
     EXPECT_EQ(FreshSdk().remoteVariables.GetInt("I_FIRST_IS", 4), 4);
     EXPECT_THAT(log.Errors(), SizeIs(1));
-    EXPECT_TRUE(folder.Exists(RemoteVariables::FileName)) << "the publisher's file is not ours to move";
+    EXPECT_TRUE(folder.Exists(RemoteVariables::FileName))
+        << "the publisher's file is not ours to move";
 }
 
 TEST_F(RemoteVariablesTest, ValueArrivingLaterTakesEffectAtTheNextRead) {

@@ -1,11 +1,11 @@
 #include "platform/sdk/Store.h"
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include "platform/log/Log.h"
 #include "platform/sdk/Sdk.h"
 #include "support/TempFolder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace Engine {
 namespace {
@@ -22,11 +22,14 @@ protected:
     }
 
     void Listen(Store& store) {
-        store.purchaseSucceeded.AddListener([this](const std::string& product) { heard.push_back("bought " + product); });
-        store.purchaseFailed.AddListener([this](const std::string& error, const std::string& product) {
-            heard.push_back("failed " + product + ": " + error);
-        });
-        store.purchaseRestored.AddListener([this](const std::string& product) { heard.push_back("restored " + product); });
+        store.purchaseSucceeded.AddListener(
+            [this](const std::string& product) { heard.push_back("bought " + product); });
+        store.purchaseFailed.AddListener(
+            [this](const std::string& error, const std::string& product) {
+                heard.push_back("failed " + product + ": " + error);
+            });
+        store.purchaseRestored.AddListener(
+            [this](const std::string& product) { heard.push_back("restored " + product); });
         store.purchasesRestored.AddListener([this](const std::vector<std::string>& products) {
             heard.push_back("restored " + std::to_string(products.size()) + " products");
         });
@@ -46,14 +49,17 @@ TEST_F(StoreTest, BoughtProductIsOwnedAndRememberedAcrossRuns) {
 
     const Sdk nextRun(folder.Path());
     EXPECT_TRUE(nextRun.store.IsDefaultNoAdsAlreadyPurchased());
-    EXPECT_FALSE(nextRun.store.IsInitialized()) << "the store reports readiness only after initialising";
+    EXPECT_FALSE(nextRun.store.IsInitialized())
+        << "the store reports readiness only after initialising";
 }
 
 TEST_F(StoreTest, RefusedPurchaseOwnsNothing) {
     sdk->store.SetNextPurchaseOutcome(Store::PurchaseOutcome::Fail);
     sdk->store.Purchase(Store::DefaultNoAdsProduct);
     EXPECT_FALSE(sdk->store.IsDefaultNoAdsAlreadyPurchased());
-    EXPECT_THAT(heard, ElementsAre("failed com.nubogames.purchases.default.noads: the purchase was cancelled"));
+    EXPECT_THAT(
+        heard,
+        ElementsAre("failed com.nubogames.purchases.default.noads: the purchase was cancelled"));
     EXPECT_FALSE(folder.Exists(Store::FileName));
 }
 
@@ -62,7 +68,9 @@ TEST_F(StoreTest, PurchaseBeforeInitialisingFails) {
     Listen(early.store);
     early.store.Purchase(Store::DefaultNoAdsProduct);
     EXPECT_FALSE(early.store.IsDefaultNoAdsAlreadyPurchased());
-    EXPECT_THAT(heard, ElementsAre("failed com.nubogames.purchases.default.noads: the store is not initialised"));
+    EXPECT_THAT(
+        heard,
+        ElementsAre("failed com.nubogames.purchases.default.noads: the store is not initialised"));
 }
 
 TEST_F(StoreTest, RestoreReportsEachOwnedProductThenTheList) {
@@ -70,7 +78,8 @@ TEST_F(StoreTest, RestoreReportsEachOwnedProductThenTheList) {
     sdk->store.Purchase(Store::DefaultNoAdsProduct);
     heard.clear();
     sdk->store.RestorePurchases();
-    EXPECT_THAT(heard, ElementsAre("restored com.nubogames.purchases.default.noads", "restored 1 products"));
+    EXPECT_THAT(heard, ElementsAre("restored com.nubogames.purchases.default.noads",
+                                   "restored 1 products"));
 }
 
 TEST_F(StoreTest, DamagedStoreFileOwnsNothingAndSaysSo) {

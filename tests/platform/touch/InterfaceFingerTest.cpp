@@ -21,9 +21,8 @@ protected:
         go->AddComponent<Engine::UiImage>();
         button = go->AddComponent<Engine::UiButton>();
         button->onClick.AddListener([this] { ++clicks; });
-        Engine::TouchSystem::Current().onFingerTap.AddListener([this](Engine::Finger* f) {
-            overInterface.push_back(f->StartedOverGui());
-        });
+        Engine::TouchSystem::Current().onFingerTap.AddListener(
+            [this](Engine::Finger* f) { overInterface.push_back(f->StartedOverGui()); });
         Step();
     }
     Engine::UiButton* button = nullptr;

@@ -1,7 +1,3 @@
-#include <cmath>
-#include <string>
-#include <vector>
-
 #include "platform/camera/Camera.h"
 #include "platform/camera/Screen.h"
 #include "platform/physics/Physics.h"
@@ -17,6 +13,10 @@
 #include "platform/touch/TouchSystem.h"
 #include "support/EngineTest.h"
 #include "support/PhysicsObjects.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
 
 using namespace Engine;
 
@@ -59,7 +59,8 @@ TEST_F(TouchTest, TapAtAWorldPointHitsThatColliderThroughTheMainCamera) {
     EXPECT_EQ(found, right);
     EXPECT_EQ(query.Query<BoxCollider>(taps[0]), right);
     EXPECT_EQ(ScreenQuery::Raycast(taps[0], AllLayers)->gameObject()->Name(), "Blocker");
-    EXPECT_EQ(ScreenQuery::Raycast(taps[0], 1 << TouchLayer, camera, 4.0f), nullptr) << "beyond its distance";
+    EXPECT_EQ(ScreenQuery::Raycast(taps[0], 1 << TouchLayer, camera, 4.0f), nullptr)
+        << "beyond its distance";
 
     tap->RemoveAllListeners();
     fingers.TapAt(Vector3(1.2f, 0.3f, 5));
@@ -68,9 +69,9 @@ TEST_F(TouchTest, TapAtAWorldPointHitsThatColliderThroughTheMainCamera) {
 
 struct TapCase {
     const char* name;
-    float dpi;         // 0: unknown, as headless
-    float movePixels;  // screen pixels between press and release
-    int heldFrames;    // frames between press and release, at 1/60 s
+    float dpi;        // 0: unknown, as headless
+    float movePixels; // screen pixels between press and release
+    int heldFrames;   // frames between press and release, at 1/60 s
     bool tap;
 };
 
@@ -141,7 +142,8 @@ TEST_F(TouchTest, SelectableIsSelectedOnDownOverItsColliderAndDeselectedOnReleas
     selectable->onSelected.AddListener([&] { events.push_back("selected"); });
     selectable->onDeselected.AddListener([&] {
         events.push_back("deselected");
-        for (const Finger* f : touch->Fingers()) tapSeenOnDeselect = tapSeenOnDeselect || f->Tap();
+        for (const Finger* f : touch->Fingers())
+            tapSeenOnDeselect = tapSeenOnDeselect || f->Tap();
     });
 
     fingers.Press(Center() + Vector2(200, 0)); // beside the card
@@ -177,7 +179,9 @@ TEST_F(TouchTest, SelectableIsSelectedOnDownOverItsColliderAndDeselectedOnReleas
 TEST_F(TouchTest, FingersThatStartOverTheInterfaceAreLeftOut) {
     Card("Flap", Vector3(0, 0, 5));
     auto* selectable = Make("Holder")->AddComponent<SelectableByFinger>();
-    ::Test::MakeBox("Held", Vector3(0, 0, 4), Vector3(0.2f))->transform()->SetParent(selectable->transform());
+    ::Test::MakeBox("Held", Vector3(0, 0, 4), Vector3(0.2f))
+        ->transform()
+        ->SetParent(selectable->transform());
     touch->SetInterfaceTest([](const Vector2& screen) { return screen.y > 800; });
     auto* down = Make("Listener")->AddComponent<FingerDown>();
     int downs = 0;
@@ -198,7 +202,9 @@ TEST_F(TouchTest, FingersThatStartOverTheInterfaceAreLeftOut) {
 
 TEST_F(TouchTest, FingerFilterByHandBySelectionAndByCount) {
     auto* selectable = Make("Box")->AddComponent<SelectableByFinger>();
-    ::Test::MakeBox("Body", Vector3(0, 0, 5), Vector3(1))->transform()->SetParent(selectable->transform());
+    ::Test::MakeBox("Body", Vector3(0, 0, 5), Vector3(1))
+        ->transform()
+        ->SetParent(selectable->transform());
     fingers.Press(Center() + Vector2(200, 0));
     fingers.Press(Center(), 1);
     fingers.Step();
@@ -266,7 +272,8 @@ TEST_F(TouchTest, BoxPartTapRoadFindsItsTouchColliderBehindTheFlapLayer) {
     // A part with its hull touch collider; a flap collider of another layer lies in front.
     constexpr int FlapLayer = 10;
     GameObject* part = Make("Tape");
-    auto* touchCollider = ::Test::MakeCollider<MeshCollider>("Tape_touch", Vector3(0, 0, 5), IdentityRotation(), TouchLayer);
+    auto* touchCollider = ::Test::MakeCollider<MeshCollider>("Tape_touch", Vector3(0, 0, 5),
+                                                             IdentityRotation(), TouchLayer);
     touchCollider->SetBoxHull(Vector3(0.6f, 0.2f, 0.02f));
     touchCollider->transform()->SetParent(part->transform());
     Card("Flap", Vector3(0, 0, 4.9f), FlapLayer);

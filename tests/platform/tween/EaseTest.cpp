@@ -1,8 +1,8 @@
 #include "platform/tween/Ease.h"
 
-#include <gtest/gtest.h>
-
 #include "platform/log/Log.h"
+
+#include <gtest/gtest.h>
 
 using Engine::Ease;
 using Engine::EvaluateEase;
@@ -28,16 +28,16 @@ TEST(Ease, MidpointsOfTheStandardCurves) {
         float value;
     };
     const Case cases[] = {
-        {Ease::Linear, 0.3f, 0.3f},         {Ease::InQuad, 0.5f, 0.25f},
-        {Ease::OutQuad, 0.5f, 0.75f},       {Ease::InOutQuad, 0.25f, 0.125f},
-        {Ease::InCubic, 0.5f, 0.125f},      {Ease::OutCubic, 0.5f, 0.875f},
-        {Ease::InOutCubic, 0.75f, 0.9375f}, {Ease::InQuart, 0.5f, 0.0625f},
+        {Ease::Linear, 0.3f, 0.3f},           {Ease::InQuad, 0.5f, 0.25f},
+        {Ease::OutQuad, 0.5f, 0.75f},         {Ease::InOutQuad, 0.25f, 0.125f},
+        {Ease::InCubic, 0.5f, 0.125f},        {Ease::OutCubic, 0.5f, 0.875f},
+        {Ease::InOutCubic, 0.75f, 0.9375f},   {Ease::InQuart, 0.5f, 0.0625f},
         {Ease::InOutQuint, 0.25f, 0.015625f}, {Ease::InSine, 0.5f, 0.29289322f},
-        {Ease::OutSine, 0.5f, 0.70710677f}, {Ease::InOutSine, 0.5f, 0.5f},
-        {Ease::InExpo, 0.5f, 0.03125f},     {Ease::OutExpo, 0.5f, 0.96875f},
-        {Ease::InOutExpo, 0.5f, 0.5f},      {Ease::InCirc, 0.6f, 0.2f},
-        {Ease::OutBounce, 0.5f, 0.765625f}, {Ease::InBounce, 0.5f, 0.234375f},
-        {Ease::InOutBounce, 0.5f, 0.5f},    {Ease::InOutBack, 0.5f, 0.5f},
+        {Ease::OutSine, 0.5f, 0.70710677f},   {Ease::InOutSine, 0.5f, 0.5f},
+        {Ease::InExpo, 0.5f, 0.03125f},       {Ease::OutExpo, 0.5f, 0.96875f},
+        {Ease::InOutExpo, 0.5f, 0.5f},        {Ease::InCirc, 0.6f, 0.2f},
+        {Ease::OutBounce, 0.5f, 0.765625f},   {Ease::InBounce, 0.5f, 0.234375f},
+        {Ease::InOutBounce, 0.5f, 0.5f},      {Ease::InOutBack, 0.5f, 0.5f},
         {Ease::OutElastic, 0.5f, 1.015625f},
     };
     for (const Case& c : cases)

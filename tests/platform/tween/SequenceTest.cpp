@@ -1,8 +1,8 @@
-#include <memory>
-
 #include "platform/log/Log.h"
 #include "platform/scene/ObjectLife.h"
 #include "platform/tween/TweenFixture.h"
+
+#include <memory>
 
 using namespace Engine;
 
@@ -45,7 +45,7 @@ TEST_F(SequenceTest, AppendJoinInsertAndIntervalsLayOutTheTimeline) {
     Step(30);
     EXPECT_EQ(c, 1.f);
     EXPECT_EQ(events, (Events{"at 0.1@6", "b@15", "at 0.3@18", "a@30", "after a@30", "c@75",
-                           "sequence@75"}));
+                              "sequence@75"}));
     EXPECT_FALSE(sequence.IsActive());
 }
 
@@ -53,8 +53,8 @@ TEST_F(SequenceTest, OneLongStepFiresEverythingOnceInTimeOrder) {
     Layout();
     StepBy(10);
     StepBy(10);
-    EXPECT_EQ(events, (Events{"at 0.1@1", "b@1", "at 0.3@1", "a@1", "after a@1", "c@1",
-                           "sequence@1"}));
+    EXPECT_EQ(events,
+              (Events{"at 0.1@1", "b@1", "at 0.3@1", "a@1", "after a@1", "c@1", "sequence@1"}));
     EXPECT_EQ(c, 1.f);
 }
 
@@ -114,7 +114,7 @@ TEST_F(SequenceTest, KillWithCompletionPlaysOutTheRestNow) {
     Step(12);
     sequence.Kill(true);
     EXPECT_EQ(events, (Events{"at 0.1@6", "b@12", "at 0.3@12", "a@12", "after a@12", "c@12",
-                           "sequence@12", "killed@12"}));
+                              "sequence@12", "killed@12"}));
     EXPECT_EQ(a, 1.f);
     EXPECT_EQ(c, 1.f);
 }

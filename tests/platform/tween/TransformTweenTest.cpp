@@ -1,6 +1,6 @@
+#include "platform/reflect/Reflect.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/WaitTween.h"
-#include "platform/reflect/Reflect.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -44,9 +44,10 @@ TEST_F(TransformTweenTest, TweensDieQuietlyWithTheirObject) {
 TEST_F(TransformTweenTest, RelativeTurnThroughAnglesMakesAFullTurn) {
     Engine::Transform* t = Make("Spinner")->transform();
     float maxY = 0;
-    Engine::Tweens::LocalRotateAsAngles(t, {0, 360, 0}, 1.0f).SetRelative().SetEase(Engine::Ease::Linear).OnUpdate([&] {
-        maxY = std::max(maxY, t->LocalEulerAngles().y);
-    });
+    Engine::Tweens::LocalRotateAsAngles(t, {0, 360, 0}, 1.0f)
+        .SetRelative()
+        .SetEase(Engine::Ease::Linear)
+        .OnUpdate([&] { maxY = std::max(maxY, t->LocalEulerAngles().y); });
     StepSeconds(1.1f);
     EXPECT_GT(maxY, 300.0f) << "it went all the way round";
     EXPECT_LT(Engine::Angle(t->LocalRotation(), Engine::IdentityRotation()), 0.1f);

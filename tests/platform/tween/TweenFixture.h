@@ -1,11 +1,10 @@
 #pragma once
 
-#include <string>
-#include <vector>
+#include "platform/tween/Tweens.h"
 
 #include <gtest/gtest.h>
-
-#include "platform/tween/Tweens.h"
+#include <string>
+#include <vector>
 
 // Installs a manager for the factories and steps it like the headless loop does: a
 // fixed 1/60 s frame. `Note` records "name@frame" to check the order and timing of
@@ -32,8 +31,8 @@ protected:
 
     // A linear float tween of `value` to `end`.
     Engine::ValueTweenHandle<float> Linear(float& value, float end, float duration) {
-        return Engine::Tweens::To([&value] { return value; }, [&value](float v) { value = v; },
-                                  end, duration)
+        return Engine::Tweens::To([&value] { return value; }, [&value](float v) { value = v; }, end,
+                                  duration)
             .SetEase(Engine::Ease::Linear);
     }
 

@@ -1,12 +1,11 @@
-#include <cmath>
-#include <limits>
-#include <memory>
-
-#include <glm/gtc/quaternion.hpp>
-
 #include "platform/log/Log.h"
 #include "platform/scene/ObjectLife.h"
 #include "platform/tween/TweenFixture.h"
+
+#include <cmath>
+#include <glm/gtc/quaternion.hpp>
+#include <limits>
+#include <memory>
 
 using namespace Engine;
 
@@ -42,8 +41,7 @@ TEST_F(TweenTest, UsesTheDefaultEaseOrACurveWhenAsked) {
 
 TEST_F(TweenTest, TweensVectorsRotationsAndColours) {
     glm::vec3 position(0);
-    Tweens::To([&] { return position; }, [&](glm::vec3 v) { position = v; }, glm::vec3(2, 4, -6),
-               1)
+    Tweens::To([&] { return position; }, [&](glm::vec3 v) { position = v; }, glm::vec3(2, 4, -6), 1)
         .SetEase(Ease::Linear);
     glm::quat rotation(1, 0, 0, 0);
     // 350 degrees about y is -10 degrees the short way.
@@ -115,7 +113,8 @@ TEST_F(TweenTest, UnscaledTweensRunWhileGameTimeIsStopped) {
     float unscaled = 0;
     Linear(scaled, 1, 1);
     Linear(unscaled, 1, 1).SetUpdate();
-    for (int i = 0; i < 30; ++i) manager.Update(0, frame);
+    for (int i = 0; i < 30; ++i)
+        manager.Update(0, frame);
     EXPECT_EQ(scaled, 0.f);
     EXPECT_NEAR(unscaled, 0.5f, 1e-4f);
 }
@@ -273,8 +272,10 @@ TEST_F(TweenTest, CallbacksMayReplaceThemselvesAndRestartTheirTween) {
     auto tween = Linear(x, 1, 0.25f).SetAutoKill(false);
     std::function<void()> again = [&] {
         ++rounds;
-        if (rounds < 3) tween.Restart();
-        else tween.OnComplete([&] { rounds = 100; });
+        if (rounds < 3)
+            tween.Restart();
+        else
+            tween.OnComplete([&] { rounds = 100; });
     };
     tween.OnComplete(again);
     Step(60);

@@ -1,10 +1,10 @@
-#include <cmath>
-
 #include "platform/camera/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiRect.h"
 #include "support/CaseName.h"
 #include "support/EngineTest.h"
+
+#include <cmath>
 
 namespace {
 
@@ -16,8 +16,8 @@ protected:
     CanvasTest() { canvas = Make("Canvas")->AddComponent<Engine::Canvas>(); }
     ~CanvasTest() override { Engine::Screen::SetSize(540, 960); }
 
-    Engine::UiRect* Element(const char* name, Engine::Transform* parent, Vector2 anchorMin, Vector2 anchorMax,
-                            Vector2 pivot, Vector2 position, Vector2 size) {
+    Engine::UiRect* Element(const char* name, Engine::Transform* parent, Vector2 anchorMin,
+                            Vector2 anchorMax, Vector2 pivot, Vector2 position, Vector2 size) {
         auto* r = Make(name, parent)->AddComponent<Engine::UiRect>();
         r->SetAnchors(anchorMin, anchorMax);
         r->SetPivot(pivot);
@@ -57,23 +57,31 @@ INSTANTIATE_TEST_SUITE_P(Screens, CanvasScale,
                          ::testing::Values(ScaleCase{"reference", 540, 960, 0.5f, 1},
                                            ScaleCase{"retina", 1080, 1920, 0.5f, 2},
                                            ScaleCase{"tall_phone_by_width", 1080, 2340, 0, 2},
-                                           ScaleCase{"tall_phone_by_height", 1080, 2340, 1, 2340.0f / 960.0f},
-                                           ScaleCase{"landscape_even", 1920, 1080, 0.5f, std::sqrt(1920.0f / 540 * 1080.0f / 960)}),
+                                           ScaleCase{"tall_phone_by_height", 1080, 2340, 1,
+                                                     2340.0f / 960.0f},
+                                           ScaleCase{"landscape_even", 1920, 1080, 0.5f,
+                                                     std::sqrt(1920.0f / 540 * 1080.0f / 960)}),
                          Testing::CaseName());
 
 TEST_F(CanvasTest, AnchorsPivotAndSizeDeltaPlaceAnElement) {
     Engine::Transform* root = canvas->transform();
     // A button 300 x 100 whose bottom edge sits 80 above the bottom centre.
-    ExpectRect(Element("Button", root, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 80}, {300, 100})->CanvasRect(), 120, 80, 300, 100);
+    ExpectRect(
+        Element("Button", root, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 80}, {300, 100})->CanvasRect(),
+        120, 80, 300, 100);
     // A bar stretched across the top with 20 of margin on each side, 60 tall.
-    ExpectRect(Element("Bar", root, {0, 1}, {1, 1}, {0.5f, 1}, {0, -10}, {-40, 60})->CanvasRect(), 20, 890, 500, 60);
+    ExpectRect(Element("Bar", root, {0, 1}, {1, 1}, {0.5f, 1}, {0, -10}, {-40, 60})->CanvasRect(),
+               20, 890, 500, 60);
     // Full screen.
-    ExpectRect(Element("Panel", root, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0})->CanvasRect(), 0, 0, 540, 960);
+    ExpectRect(Element("Panel", root, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0})->CanvasRect(),
+               0, 0, 540, 960);
 }
 
 TEST_F(CanvasTest, ChildrenLayOutInTheirParentAndFollowItsScale) {
-    Engine::UiRect* panel = Element("Panel", canvas->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100});
-    Engine::UiRect* icon = Element("Icon", panel->transform(), {1, 1}, {1, 1}, {1, 1}, {-10, -10}, {20, 20});
+    Engine::UiRect* panel = Element("Panel", canvas->transform(), {0.5f, 0.5f}, {0.5f, 0.5f},
+                                    {0.5f, 0.5f}, {0, 0}, {200, 100});
+    Engine::UiRect* icon =
+        Element("Icon", panel->transform(), {1, 1}, {1, 1}, {1, 1}, {-10, -10}, {20, 20});
     ExpectRect(panel->CanvasRect(), 170, 430, 200, 100);
     ExpectRect(icon->CanvasRect(), 340, 500, 20, 20);
     panel->transform()->SetLocalScale({2, 2, 1});
@@ -85,15 +93,18 @@ TEST_F(CanvasTest, ChildrenLayOutInTheirParentAndFollowItsScale) {
 
 TEST_F(CanvasTest, ScreenRectScalesTheCanvasRect) {
     Engine::Screen::SetSize(1080, 1920);
-    Engine::UiRect* button = Element("Button", canvas->transform(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 80}, {300, 100});
+    Engine::UiRect* button = Element("Button", canvas->transform(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0},
+                                     {0, 80}, {300, 100});
     ExpectRect(button->ScreenRect(), 240, 160, 600, 200);
 }
 
 TEST_F(CanvasTest, SetScreenPositionPutsThePivotOnThePoint) {
     Engine::Screen::SetSize(1080, 1920);
-    Engine::UiRect* panel = Element("Panel", canvas->transform(), {0, 0}, {0, 0}, {0, 0}, {10, 10}, {200, 100});
+    Engine::UiRect* panel =
+        Element("Panel", canvas->transform(), {0, 0}, {0, 0}, {0, 0}, {10, 10}, {200, 100});
     panel->transform()->SetLocalScale({3, 3, 1});
-    Engine::UiRect* marker = Element("Marker", panel->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10});
+    Engine::UiRect* marker = Element("Marker", panel->transform(), {0.5f, 0.5f}, {0.5f, 0.5f},
+                                     {0.5f, 0.5f}, {0, 0}, {10, 10});
     marker->SetScreenPosition({500, 700});
     EXPECT_NEAR(marker->ScreenRect().Center().x, 500, 1e-2f);
     EXPECT_NEAR(marker->ScreenRect().Center().y, 700, 1e-2f);

@@ -136,7 +136,8 @@ TEST_F(UiInputTest, DrawListPutsShadowsBeforeTheirShapeAndTintsPressedButtons) {
     Engine::UiButton* button = Button("Button", {270, 480}, {200, 100});
     auto* shadow = button->gameObject()->AddComponent<Engine::UiShadow>();
     shadow->SetEffectDistance({0, -8});
-    auto* empty = Button("Empty", {100, 100}, {50, 50})->gameObject()->GetComponent<Engine::UiImage>();
+    auto* empty =
+        Button("Empty", {100, 100}, {50, 50})->gameObject()->GetComponent<Engine::UiImage>();
     empty->SetFillMethod(Engine::UiFillMethod::Radial);
     empty->SetFillAmount(0);
     Engine::UiPointerDown(0, {270, 480});

@@ -10,6 +10,7 @@
 #include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -23,7 +24,9 @@ protected:
         WriteSave(3, {"Mailer", "TapeBox"}, record);
         StartGame();
         ASSERT_NE(Counter(), nullptr);
-        Counter()->OnCountDone.AddListener([this] { ++countsDone; });
+        // The count may also end while the game is torn down, after this fixture is gone:
+        // the listener keeps its own counter.
+        Counter()->OnCountDone.AddListener([done = countsDone] { ++*done; });
     }
 
     Zarel::IngamePanel& Panel() { return *Mode().IngamePanel(); }
@@ -40,7 +43,7 @@ protected:
         return shown;
     }
 
-    int countsDone = 0;
+    std::shared_ptr<int> countsDone = std::make_shared<int>(0);
 };
 
 TEST_F(CoinCounterTest, StartsWithTheSavedMoney) {
@@ -60,7 +63,7 @@ TEST_F(CoinCounterTest, RewardsInFlightRunTheNumberUpAndArePaidTogetherWhenTheLa
     EXPECT_GT(std::count_if(shown.begin(), shown.end(), [](int n) { return n > 400 && n < 480; }),
               0)
         << "coins are counted as they arrive";
-    EXPECT_EQ(countsDone, 1);
+    EXPECT_EQ(*countsDone, 1);
     EXPECT_EQ(Save().Money(), 480);
     EXPECT_EQ(Counter()->Shown(), 480);
     EXPECT_EQ(Panel().CoinsRewarding(), 0);
@@ -145,7 +148,7 @@ TEST_F(CoinCounterTest, ALevelsClaimFliesToTheCounterAndIsPaidOnArrival) {
     EXPECT_EQ(Save().Money(), before) << "paid on arrival";
     EXPECT_EQ(Panel().CoinsRewarding(), amount);
     CountToTheEnd();
-    EXPECT_EQ(countsDone, 1);
+    EXPECT_EQ(*countsDone, 1);
     EXPECT_EQ(Save().Money(), before + amount);
     EXPECT_EQ(Counter()->Shown(), before + amount);
 }

@@ -7,6 +7,10 @@ children are authored in item space (metres of the finished item).
 """
 import json
 import pathlib
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+from templatenode import template_node  # noqa: E402
 
 ASSETS = pathlib.Path(__file__).resolve().parent.parent / "assets"
 OUT = ASSETS / "prefabs" / "building" / "BuildArea.json"
@@ -36,23 +40,8 @@ def renderer(shape, size, colour, radius=None):
 
 
 def node(name, p=(0, 0, 0), components=None, children=None, active=None, layer=None, s=None):
-    out = {"name": name}
-    if active is not None:
-        out["active"] = active
-    if layer is not None:
-        out["layer"] = layer
-    transform = {}
-    if any(p):
-        transform["p"] = [round(x, 4) for x in p]
-    if s is not None:
-        transform["s"] = [s, s, s]
-    if transform:
-        out["transform"] = transform
-    if components:
-        out["components"] = components
-    if children:
-        out["children"] = children
-    return out
+    return template_node(name, lambda v: [round(x, 4) for x in v], p=p, active=active, layer=layer,
+                         components=components, children=children, s=s)
 
 
 # A flat band around the base, just below its top so that only the band shows; `lift`

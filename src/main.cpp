@@ -13,10 +13,19 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "boxwright: %s\n%s\n", parsed.error.c_str(), Engine::LaunchUsage());
         return 2;
     }
+    if (parsed.help) {
+        std::printf("%s\n\n%s", Engine::LaunchUsage(), Engine::LaunchHelp());
+        return 0;
+    }
+    if (parsed.version) {
+        std::printf("boxwright %s\n", BOXWRIGHT_VERSION);
+        return 0;
+    }
     if (parsed.options.headless) return Zarel::RunHeadless(parsed.options);
     Zarel::GameSession session(parsed.options);
-    if (!session.Begin()) return 1;
+    // A session that cannot start shows why in the window, then the run fails.
+    const bool started = session.Begin();
     const int status = Engine::RunWindowed(parsed.options);
     session.End();
-    return status;
+    return started && !session.Failed() ? status : 1;
 }

@@ -6,22 +6,25 @@
 #include "platform/random/Random.h"
 #include "platform/save/SaveFolder.h"
 #include "platform/scene/Application.h"
+#include "session/CoreAssets.h"
+#include "session/StartupNotice.h"
 
 #include <random>
 
 namespace Zarel {
 namespace {
 
-std::optional<std::filesystem::path> SaveDirOption(const Engine::LaunchOptions& options) {
-    if (options.saveDir.empty()) return std::nullopt;
-    return std::filesystem::path(options.saveDir);
+std::optional<std::filesystem::path> PathOption(const std::string& value) {
+    if (value.empty()) return std::nullopt;
+    return std::filesystem::path(value);
 }
 
 } // namespace
 
 GameSession::GameSession(const Engine::LaunchOptions& options)
-    : dataFolder(Engine::SaveFolder::Prepare(SaveDirOption(options))),
-      assets(Engine::AssetDatabase::DefaultRoot()), sdk(dataFolder), sdkScope(sdk) {
+    : dataFolder(Engine::SaveFolder::Prepare(PathOption(options.saveDir))),
+      assetFolder(Engine::AssetFolder::Locate(PathOption(options.assetsDir))),
+      assets(assetFolder.folder), sdk(dataFolder), sdkScope(sdk) {
     Engine::Application::Reset();
     Engine::Random::InitState(
         options.seed.value_or(static_cast<std::uint32_t>(std::random_device{}())));
@@ -35,7 +38,25 @@ GameSession::~GameSession() {
 }
 
 bool GameSession::Begin() {
-    return runtime.Scenes().LoadScene("Loading");
+    if (!assetFolder.usable)
+        return Fail("the game's assets were not found", "Its files were not found.");
+    if (const auto problem = CoreAssets::FindProblem(assets))
+        return Fail(problem->why + ": " + (assets.Root() / problem->file).string(),
+                    "A game file is damaged:\n" + problem->file + "\n(" + problem->why + ")");
+    if (!runtime.Scenes().LoadScene("Loading"))
+        return Fail("the loading scene did not open", "Its first screen did not open.");
+    return true;
+}
+
+bool GameSession::Fail(const std::string& reason, const std::string& notice) {
+    failure = reason;
+    Engine::Log::Error("start-up stopped: " + reason);
+    StartupNotice::Show(runtime, notice);
+    return false;
+}
+
+bool GameSession::Failed() const {
+    return !failure.empty() || Engine::Application::Failed();
 }
 
 void GameSession::End() {
@@ -49,13 +70,13 @@ int RunHeadless(const Engine::LaunchOptions& options) {
         const int status =
             AutoplayBot::Run(session.Runtime(), options.autoplay, options.fast, stdout);
         session.End();
-        return status;
+        return session.Failed() ? 1 : status;
     }
     Engine::FrameLoop::Run(session.Runtime(), options.frames, options.fast, {});
     session.End();
     Engine::Log::Info("headless: ran " + std::to_string(session.Runtime().GetTime().FrameCount()) +
                       " frames");
-    return 0;
+    return session.Failed() ? 1 : 0;
 }
 
 } // namespace Zarel

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "platform/assets/AssetDatabase.h"
+#include "platform/assets/AssetFolder.h"
 #include "platform/headless/LaunchOptions.h"
 #include "platform/scene/Runtime.h"
 #include "platform/sdk/Sdk.h"
 
 #include <filesystem>
+#include <string>
 
 namespace Zarel {
 
@@ -18,16 +20,25 @@ public:
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
-    // Opens the loading scene; "Main" follows when the SDK is ready.
+    // Opens the loading scene; "Main" follows when the SDK is ready. False, after one
+    // logged error, when the game cannot start (its assets are not found or a core one is
+    // missing or broken); the runtime then shows a notice saying so.
     bool Begin();
     // Tells the game that the player quits (it writes its save).
     void End();
 
     Engine::Runtime& Runtime() { return runtime; }
     const std::filesystem::path& DataFolder() const { return dataFolder; }
+    // The game could not start, or stopped because it cannot go on.
+    bool Failed() const;
 
 private:
+    // Logs the reason, shows the notice in its place, answers false.
+    bool Fail(const std::string& reason, const std::string& notice);
+
     std::filesystem::path dataFolder;
+    Engine::AssetFolder::Found assetFolder;
+    std::string failure;
     Engine::Runtime runtime;
     Engine::AssetDatabase assets;
     Engine::Sdk sdk;

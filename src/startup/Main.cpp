@@ -8,6 +8,7 @@
 #include "platform/haptics/Haptics.h"
 #include "platform/log/Log.h"
 #include "platform/reflect/Reflect.h"
+#include "platform/scene/Application.h"
 #include "platform/scene/Runtime.h"
 #include "platform/sdk/Sdk.h"
 #include "save/SaveGameManager.h"
@@ -35,7 +36,11 @@ void Main::OnAwake() {
 }
 
 void Main::Start() {
-    if (!variables) Engine::Log::Error("Main: no Variables asset is set; start-up cannot go on");
+    if (!variables) {
+        Engine::Log::Error("Main: no Variables asset is set; start-up cannot go on");
+        Engine::Application::Fail("Main has no Variables asset");
+        return;
+    }
     if (sfxs) sfxs->Register();
     Step("sound group registered");
     if (variables && variables->boxDB) variables->boxDB->Init();

@@ -1,5 +1,6 @@
 #include "platform/assets/AssetDatabase.h"
 
+#include "platform/assets/AssetFolder.h"
 #include "platform/assets/ObjectTree.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Runtime.h"
@@ -46,31 +47,47 @@ AssetDatabase::AssetDatabase(std::filesystem::path folder) : root(std::move(fold
 AssetDatabase::~AssetDatabase() = default;
 
 std::filesystem::path AssetDatabase::DefaultRoot() {
-    if (const char* env = std::getenv("BOXWRIGHT_ASSETS")) return env;
-    return BOXWRIGHT_ASSET_DIR;
+    // Quietly: tools and tests ask for it often; the game logs its choice at start-up.
+    static const std::filesystem::path folder = AssetFolder::Find(std::nullopt).folder;
+    return folder;
+}
+
+std::unique_ptr<Json> AssetDatabase::ReadFile(const std::string& path, std::string& why) const {
+    if (!IsSafeAssetPath(path)) {
+        why = "asset path is not allowed";
+        return nullptr;
+    }
+    std::ifstream in(root / (path + ".json"));
+    if (!in) {
+        why = "missing asset";
+        return nullptr;
+    }
+    Json parsed = Json::parse(in, nullptr, false);
+    if (parsed.is_discarded()) {
+        why = "asset is not valid JSON";
+        return nullptr;
+    }
+    return std::make_unique<Json>(std::move(parsed));
 }
 
 const Json* AssetDatabase::Raw(const std::string& path) {
     auto it = raw.find(path);
     if (it != raw.end()) return it->second.get();
-    std::unique_ptr<Json>& slot = raw[path];
-    if (!IsSafeAssetPath(path)) {
-        Log::Error("asset path is not allowed: " + path);
-        return nullptr;
-    }
-    const std::filesystem::path file = root / (path + ".json");
-    std::ifstream in(file);
-    if (!in) {
-        Log::Error("missing asset: " + path);
-        return nullptr;
-    }
-    Json parsed = Json::parse(in, nullptr, false);
-    if (parsed.is_discarded()) {
-        Log::Error("asset is not valid JSON: " + path);
-        return nullptr;
-    }
-    slot = std::make_unique<Json>(std::move(parsed));
-    return slot.get();
+    std::string why;
+    std::unique_ptr<Json> read = ReadFile(path, why);
+    if (!read) Log::Error(why + ": " + path);
+    return (raw[path] = std::move(read)).get();
+}
+
+std::string AssetDatabase::Problem(const std::string& path) {
+    if (auto it = raw.find(path); it != raw.end())
+        return it->second ? std::string() : "broken asset";
+    std::string why;
+    std::unique_ptr<Json> read = ReadFile(path, why);
+    if (!read) return why;
+    if (!read->is_object()) return "asset is not a JSON object";
+    raw[path] = std::move(read);
+    return {};
 }
 
 void AssetDatabase::AddRaw(const std::string& path, Json content) {

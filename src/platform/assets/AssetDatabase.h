@@ -36,6 +36,9 @@ public:
 
     // The parsed JSON of an asset file; null (after logging) when missing or broken.
     const Json* Raw(const std::string& path);
+    // Why an asset file cannot be used (missing, not JSON, not an object), without
+    // logging; empty when it reads. A file that reads stays loaded.
+    std::string Problem(const std::string& path);
     // Registers an asset file's content without a file, for tests and generated content.
     void AddRaw(const std::string& path, Json content);
     // Registers an asset made in code under a path.
@@ -52,6 +55,7 @@ public:
 
 private:
     Asset* LoadAsset(const std::string& path);
+    std::unique_ptr<Json> ReadFile(const std::string& path, std::string& why) const;
 
     std::filesystem::path root;
     // Null for a file that is missing or broken. Held apart so that this header needs only

@@ -24,9 +24,27 @@ bool ParseTap(const std::string& text, ScriptedTap& tap) {
 } // namespace
 
 const char* LaunchUsage() {
-    return "usage: boxwright [--headless] [--fast] [--frames N] [--autoplay N] [--seed S] "
-           "[--save-dir DIR] "
-           "[--screenshot FILE] [--tap X,Y@FRAME]";
+    return "usage: boxwright [--headless] [--fast] [--frames N] [--autoplay N] [--seed S]\n"
+           "                 [--save-dir DIR] [--assets DIR] [--screenshot FILE] [--tap "
+           "X,Y@FRAME]\n"
+           "                 [--help] [--version]";
+}
+
+const char* LaunchHelp() {
+    return "Boxwright: open cardboard boxes, build furniture, furnish a house.\n"
+           "\n"
+           "options:\n"
+           "  --headless         run without a window, at a fixed step of 1/60 s\n"
+           "  --fast             do not pace frames to the clock\n"
+           "  --frames N         run N frames, then quit as the player would\n"
+           "  --autoplay N       let the bot play N levels, then quit\n"
+           "  --seed S           seed of the game's random source\n"
+           "  --save-dir DIR     folder of the save, analytics, store and remote configuration\n"
+           "  --assets DIR       folder of the game's assets (default: found beside the game)\n"
+           "  --screenshot FILE  write the last frame of a windowed run as PNG\n"
+           "  --tap X,Y@FRAME    click at window pixel X,Y at that frame (repeatable)\n"
+           "  --help             print this help and exit\n"
+           "  --version          print the version and exit\n";
 }
 
 ParsedOptions ParseLaunchOptions(const std::vector<std::string>& args) {
@@ -36,7 +54,11 @@ ParsedOptions ParseLaunchOptions(const std::vector<std::string>& args) {
         const std::string& a = args[i];
         const bool hasValue = i + 1 < args.size();
         auto value = [&]() -> const std::string& { return args[++i]; };
-        if (a == "--headless")
+        if (a == "--help")
+            parsed.help = true;
+        else if (a == "--version")
+            parsed.version = true;
+        else if (a == "--headless")
             o.headless = true;
         else if (a == "--fast")
             o.fast = true;
@@ -54,6 +76,8 @@ ParsedOptions ParseLaunchOptions(const std::vector<std::string>& args) {
                 parsed.error = "--seed needs a whole number";
         } else if (a == "--save-dir" && hasValue)
             o.saveDir = value();
+        else if (a == "--assets" && hasValue)
+            o.assetsDir = value();
         else if (a == "--screenshot" && hasValue)
             o.screenshot = value();
         else if (a == "--tap" && hasValue) {

@@ -23,16 +23,22 @@ struct LaunchOptions {
     int autoplay = -1; // levels for the bot to play
     std::optional<std::uint32_t> seed;
     std::string saveDir;
+    std::string assetsDir; // empty: found as installed games find theirs
     std::string screenshot;
     std::vector<ScriptedTap> taps; // --tap X,Y@FRAME, any number of times
 };
 
 struct ParsedOptions {
     LaunchOptions options;
-    std::string error; // empty when the command line is fine
+    std::string error;    // empty when the command line is fine
+    bool help = false;    // --help: print the usage and stop
+    bool version = false; // --version: print the version and stop
 };
 
 ParsedOptions ParseLaunchOptions(const std::vector<std::string>& args);
+// One line of synopsis.
 const char* LaunchUsage();
+// The synopsis and every option with one line, for --help.
+const char* LaunchHelp();
 
 } // namespace Engine

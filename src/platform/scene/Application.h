@@ -2,6 +2,8 @@
 
 #include "platform/event/Event.h"
 
+#include <string>
+
 namespace Engine {
 
 // The application's life as the game sees it: pause and quit notifications (the
@@ -19,6 +21,14 @@ public:
         quit.Invoke();
     }
     static void RequestQuit() { quitRequested = true; }
+    // The game cannot go on: remembers the first reason and asks to quit; the run then
+    // ends with a failing exit status.
+    static void Fail(std::string reason) {
+        if (failure.empty()) failure = std::move(reason);
+        quitRequested = true;
+    }
+    static bool Failed() { return !failure.empty(); }
+    static const std::string& Failure() { return failure; }
     static bool QuitRequested() { return quitRequested; }
     // Forgets every handler and flag; a new game (or test) starts from here.
     static void Reset() {
@@ -26,6 +36,7 @@ public:
         quit.RemoveAllListeners();
         quitRequested = false;
         quitNotified = false;
+        failure.clear();
     }
 
 private:
@@ -33,6 +44,7 @@ private:
     static inline Event<> quit;
     static inline bool quitRequested = false;
     static inline bool quitNotified = false;
+    static inline std::string failure;
 };
 
 } // namespace Engine

@@ -22,3 +22,22 @@ TEST(LaunchOptions, MalformedTapsAreRefused) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(LaunchOptions, HelpVersionAndTheAssetFolderAreRead) {
+    EXPECT_TRUE(Engine::ParseLaunchOptions({"--help"}).help);
+    EXPECT_TRUE(Engine::ParseLaunchOptions({"--headless", "--version"}).version);
+    EXPECT_EQ(Engine::ParseLaunchOptions({"--assets", "/a/b"}).options.assetsDir, "/a/b");
+    EXPECT_NE(Engine::ParseLaunchOptions({"--assets"}).error, "") << "the folder is needed";
+}
+
+TEST(LaunchOptions, TheHelpNamesEveryOption) {
+    const std::string help = Engine::LaunchHelp();
+    for (const char* option :
+         {"--headless", "--fast", "--frames", "--autoplay", "--seed", "--save-dir", "--assets",
+          "--screenshot", "--tap", "--help", "--version"})
+        EXPECT_NE(help.find(option), std::string::npos) << option;
+}
+
+} // namespace

@@ -27,5 +27,5 @@ int main(int argc, char** argv) {
     const bool started = session.Begin();
     const int status = Engine::RunWindowed(parsed.options);
     session.End();
-    return started && !session.Failed() ? status : 1;
+    return started ? session.ExitStatus(status) : 1;
 }

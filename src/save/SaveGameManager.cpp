@@ -26,6 +26,7 @@ bool ItemsGoToHouse() {
 } // namespace
 
 void SaveGameManager::OnAwake() {
+    lastWriteFailed = false;
     Loaded();
     Engine::Application::OnPause().AddListener(this, &SaveGameManager::OnApplicationPause);
     Engine::Application::OnQuit().AddListener(this, &SaveGameManager::OnApplicationQuit);
@@ -60,7 +61,11 @@ void SaveGameManager::Load() const {
 }
 
 void SaveGameManager::Write() {
-    if (file) file->Write(Model().Data());
+    if (!file) return;
+    const bool written = file->Write(Model().Data());
+    const bool newlyFailed = !written && !lastWriteFailed;
+    lastWriteFailed = !written;
+    if (newlyFailed) writeFailed.Invoke();
 }
 
 void SaveGameManager::OnLevelDone() {

@@ -2,6 +2,7 @@
 
 #include "framework/Singleton.h"
 #include "framework/Values.h"
+#include "platform/event/Event.h"
 #include "save/SaveGameFile.h"
 #include "save/SaveGameModel.h"
 
@@ -137,6 +138,12 @@ public:
     // Writes the save now; the manager itself writes on pause, on quit and after each level.
     void Write();
 
+    // The last write of this run failed (a read-only folder, a full disk): the game goes
+    // on, the player is told, and a scripted run ends with a failing status.
+    static bool LastWriteFailed() { return lastWriteFailed; }
+    // Raised by a failed write that follows a good one (or the first write).
+    static Engine::Event<>& OnWriteFailed() { return writeFailed; }
+
 protected:
     void OnAwake() override;
     void OnDestroy() override;
@@ -155,6 +162,9 @@ private:
     Engine::Ref<Base::IntValue> moneyChanged;
     mutable std::optional<SaveGameFile> file; // none: no data folder, progress lives in memory only
     mutable std::optional<SaveGameModel> model;
+
+    static inline bool lastWriteFailed = false;
+    static inline Engine::Event<> writeFailed;
 };
 
 } // namespace Zarel

@@ -6,6 +6,7 @@
 #include "platform/random/Random.h"
 #include "platform/save/SaveFolder.h"
 #include "platform/scene/Application.h"
+#include "save/SaveGameManager.h"
 #include "session/CoreAssets.h"
 #include "session/StartupNotice.h"
 
@@ -59,6 +60,19 @@ bool GameSession::Failed() const {
     return !failure.empty() || Engine::Application::Failed();
 }
 
+bool GameSession::SaveFailed() const {
+    return SaveGameManager::LastWriteFailed();
+}
+
+int GameSession::ExitStatus(int status) const {
+    if (Failed()) return 1;
+    if (SaveFailed()) {
+        Engine::Log::Error("the last save of this run could not be written");
+        return 1;
+    }
+    return status;
+}
+
 void GameSession::End() {
     Engine::Application::NotifyQuit();
 }
@@ -70,13 +84,13 @@ int RunHeadless(const Engine::LaunchOptions& options) {
         const int status =
             AutoplayBot::Run(session.Runtime(), options.autoplay, options.fast, stdout);
         session.End();
-        return session.Failed() ? 1 : status;
+        return session.ExitStatus(status);
     }
     Engine::FrameLoop::Run(session.Runtime(), options.frames, options.fast, {});
     session.End();
     Engine::Log::Info("headless: ran " + std::to_string(session.Runtime().GetTime().FrameCount()) +
                       " frames");
-    return session.Failed() ? 1 : 0;
+    return session.ExitStatus(0);
 }
 
 } // namespace Zarel

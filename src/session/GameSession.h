@@ -31,6 +31,11 @@ public:
     const std::filesystem::path& DataFolder() const { return dataFolder; }
     // The game could not start, or stopped because it cannot go on.
     bool Failed() const;
+    // The run's last write of the save failed (logged when it happened).
+    bool SaveFailed() const;
+    // The process exit status for a run that ended with `status`: failing when the game
+    // could not start or its progress was not saved.
+    int ExitStatus(int status) const;
 
 private:
     // Logs the reason, shows the notice in its place, answers false.

@@ -64,5 +64,16 @@ TEST_F(HeadlessRun, KeepsTheProgressOfAnEarlierRun) {
                                           "part of a buildable item; it is dropped"));
 }
 
+TEST_F(HeadlessRun, ASaveThatCannotBeWrittenFailsTheRunAndIsReportedOnce) {
+    // A folder where the save's temporary file goes: every write of the save fails.
+    std::filesystem::create_directories(folder / (std::string(SaveGameFile::FileName) + ".tmp") /
+                                        "in-the-way");
+    EXPECT_EQ(Run(), 1);
+    int saveErrors = 0;
+    for (const std::string& error : log.Errors())
+        saveErrors += error.find("could not save savegame.json") != std::string::npos;
+    EXPECT_EQ(saveErrors, 1);
+}
+
 } // namespace
 } // namespace Zarel

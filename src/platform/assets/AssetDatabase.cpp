@@ -3,6 +3,7 @@
 #include "platform/assets/AssetFolder.h"
 #include "platform/assets/ObjectTree.h"
 #include "platform/log/Log.h"
+#include "platform/save/JsonFile.h"
 #include "platform/scene/Runtime.h"
 
 #include <fstream>
@@ -57,17 +58,25 @@ std::unique_ptr<Json> AssetDatabase::ReadFile(const std::string& path, std::stri
         why = "asset path is not allowed";
         return nullptr;
     }
-    std::ifstream in(root / (path + ".json"));
-    if (!in) {
-        why = "missing asset";
+    std::string whyNot;
+    const std::optional<std::string> text =
+        ReadSmallFile(root / (path + ".json"), MaxFileBytes, whyNot);
+    if (!text) {
+        why = whyNot == "missing" ? "missing asset" : "asset file " + whyNot;
         return nullptr;
     }
-    Json parsed = Json::parse(in, nullptr, false);
-    if (parsed.is_discarded()) {
-        why = "asset is not valid JSON";
+    std::optional<Json> parsed = ParseJsonObject(*text, whyNot);
+    if (!parsed) {
+        if (whyNot.starts_with("not valid JSON"))
+            why = "asset is not valid JSON";
+        else if (whyNot.ends_with("where an object belongs"))
+            why = "asset is not a JSON object";
+        else
+            why = "asset is " + whyNot; // empty, or nested too deep
+
         return nullptr;
     }
-    return std::make_unique<Json>(std::move(parsed));
+    return std::make_unique<Json>(std::move(*parsed));
 }
 
 const Json* AssetDatabase::Raw(const std::string& path) {

@@ -18,6 +18,10 @@ class GameObject;
 // A broken or missing asset is logged with its path and answers null.
 class AssetDatabase {
 public:
+    // Far above any asset the game has; a larger file is treated as broken. Files nest
+    // at most MaxJsonNesting levels (platform/save/JsonFile.h).
+    static constexpr std::size_t MaxFileBytes = 4 * 1024 * 1024;
+
     explicit AssetDatabase(std::filesystem::path root);
     ~AssetDatabase();
     AssetDatabase(const AssetDatabase&) = delete;

@@ -155,32 +155,39 @@ void SaveStore::Save(std::string_view key, nlohmann::json value) {
 }
 
 bool SaveStore::Sync() {
+    const std::string whyNot = Replace();
     const std::string name = file.filename().string();
-    if (writeBlocked) {
-        Log::Error("not writing " + name + ": the unreadable file there was never moved aside");
-        return false;
-    }
+    // A folder that cannot be written stays so for a while: say it once, and again only
+    // after a write has worked in between.
+    if (!whyNot.empty() && !failing) Log::Error("could not save " + name + ": " + whyNot);
+    if (whyNot.empty() && failing) Log::Info(name + " is saved again");
+    failing = !whyNot.empty();
+    return !failing;
+}
+
+std::string SaveStore::Replace() const {
+    if (writeBlocked) return "the unreadable file there was never moved aside";
     const std::filesystem::path folder = FolderOf(file);
-    if (!EnsureFolder(folder)) return false;
+    std::error_code error;
+    if (!folder.empty()) std::filesystem::create_directories(folder, error);
+    if (error) return "could not create the folder " + folder.string() + ": " + error.message();
 
     const std::filesystem::path temp = TempPath();
     std::string whyNot;
     if (!WriteDurably(temp, DumpJson(*document), whyNot)) {
         std::error_code ignored;
         std::filesystem::remove(temp, ignored);
-        Log::Error("could not write " + name + ": " + whyNot);
-        return false;
+        return whyNot;
     }
-    std::error_code error;
     std::filesystem::rename(temp, file, error);
     if (error) {
         std::error_code ignored;
         std::filesystem::remove(temp, ignored);
-        Log::Error("could not replace " + name + ": " + error.message());
-        return false;
+        return "could not replace it: " + error.message();
     }
-    if (!FlushFolder(folder)) Log::Warning("could not flush the folder of " + name);
-    return true;
+    if (!FlushFolder(folder))
+        Log::Warning("could not flush the folder of " + file.filename().string());
+    return {};
 }
 
 } // namespace Engine

@@ -36,7 +36,8 @@ public:
 
     void Save(std::string_view key, nlohmann::json value);
 
-    // Writes every key to storage; false (and logged) when the file could not be replaced.
+    // Writes every key to storage; false when the file could not be replaced. The first
+    // failure of a run of failures is logged, and the first success after them.
     bool Sync();
 
     // Copies the file as it is on disk next to itself under a fresh corrupt-name, for a
@@ -51,12 +52,15 @@ private:
     void Read();
     void SetAsideUnreadable(const std::string& whyNot);
     std::filesystem::path FreeAsideName() const;
+    // Replaces the file; why it could not, or empty.
+    std::string Replace() const;
 
     std::filesystem::path file;
     // Held apart so that this header needs only json_fwd.hpp.
     std::unique_ptr<nlohmann::json> document;
     // Set when a damaged file could not be moved aside: writing would destroy it.
     bool writeBlocked = false;
+    bool failing = false; // the last Sync failed
 };
 
 } // namespace Engine

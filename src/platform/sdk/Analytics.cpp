@@ -37,9 +37,27 @@ const char* KindName(AnalyticsEventKind kind) {
     return "unknown";
 }
 
-void Analytics::SetOutputFile(std::filesystem::path file) {
+void Analytics::SetOutputFile(std::filesystem::path file, std::uintmax_t maxBytes) {
     outputFile = std::move(file);
+    maxFileBytes = maxBytes;
     warnedAboutFile = false;
+    std::error_code error;
+    fileBytes = outputFile.empty() ? 0 : std::filesystem::file_size(outputFile, error);
+    if (error) fileBytes = 0;
+}
+
+void Analytics::RotateWhenFull() {
+    if (fileBytes < maxFileBytes) return;
+    std::error_code error;
+    std::filesystem::rename(outputFile, outputFile.parent_path() / OlderFileName, error);
+    if (error) {
+        // Better to keep writing one file that grows than to lose events.
+        if (!warnedAboutFile)
+            Log::Warning("could not rotate " + outputFile.string() + ": " + error.message());
+        warnedAboutFile = true;
+        return;
+    }
+    fileBytes = 0;
 }
 
 void Analytics::LevelStarted(int level) {
@@ -85,13 +103,15 @@ void Analytics::Append(const AnalyticsEvent& event) {
         {"level", event.level},
         {"time", event.time},
     };
+    RotateWhenFull();
+    const std::string text = DumpJsonCompact(line) + '\n';
     std::ofstream out(outputFile, std::ios::app | std::ios::binary);
     if (!out) {
         std::error_code ignored;
         std::filesystem::create_directories(outputFile.parent_path(), ignored);
         out.open(outputFile, std::ios::app | std::ios::binary);
     }
-    if (out) out << DumpJsonCompact(line) << '\n';
+    if (out && out << text) fileBytes += text.size();
     if (!out && !warnedAboutFile) {
         warnedAboutFile = true;
         Log::Warning("could not append to " + outputFile.string() + "; analytics stay in memory");

@@ -1,5 +1,6 @@
 #include "framework/Values.h"
 #include "support/EngineTest.h"
+#include "support/TempFolder.h"
 
 #include <nlohmann/json.hpp>
 
@@ -32,6 +33,33 @@ TEST_F(AssetDatabaseTest, BrokenOrMissingAssetsAreLoggedWithTheirPathAndAnswerNo
     EXPECT_EQ(badField->Value(), 0);
     EXPECT_EQ(log.Errors(),
               std::vector<std::string>{"data/test/badField: value: expected a number"});
+}
+
+TEST_F(AssetDatabaseTest, FilesBeyondTheLoadersLimitsAreRefusedWithOneError) {
+    Testing::TempFolder folder;
+    std::filesystem::create_directories(folder / "data");
+    const std::string deep = std::string(100, '[') + std::string(100, ']');
+    struct Case {
+        const char* name;
+        std::string content;
+        const char* expectedError;
+    };
+    const Case cases[] = {
+        {"deep", R"({"type": "IntValue", "x": )" + deep + "}",
+         "asset is nested more than 64 levels deep: data/deep"},
+        {"huge", std::string(Engine::AssetDatabase::MaxFileBytes + 1, ' '),
+         "asset file 4194305 bytes, more than the 4194304 a data file may hold: data/huge"},
+        {"array", "[1, 2]", "asset is not a JSON object: data/array"},
+        {"empty", "  \n", "asset is empty: data/empty"},
+        {"broken", R"({"type": )", "asset is not valid JSON: data/broken"},
+    };
+    Engine::AssetDatabase files(folder.Path());
+    for (const Case& c : cases) {
+        folder.Write(std::string("data/") + c.name + ".json", c.content);
+        log.Clear();
+        EXPECT_EQ(files.FindAsset(std::string("data/") + c.name), nullptr) << c.name;
+        EXPECT_EQ(log.Errors(), std::vector<std::string>{c.expectedError}) << c.name;
+    }
 }
 
 TEST_F(AssetDatabaseTest, AssetsReferToEachOtherAndAreSharedNotCopied) {

@@ -158,6 +158,24 @@ TEST_F(SaveStoreTest, FailedWriteKeepsTheOldFileAndSaysSo) {
     EXPECT_EQ(folder.Read("savegame.json"), R"({"level": 2})");
 }
 
+TEST_F(SaveStoreTest, FailuresInARowAreReportedOnceAndTheRecoveryToo) {
+    SaveStore store = OpenStore();
+    // A folder that is not empty where the temporary file belongs: it stays in the way.
+    std::filesystem::create_directories(store.TempPath() / "in-the-way");
+    for (int i = 0; i < 3; ++i) {
+        store.Save("level", i);
+        EXPECT_FALSE(store.Sync());
+    }
+    EXPECT_THAT(log.Errors(), SizeIs(1));
+    std::filesystem::remove_all(store.TempPath());
+    EXPECT_TRUE(store.Sync());
+    EXPECT_EQ(SaveStore::Open(folder / "savegame.json").Load("level", -1), 2);
+    store.Save("level", 9);
+    std::filesystem::create_directories(store.TempPath() / "in-the-way");
+    EXPECT_FALSE(store.Sync());
+    EXPECT_THAT(log.Errors(), SizeIs(2)) << "a new failure after a good write is said again";
+}
+
 TEST_F(SaveStoreTest, SyncCreatesTheFolderOnDemand) {
     SaveStore store = SaveStore::Open(folder / "deeper" / "still" / "savegame.json");
     store.Save("level", 1);

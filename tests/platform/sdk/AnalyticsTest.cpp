@@ -62,3 +62,41 @@ TEST(Analytics, AppendsToWhatEarlierRunsWrote) {
 
 } // namespace
 } // namespace Engine
+
+namespace Engine {
+namespace {
+
+TEST(Analytics, AFullFileRotatesAndTheNewestEventsAreKept) {
+    Testing::TempFolder folder;
+    Analytics analytics;
+    // Room for a few lines only, so that forty events rotate several times.
+    analytics.SetOutputFile(folder / Analytics::FileName, 400);
+    for (int i = 0; i < 40; ++i)
+        analytics.DesignEvent("Event:" + std::to_string(i));
+
+    const auto current = Lines(folder.Read(Analytics::FileName));
+    const auto older = Lines(folder.Read(Analytics::OlderFileName));
+    ASSERT_FALSE(current.empty());
+    ASSERT_FALSE(older.empty());
+    EXPECT_EQ(current.back()["name"], "Event:39");
+    // The older file ends just where the current one starts: nothing in between is lost.
+    const std::string lastOlder = older.back()["name"];
+    const std::string firstCurrent = current.front()["name"];
+    EXPECT_EQ(std::stoi(lastOlder.substr(6)) + 1, std::stoi(firstCurrent.substr(6)));
+    EXPECT_LT(folder.Read(Analytics::FileName).size(), 400u + 200u);
+    EXPECT_EQ(folder.FilesStartingWith("analytics"),
+              (std::vector<std::string>{"analytics.1.jsonl", "analytics.jsonl"}));
+}
+
+TEST(Analytics, AnExistingFileCountsTowardsItsLimit) {
+    Testing::TempFolder folder;
+    folder.Write(Analytics::FileName, std::string(500, 'x') + "\n");
+    Analytics analytics;
+    analytics.SetOutputFile(folder / Analytics::FileName, 400);
+    analytics.DesignEvent("First");
+    EXPECT_EQ(Lines(folder.Read(Analytics::FileName)).size(), 1u) << "rotated before writing";
+    EXPECT_TRUE(folder.Exists(Analytics::OlderFileName));
+}
+
+} // namespace
+} // namespace Engine

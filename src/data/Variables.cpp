@@ -16,6 +16,12 @@ EnvironmentData* Variables::GetCurrentEnvironment() const {
     }
     const int wanted = config ? config->environment.Value() : 0;
     const bool inRange = wanted >= 0 && wanted < static_cast<int>(environments.size());
+    if (!inRange && !warnedAboutEnvironment) {
+        warnedAboutEnvironment = true;
+        Engine::Log::Warning("Variables: environment " + std::to_string(wanted) +
+                             " is not one of the " + std::to_string(environments.size()) +
+                             " authored; using the first");
+    }
     return environments[inRange ? static_cast<std::size_t>(wanted) : 0].Get();
 }
 

@@ -130,6 +130,7 @@ public:
 private:
     std::vector<Engine::Ref<EnvironmentData>> environments;
     Engine::Ref<ZarelConfig> config;
+    mutable bool warnedAboutEnvironment = false;
 };
 
 // A development override; it never changes anything in the running game.

@@ -27,6 +27,7 @@ struct EnvironmentCase {
     const char* name;
     std::optional<int> remote;
     const char* expected;
+    bool warns = false; // an index past the authored ones is said, once
     friend void PrintTo(const EnvironmentCase& row, std::ostream* out) { *out << row.name; }
 };
 
@@ -39,7 +40,8 @@ TEST_P(CurrentEnvironment, IsTheRemoteIndexOrElseTheFirst) {
     Variables* variables = Authored();
     ASSERT_NE(variables, nullptr);
     EXPECT_EQ(variables->GetCurrentEnvironment(), assets.Get<EnvironmentData>(GetParam().expected));
-    EXPECT_TRUE(log.Entries().empty());
+    variables->GetCurrentEnvironment();
+    EXPECT_EQ(log.Entries().size(), GetParam().warns ? 1u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -48,8 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
                                       "data/environments/Peach"},
                       EnvironmentCase{"Zero", 0, "data/environments/Sky"},
                       EnvironmentCase{"One", 1, "data/environments/Peach"},
-                      EnvironmentCase{"PastTheEnd", 5, "data/environments/Sky"},
-                      EnvironmentCase{"Negative", -1, "data/environments/Sky"}),
+                      EnvironmentCase{"PastTheEnd", 5, "data/environments/Sky", true},
+                      EnvironmentCase{"Negative", -1, "data/environments/Sky", true}),
     Testing::CaseName());
 
 TEST_F(VariablesTest, WithoutEnvironmentsTheAnswerIsNoneAfterAnError) {

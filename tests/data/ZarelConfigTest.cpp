@@ -138,7 +138,20 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_EQ(c.firstIs, 4);
                        EXPECT_EQ(c.coinsPerBox, 100) << "a second read warns no more";
                    },
-                   3}),
+                   3},
+        RemoteCase{"NumbersTheGameCannotUseFallBackToTheDefaults",
+                   {{"I_COINS_PER_BOX", -2147483648LL},
+                    {"I_DUPLICATES_MAX", 250},
+                    {"I_ORDER_SETUP", 7},
+                    {"I_RV_COOLDOWN", -5}},
+                   [](const ZarelConfig& c) {
+                       EXPECT_EQ(c.coinsPerBox, 100);
+                       EXPECT_EQ(c.maxDuplicatePercent, 30);
+                       EXPECT_EQ(c.orderSetup, 0);
+                       EXPECT_EQ(c.rvCooldown(), 70);
+                       EXPECT_EQ(c.coinsPerBox, 100) << "a second read warns no more";
+                   },
+                   4}),
     Testing::CaseName());
 
 TEST_F(ZarelConfigTest, RvCooldownIsResolvedAfreshOnEveryRead) {

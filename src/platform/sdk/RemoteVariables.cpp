@@ -77,6 +77,16 @@ int RemoteVariables::GetInt(std::string_view key, int fallback) const {
     return value ? value->get<int>() : fallback;
 }
 
+int RemoteVariables::GetInt(std::string_view key, int fallback, int lowest, int highest) const {
+    const int value = GetInt(key, fallback);
+    if (value >= lowest && value <= highest) return value;
+    if (warnedKeys.emplace(key).second)
+        Log::Warning("remote variable " + std::string(key) + " is " + std::to_string(value) +
+                     ", outside " + std::to_string(lowest) + ".." + std::to_string(highest) +
+                     "; using the default");
+    return fallback;
+}
+
 float RemoteVariables::GetFloat(std::string_view key, float fallback) const {
     const nlohmann::json* value = Usable(key, IsNumber, "a number");
     return value ? value->get<float>() : fallback;

@@ -29,6 +29,9 @@ public:
 
     bool GetBool(std::string_view key, bool fallback) const;
     int GetInt(std::string_view key, int fallback) const;
+    // A whole number the game can only use within lowest..highest: a value outside is
+    // refused for the default, with one warning per key.
+    int GetInt(std::string_view key, int fallback, int lowest, int highest) const;
     float GetFloat(std::string_view key, float fallback) const;
     std::string GetString(std::string_view key, std::string fallback) const;
 

@@ -192,6 +192,8 @@ void Rope::SolveLengths() {
 }
 
 void Rope::FixedUpdate() {
+    if (!stepped) Build();
+    stepped = true;
     lastStep = Runtime::Current().GetTime().FixedDeltaTime();
     PinAttachments();
     Integrate(lastStep);

@@ -106,8 +106,7 @@ void LevelMode::ShowLevelCompleteClaim() {
         ui->GetOverlay<LevelCompleteOverlay>()->ShowClaimBtns(true);
 }
 
-// The build sub-panel's auto-build button is not part of this panel: the wrench flies to
-// its fallback point.
+// The in-game panel shows no auto-build button: a wrench flies to its fallback point.
 std::optional<Engine::Ray> LevelMode::AutoBuildButtonWorldRay() const {
     return std::nullopt;
 }

@@ -108,6 +108,22 @@ TEST_F(SpecialContentTest, TheFirstGemShowsTheClaimSoonAfterWhileOthersRemainAnd
     EXPECT_EQ(burst->Gems().size(), count - 1);
 }
 
+TEST_F(SpecialContentTest, GemsAllCollectedBeforeTheHintShowsNeverShowTheHintAndShowTheClaim) {
+    OpenWith(4, "CoinGems_Pile");
+    for (int frame = 0; frame < 120 && !Burst(); ++frame)
+        Step();
+    Zarel::SpecialPartFreeCoinGems* burst = Burst();
+    ASSERT_NE(burst, nullptr);
+    for (int frame = 0; frame < 90; ++frame) { // each gem as soon as it is out
+        if (!burst->Gems().empty()) TapGem(burst->Gems().front());
+        Step();
+    }
+    EXPECT_TRUE(burst->Gems().empty());
+    EXPECT_EQ(burst->Tutorial(), Zarel::SpecialPartFreeCoinGems::TutorialState::Waiting);
+    EXPECT_TRUE(burst->ClaimShown());
+    EXPECT_EQ(Claim()->TotalAmount(), 5 * Zarel::EconomyManager::CoinGemValue());
+}
+
 TEST_F(SpecialContentTest, AWrenchIsPresentedThenCountsOneInTheSave) {
     OpenWith(4, "Wrench_Tool");
     EXPECT_EQ(Save().Wrenches(), 0);

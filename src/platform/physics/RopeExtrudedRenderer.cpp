@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <glm/matrix.hpp>
 #include <memory>
 
 namespace Engine {
@@ -54,6 +55,9 @@ void RopeExtrudedRenderer::Rebuild() {
     // The thickness is in the object's own units, as its mesh is.
     const Transform* frame = transform();
     const float radius = 0.5f * thickness * thicknessScale * frame->LossyScale().x;
+    const Matrix4 toLocal = frame->WorldToLocalMatrix();
+    const glm::mat3 normalToLocal = glm::transpose(glm::inverse(glm::mat3(toLocal)));
+    mesh->positions.reserve(curve.size() * static_cast<std::size_t>(std::max(3, sides)));
     Vector3 normal(0);
     for (std::size_t i = 0; i < curve.size(); ++i) {
         const Vector3 ahead = curve[std::min(i + 1, curve.size() - 1)];
@@ -69,8 +73,8 @@ void RopeExtrudedRenderer::Rebuild() {
         for (int k = 0; k < ring; ++k) {
             const float angle = 6.2831853f * static_cast<float>(k) / static_cast<float>(ring);
             const Vector3 out = std::cos(angle) * normal + std::sin(angle) * binormal;
-            mesh->AddVertex(frame->InverseTransformPoint(curve[i] + radius * out),
-                            glm::normalize(frame->InverseTransformDirection(out)),
+            mesh->AddVertex(Vector3(toLocal * Vector4(curve[i] + radius * out, 1)),
+                            glm::normalize(normalToLocal * out),
                             {static_cast<float>(k) / static_cast<float>(ring), v});
         }
     }

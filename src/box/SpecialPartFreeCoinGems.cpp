@@ -91,7 +91,8 @@ void SpecialPartFreeCoinGems::SpawnGem() {
 
 void SpecialPartFreeCoinGems::Update() {
     UpdateTutorial();
-    const bool claimDue = Now() > firstPickupTime + ClaimDelay || gems.empty();
+    const bool claimDue = Now() > firstPickupTime + ClaimDelay || gems.empty() ||
+                          Now() > spawnDoneTime + UntouchedClaimDelay;
     if (claimShown || !claimDue) return;
     claimShown = true;
     if (LevelLink* link = LevelLink::Current()) link->ShowLevelCompleteClaim();

@@ -29,6 +29,9 @@ public:
     static constexpr float SpawnSeconds = 0.2f;
     static constexpr float HintDelay = 0.5f;
     static constexpr float ClaimDelay = 0.6f;
+    // A player who taps no gem, or whose gems rolled out of reach, is offered the claim
+    // this long after the burst all the same: the level never waits for ever.
+    static constexpr float UntouchedClaimDelay = 5;
 
     template <class V> void Reflect(V& v) {
         Component::Reflect(v);

@@ -124,6 +124,19 @@ TEST_F(SpecialContentTest, GemsAllCollectedBeforeTheHintShowsNeverShowTheHintAnd
     EXPECT_EQ(Claim()->TotalAmount(), 5 * Zarel::EconomyManager::CoinGemValue());
 }
 
+TEST_F(SpecialContentTest, APlayerWhoTapsNoGemIsStillOfferedTheClaimAndTheLevelGoesOn) {
+    OpenWith(9, "CoinGems_Pile");
+    StepSeconds(1.5f);
+    ASSERT_NE(Burst(), nullptr);
+    EXPECT_FALSE(Burst()->ClaimShown());
+    StepSeconds(Zarel::SpecialPartFreeCoinGems::UntouchedClaimDelay);
+    EXPECT_TRUE(Burst()->ClaimShown());
+    WaitForClaim();
+    TapButton(Claim()->ClaimBtn());
+    WaitFor(GameState::PartPlaced);
+    EXPECT_EQ(Save().Level(), 10);
+}
+
 TEST_F(SpecialContentTest, AWrenchIsPresentedThenCountsOneInTheSave) {
     OpenWith(4, "Wrench_Tool");
     EXPECT_EQ(Save().Wrenches(), 0);

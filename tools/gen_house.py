@@ -18,6 +18,7 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from templatenode import template_node  # noqa: E402
+from gen_specials import coin_gems_show  # noqa: E402
 
 ASSETS = pathlib.Path(__file__).resolve().parent.parent / "assets"
 ROOM_PITCH = 8.0  # rooms lie along the house's x axis, this far apart
@@ -930,7 +931,9 @@ SPECIAL_ITEMS = [("itemCoinGemsFab", ItemSpec("CoinGems", "Special", coin_gems(S
 
 
 # What each special content does once its box has burst.
-SPECIAL_SHOWS = {"CoinGems": "SpecialPartFreeCoinGems", "Wrench": "SpecialPartFreeWrench", "Bomb": "SpecialPartFreeBomb"}
+SPECIAL_SHOWS = {"CoinGems": [coin_gems_show()],
+                 "Wrench": [{"type": "Wrench"}, {"type": "SpecialPartFreeWrench", "wrench": "#Wrench_Tool:Wrench"}],
+                 "Bomb": [{"type": "Bomb"}, {"type": "SpecialPartFreeBomb", "bomb": "#Bomb_Body:Bomb"}]}
 
 
 def write_catalogue():
@@ -938,7 +941,7 @@ def write_catalogue():
                  "common": "@data/rarities/Common", "rare": "@data/rarities/Rare",
                  "epic": "@data/rarities/Epic", "special": "@data/rarities/Special"}
     for field, item in SPECIAL_ITEMS:
-        item.parts[0].behaviour = [{"type": SPECIAL_SHOWS[item.id]}]
+        item.parts[0].behaviour = SPECIAL_SHOWS[item.id]
         write(f"prefabs/items/special/{item.id}", item.template())
         catalogue[field] = f"@prefabs/items/special/{item.id}"
     write("data/catalogue/ItemDB", catalogue)

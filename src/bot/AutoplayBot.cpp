@@ -4,6 +4,8 @@
 #include "bot/BuildAreaAnswer.h"
 #include "box/Box.h"
 #include "box/BoxSolver.h"
+#include "box/CoinGem.h"
+#include "box/SpecialPartFreeCoinGems.h"
 #include "building/BuildSlotUiAction.h"
 #include "building/ItemBuildArea.h"
 #include "framework/UiManager.h"
@@ -164,7 +166,24 @@ bool AutoplayBot::AnswerOverlays() {
     if (auto* nineSlot = ActiveOverlay<NineSlotOverlay>()) return TapButton(nineSlot->ExitBtn());
     if (auto* challenges = ActiveOverlay<ChallengeOverlay>())
         return TapButton(challenges->CloseBtn());
-    if (auto* claim = ActiveOverlay<LevelCompleteOverlay>()) return TapButton(claim->ClaimBtn());
+    if (auto* claim = ActiveOverlay<LevelCompleteOverlay>())
+        return TapCoinGem() || TapButton(claim->ClaimBtn());
+    return false;
+}
+
+// A player collects every coin-gem in sight before claiming.
+bool AutoplayBot::TapCoinGem() {
+    const LevelMode* mode = LevelMode::Current();
+    const auto* burst = mode && mode->Level()
+                            ? mode->Level()->GetComponentInChildren<SpecialPartFreeCoinGems>()
+                            : nullptr;
+    if (!burst) return false;
+    for (CoinGem* gem : burst->Gems()) {
+        if (!Engine::TouchSimulator::ScreenPointOf(gem->transform()->Position())) continue;
+        fingers.TapAt(gem->transform()->Position());
+        Pace();
+        return true;
+    }
     return false;
 }
 

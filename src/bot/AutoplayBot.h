@@ -61,6 +61,7 @@ private:
     // A full build area waits for the player's answer (see AnswerToFullArea).
     bool AnswerFullBuildArea();
     bool TapFlowButton();
+    bool TapCoinGem();
     bool PlayBox(Level& level);
     bool TapPart(Box& box);
     bool TapStyrofoam(Box& box);

@@ -50,6 +50,9 @@ public:
     virtual bool TapWouldSucceed() { return false; }
     // True while the part's own animation runs (a fold, a wiggle, a flip back).
     virtual bool IsMoving() const { return false; }
+    // Whether a player tapping this touch collider means to move the part (a strap's
+    // band is only the wrong place to tap).
+    virtual bool IsTapTarget(const Engine::Collider&) const { return true; }
 
     void CreateSelectable(bool selectableEnabled);
     void SetSelectableEnabled(bool selectableEnabled);
@@ -70,6 +73,7 @@ protected:
     void HandleTapRay(const Engine::Ray& ray);
     void RaiseFoldStarted();
     void MarkAsGlue() { glue = true; }
+    void MarkAllDirections() { allDirections = true; }
 
     State state = State::Standard;
 

@@ -6,6 +6,7 @@
 #include "box/Styrofoam.h"
 #include "framework/Layers.h"
 #include "platform/camera/Camera.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/touch/TouchSimulator.h"
@@ -35,18 +36,17 @@ bool PlayerSees(const Engine::Vector3& world, const Engine::Vector3& faceNormal,
            PartProbe::OwnerOf(hit.collider) == &part && glm::distance(hit.point, world) < SameSpot;
 }
 
-// A grid over the two broad faces of a touch hull: the outer one (lowest local z,
-// against the facing) first, then the inner one, seen through an opened box.
-std::optional<Engine::Vector3> VisiblePointOn(const Engine::MeshCollider& touch,
-                                              const BoxPart& part) {
-    const std::vector<Engine::Vector3>& points = touch.Points();
+// A grid over the two broad faces of a touch shape given by its corners in its own
+// frame: the outer one (lowest local z, against the facing) first, then the inner one,
+// seen through an opened box.
+std::optional<Engine::Vector3> VisiblePointOn(const std::vector<Engine::Vector3>& points,
+                                              const Engine::Transform* frame, const BoxPart& part) {
     if (points.empty()) return std::nullopt;
     Engine::Vector3 low = points.front(), high = points.front();
     for (const Engine::Vector3& p : points) {
         low = glm::min(low, p);
         high = glm::max(high, p);
     }
-    const Engine::Transform* frame = touch.transform();
     for (const float side : {-1.0f, 1.0f}) {
         const float z = side < 0 ? low.z : high.z;
         const Engine::Vector3 normal = side * frame->Forward();
@@ -61,6 +61,21 @@ std::optional<Engine::Vector3> VisiblePointOn(const Engine::MeshCollider& touch,
         }
     }
     return std::nullopt;
+}
+
+std::vector<Engine::Vector3> Corners(const Engine::BoxCollider& box) {
+    std::vector<Engine::Vector3> corners;
+    const Engine::Vector3 half = box.Size() * 0.5f;
+    for (const float x : {-1.0f, 1.0f})
+        for (const float y : {-1.0f, 1.0f})
+            for (const float z : {-1.0f, 1.0f})
+                corners.push_back(box.Center() + half * Engine::Vector3(x, y, z));
+    return corners;
+}
+
+bool IsTouchTarget(const Engine::Collider& touch, const BoxPart& part) {
+    return touch.Enabled() && touch.Layer() == Base::Layers::BoxPartTouch &&
+           PartProbe::OwnerOf(&touch) == &part && part.IsTapTarget(touch);
 }
 } // namespace
 
@@ -94,10 +109,12 @@ BoxSolver::BoxSolver(Box& target, Engine::TouchSimulator& simulator)
 
 std::optional<Engine::Vector3> BoxSolver::VisiblePoint(BoxPart& part) {
     for (const Engine::MeshCollider* touch : part.GetComponentsInChildren<Engine::MeshCollider>()) {
-        if (!touch->Enabled() || touch->Layer() != Base::Layers::BoxPartTouch ||
-            PartProbe::OwnerOf(touch) != &part)
-            continue;
-        if (auto point = VisiblePointOn(*touch, part)) return point;
+        if (!IsTouchTarget(*touch, part)) continue;
+        if (auto point = VisiblePointOn(touch->Points(), touch->transform(), part)) return point;
+    }
+    for (const Engine::BoxCollider* touch : part.GetComponentsInChildren<Engine::BoxCollider>()) {
+        if (!IsTouchTarget(*touch, part)) continue;
+        if (auto point = VisiblePointOn(Corners(*touch), touch->transform(), part)) return point;
     }
     return std::nullopt;
 }

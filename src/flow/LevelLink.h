@@ -1,7 +1,9 @@
 #pragma once
 
+#include "platform/camera/Ray.h"
 #include "platform/math/Math.h"
 
+#include <optional>
 #include <string>
 
 namespace Engine {
@@ -56,6 +58,21 @@ public:
     // Coins collected at a world position fly to the coin counter and are paid into the
     // save when they arrive (at once when no in-game panel shows).
     virtual void RewardCoinsOnCollection(const Engine::Vector3& worldPosition, int amount) = 0;
+
+    // The level-complete overlay for a content that counts its own coins: shown empty,
+    // fed coins from world positions, then offering its claim. The level waits while it
+    // is open; the claim pays what it counted.
+    virtual void ShowLevelComplete() = 0;
+    virtual bool IsLevelCompleteActive() const = 0;
+    virtual void AddLevelCompleteCoins(const Engine::Vector3& worldPosition, int amount) = 0;
+    virtual void ShowLevelCompleteClaim() = 0;
+    // The world ray through the in-game panel's auto-build button; none while the panel
+    // shows no such button.
+    virtual std::optional<Engine::Ray> AutoBuildButtonWorldRay() const = 0;
+    // Whether a time challenge is being played (its play overlay is open).
+    virtual bool IsChallengePlayActive() const = 0;
+    // The challenge's play overlay opened or closed.
+    virtual void SetChallengePlayActive(bool active) = 0;
 
 protected:
     LevelLink() = default;

@@ -102,6 +102,13 @@ public:
     bool SetAsRemovedPart(Engine::Component& part) override;
     bool HasCurrentBox() const override;
     void ItemCompleted(Item* item) override;
+    void ShowLevelComplete() override;
+    bool IsLevelCompleteActive() const override;
+    void AddLevelCompleteCoins(const Engine::Vector3& worldPosition, int amount) override;
+    void ShowLevelCompleteClaim() override;
+    std::optional<Engine::Ray> AutoBuildButtonWorldRay() const override;
+    bool IsChallengePlayActive() const override { return challengePlayActive; }
+    void SetChallengePlayActive(bool active) override { challengePlayActive = active; }
 
     Zarel::CameraSystem* CameraSystem() const { return camSystem.Get(); }
     Zarel::House* House() const { return house.Get(); }
@@ -156,6 +163,7 @@ private:
     Engine::Vector4 camBackgroundStd{0, 0, 0, 1};
     int tapCounterSuccess = 0;
     int tapCounterFail = 0;
+    bool challengePlayActive = false;
 };
 
 } // namespace Zarel

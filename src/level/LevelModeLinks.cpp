@@ -75,3 +75,40 @@ void LevelMode::ItemCompleted(Item* item) {
 }
 
 } // namespace Zarel
+
+namespace Zarel {
+
+void LevelMode::ShowLevelComplete() {
+    Base::UiManager* ui = Interface();
+    if (!ui || !ui->ShowOverlay<LevelCompleteOverlay>())
+        Engine::Log::Error("No level-complete overlay to show; its coins are paid at once");
+}
+
+bool LevelMode::IsLevelCompleteActive() const {
+    const Base::UiManager* ui = Interface();
+    return ui && ui->IsOverlayActive<LevelCompleteOverlay>();
+}
+
+// Without the overlay the coins are still the player's: they go to the counter directly.
+void LevelMode::AddLevelCompleteCoins(const Engine::Vector3& worldPosition, int amount) {
+    Base::UiManager* ui = Interface();
+    if (ui && ui->IsOverlayActive<LevelCompleteOverlay>()) {
+        ui->GetOverlay<LevelCompleteOverlay>()->AddCoins(worldPosition, amount,
+                                                         CoinCounter::Coinsplosion::Stream);
+        return;
+    }
+    RewardCoinsOnCollection(worldPosition, amount);
+}
+
+void LevelMode::ShowLevelCompleteClaim() {
+    Base::UiManager* ui = Interface();
+    if (ui && ui->IsOverlayActive<LevelCompleteOverlay>())
+        ui->GetOverlay<LevelCompleteOverlay>()->ShowClaimBtns(true);
+}
+
+// The in-game panel shows no auto-build button: a wrench flies to its fallback point.
+std::optional<Engine::Ray> LevelMode::AutoBuildButtonWorldRay() const {
+    return std::nullopt;
+}
+
+} // namespace Zarel

@@ -126,6 +126,24 @@ TEST_F(AutoplayTest, ABacklogNamingNoBoxOfTheCatalogueStillPlaysItsLevel) {
     EXPECT_EQ(SaveGameFile(folder.Path()).Load().level, 4);
 }
 
+// Boxes tied with a strap and with a rope, each holding coins and gems: the bot opens
+// both and taps every gem before it claims, so each level pays at least two gems.
+TEST_F(AutoplayTest, TheBotOpensStrappedAndRopedBoxesAndCollectsTheirCoinsAndGems) {
+    SaveData110 record;
+    record.level = 9;
+    record.orderCount = 1;
+    record.backlog = {{BoxId("StrapSmall"), "CoinGems_Pile"},
+                      {BoxId("RopeMedium"), "CoinGems_Pile"}};
+    ASSERT_TRUE(SaveGameFile(folder.Path()).Write(record));
+    EXPECT_EQ(Play(2), 0) << output;
+    EXPECT_THAT(output, HasSubstr("box StrapSmall"));
+    EXPECT_THAT(output, HasSubstr("box RopeMedium"));
+    const SaveData110 saved = SaveGameFile(folder.Path()).Load();
+    EXPECT_EQ(saved.level, 11);
+    EXPECT_GE(saved.money, 2 * 2 * 50);
+    EXPECT_EQ(saved.money % 50, 0);
+}
+
 class StuckGameTest : public Test::LevelScene {};
 
 TEST_F(StuckGameTest, ALevelThatDoesNotFinishInTimeIsReportedWithItsState) {

@@ -1,6 +1,7 @@
 #include "box/Box.h"
 
 #include "box/BoxSideBottom.h"
+#include "box/SpecialPartFree.h"
 #include "box/SpecialPartFreeCoinGems.h"
 #include "box/SpecialPartFreeWrench.h"
 #include "box/Styrofoam.h"
@@ -161,7 +162,8 @@ TEST_P(FreedContent, SpecialsRunTheirShowAndUnbuildableContentBecomesCoinsAndGem
     EXPECT_EQ(content->Id(), c.freedAs);
     EXPECT_EQ(content->transform()->Parent(), level->transform());
     EXPECT_TRUE(content->gameObject()->ActiveInHierarchy());
-    EXPECT_EQ(freed, 1);
+    EXPECT_NE(content->GetComponent<Zarel::SpecialPartFree>(), nullptr)
+        << "its show runs (and frees the box once the coins are claimed)";
 }
 
 INSTANTIATE_TEST_SUITE_P(Contents, FreedContent,

@@ -1,4 +1,7 @@
 #include "box/BoxPart.h"
+#include "box/BoxPartStrap.h"
+#include "box/CoinGem.h"
+#include "box/MultiCollider.h"
 #include "box/Peanut.h"
 #include "box/PeanutBox.h"
 #include "box/Styrofoam.h"
@@ -22,12 +25,26 @@ namespace Layers = Zarel::Base::Layers;
 // up the tree: the flap rules probe the parts' box colliders on BoxSide, fingers select
 // on BoxPartTouch (the parts' hulls and the foam's touch box), the foam's tap effect
 // lands on Styrofoam, peanuts test for content on Item and cardboard on BoxSide from
-// their own layer; taps pick build slots on ItemBuildSlot. Nothing: a collider no
-// query would know what to do with.
+// their own layer; taps pick build slots on ItemBuildSlot and coin-gems on CoinGem; a
+// strap's buckle and band take taps on BoxPartTouch and its body, asleep on the box,
+// lies on BoxSideOff. Nothing: a collider no query would know what to do with.
+std::optional<int> StrapLayer(const Zarel::BoxPartStrap& strap, const Engine::GameObject& object) {
+    if (strap.Opening() && strap.Opening()->gameObject() == &object) return Layers::BoxPartTouch;
+    for (const Engine::Transform* t = object.transform(); t; t = t->Parent()) {
+        if (strap.TouchGroup() && strap.TouchGroup()->gameObject() == t->gameObject())
+            return Layers::BoxPartTouch;
+        if (strap.Shape() == t->gameObject()) return Layers::BoxSideOff;
+    }
+    return Layers::BoxSide;
+}
+
 std::optional<int> ExpectedLayer(const Engine::GameObject& object) {
     if (!object.GetComponent<Engine::Collider>()) return Layers::Default;
     for (const Engine::Transform* t = object.transform(); t; t = t->Parent()) {
         const Engine::GameObject& owner = *t->gameObject();
+        if (owner.GetComponent<Zarel::CoinGem>()) return Layers::CoinGem;
+        if (const auto* strap = owner.GetComponent<Zarel::BoxPartStrap>())
+            return StrapLayer(*strap, object);
         if (owner.GetComponent<Zarel::Peanut>() || owner.GetComponent<Zarel::PeanutBox>())
             return Layers::Peanut;
         if (const auto* foam = owner.GetComponent<Zarel::Styrofoam>()) {

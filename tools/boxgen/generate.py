@@ -23,6 +23,7 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent))
 from templatenode import template_node  # noqa: E402
 
 import archetypes
+import binding
 import catalogue
 import fillers
 
@@ -331,6 +332,7 @@ class Box:
 
     def build(self):
         children = [self.bottom()] + [t for t in (self.tape(spec) for spec in self.desc.get("tapes", [])) if t]
+        children += binding.bands(self)
         children += self.fillers()
         tree = node(self.desc["name"], components=[{"type": "Box", "minMoves": self.desc.get("minMoves", 0)}],
                     children=children)

@@ -151,13 +151,19 @@ void Rope::ChangeLength(float newLength, float cursor, bool towardsEnd) {
 void Rope::PinAttachments() {
     for (Particle& p : particles)
         p.pinned = false;
+    // Attachments of a rope share their target: its matrix is worked out once a step.
+    const Transform* lastTarget = nullptr;
+    Matrix4 targetToWorld(1);
     for (const auto& component : gameObject()->Components()) {
         auto* attachment = dynamic_cast<RopeAttachment*>(component.get());
+        if (!attachment || !attachment->IsActiveAndEnabled() || !attachment->Target()) continue;
+        if (attachment->Target() != lastTarget) {
+            lastTarget = attachment->Target();
+            targetToWorld = lastTarget->LocalToWorldMatrix();
+        }
         int index = -1;
         Vector3 position;
-        if (!attachment || !attachment->IsActiveAndEnabled() ||
-            !attachment->Pin(*this, index, position))
-            continue;
+        if (!attachment->Pin(*this, targetToWorld, index, position)) continue;
         Particle& p = particles[static_cast<std::size_t>(index)];
         p.previous = p.position;
         p.position = position;
@@ -192,6 +198,8 @@ void Rope::SolveLengths() {
 }
 
 void Rope::FixedUpdate() {
+    if (!stepped) Build();
+    stepped = true;
     lastStep = Runtime::Current().GetTime().FixedDeltaTime();
     PinAttachments();
     Integrate(lastStep);

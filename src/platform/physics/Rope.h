@@ -10,9 +10,10 @@ namespace Engine {
 // A rope of particles joined in a chain by distance constraints ("elements"),
 // simulated at the fixed step by position-based verlet integration: deterministic,
 // cheap, and without collisions. It is laid along `path` (control points in the
-// rope object's local space) when it wakes; the particle at each control point
-// forms one particle group, which attachments pin to transforms. Positions are in
-// world space.
+// rope object's local space) when it wakes, and again at its first step, so that a
+// rope whose object was placed after waking starts where the object is; the particle
+// at each control point forms one particle group, which attachments pin to
+// transforms. Positions are in world space.
 class Rope final : public Component {
     ENGINE_TYPE(Rope)
 public:
@@ -39,6 +40,9 @@ public:
     void SetParticleVelocity(int index, const Vector3& velocity);
 
     int GroupCount() const { return static_cast<int>(groups.size()); }
+    // The groups the rope is laid with: one per control point of its path, known
+    // before the rope wakes.
+    int BlueprintGroupCount() const { return static_cast<int>(path.size()); }
     // The particle of a group now, or -1 once the length cursor removed it.
     int GroupParticle(int group) const;
 
@@ -87,6 +91,7 @@ private:
     std::vector<int> groups;        // particle id of each control point
     int nextId = 0;
     float lastStep = 0.02f;
+    bool stepped = false;
 };
 
 } // namespace Engine

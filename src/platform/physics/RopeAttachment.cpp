@@ -4,6 +4,8 @@
 #include "platform/reflect/Reflect.h"
 #include "platform/scene/Transform.h"
 
+#include <glm/matrix.hpp>
+
 namespace Engine {
 
 ENGINE_REGISTER_COMPONENT(RopeAttachment)
@@ -18,15 +20,16 @@ void RopeAttachment::SetParticleGroup(int group) {
     bound = false;
 }
 
-bool RopeAttachment::Pin(const Rope& rope, int& particle, Vector3& position) {
-    const Transform* t = target.Get();
+bool RopeAttachment::Pin(const Rope& rope, const Matrix4& targetToWorld, int& particle,
+                         Vector3& position) {
     particle = rope.GroupParticle(particleGroup);
-    if (!t || particle < 0) return false;
+    if (!target || particle < 0) return false;
     if (!bound) {
-        localOffset = t->InverseTransformPoint(rope.ParticlePosition(particle));
+        localOffset =
+            Vector3(glm::inverse(targetToWorld) * Vector4(rope.ParticlePosition(particle), 1));
         bound = true;
     }
-    position = t->TransformPoint(localOffset);
+    position = Vector3(targetToWorld * Vector4(localOffset, 1));
     return true;
 }
 

@@ -30,8 +30,9 @@ protected:
 
 private:
     friend class Rope;
-    // The pinned particle and where it goes this step; false when nothing is pinned.
-    bool Pin(const Rope& rope, int& particle, Vector3& position);
+    // The pinned particle and where it goes this step, given the target's world matrix;
+    // false when nothing is pinned.
+    bool Pin(const Rope& rope, const Matrix4& targetToWorld, int& particle, Vector3& position);
 
     Ref<Transform> target;
     int particleGroup = 0;

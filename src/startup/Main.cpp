@@ -8,9 +8,10 @@
 #include "platform/haptics/Haptics.h"
 #include "platform/log/Log.h"
 #include "platform/reflect/Reflect.h"
-#include "platform/scene/Runtime.h"
+#include "platform/scene/Component.h"
 #include "platform/sdk/Sdk.h"
 #include "save/SaveGameManager.h"
+#include "startup/StartupCheck.h"
 
 namespace Zarel {
 
@@ -36,8 +37,10 @@ void Main::OnAwake() {
 
 void Main::Start() {
     if (!variables) Engine::Log::Error("Main: no Variables asset is set; start-up cannot go on");
-    if (sfxs) sfxs->Register();
+    if (sfxs) sfxs->AddToSoundLibrary(Engine::Audio::Library());
     Step("sound group registered");
+    StartupCheck::Run(variables.Get(), sfxs.Get(), *this);
+    Step("scene and tuning checked");
     if (variables && variables->boxDB) variables->boxDB->Init();
     Step("box catalogue initialised");
     if (variables && variables->itemDB) variables->itemDB->Init();

@@ -31,8 +31,8 @@ def burst(name, count, radius, height, size, material, duration, spread, rise=0.
 
 
 EFFECTS = {
-    # White crumbs of foam popping out of the tap point.
-    "FoamTap": burst("FoamTap", 8, 0.04, 0.02, 0.035, "@data/materials/styrofoam", 0.35, 4.0, rise=0.05,
+    # Cream crumbs of foam popping out of the tap point (pure white would vanish on the foam).
+    "FoamTap": burst("FoamTap", 8, 0.06, 0.03, 0.06, "@data/materials/peanut", 0.35, 4.0, rise=0.08,
                      tilt=0.02),
     # A ring of blue sparkles rising over a completed item.
     "ItemComplete": burst("ItemComplete", 12, 0.25, 0.3, 0.06, "@data/materials/shineRare", 0.7, 3.0, rise=0.5,

@@ -67,9 +67,12 @@ int Mixer::Play(const std::string& name, float semitones, double now) {
     if (muted) return 0;
     auto found = items.find(name);
     if (found == items.end()) {
-        if (!reportedUnknown[name])
+        // An empty library (a part of the game run without its start-up) has nothing to
+        // miss; the start-up check reports a missing sound group.
+        if (!items.empty() && !reportedUnknown[name]) {
             Log::Error("audio: no sound is named \"" + name + "\"; it stays silent");
-        reportedUnknown[name] = true;
+            reportedUnknown[name] = true;
+        }
         return 0;
     }
     auto last = lastPlayed.find(name);

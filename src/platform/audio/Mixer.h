@@ -54,8 +54,8 @@ public:
     bool HasItem(const std::string& name) const;
 
     // Plays the named sound `semitones` above its pitch at game time `now`; answers the
-    // voice's handle, or 0 when muted, unknown (logged once per name) or played again
-    // within the item's minimum interval.
+    // voice's handle, or 0 when muted, unknown (logged once per name, unless the library
+    // is still empty) or played again within the item's minimum interval.
     int Play(const std::string& name, float semitones, double now);
     // The named sound as the one looping music, from its start.
     int PlayMusic(const std::string& name, float volume = 1);

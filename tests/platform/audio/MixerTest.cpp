@@ -124,6 +124,10 @@ TEST_F(MixerTest, AnUnknownSoundIsLoggedOnceAndStaysSilent) {
     EXPECT_EQ(mixer.Play("Nope", 0, 1), 0);
     EXPECT_EQ(log.Errors(),
               std::vector<std::string>{"audio: no sound is named \"Nope\"; it stays silent"});
+    log.Clear();
+    Engine::Mixer empty(Rate);
+    EXPECT_EQ(empty.Play("Nope", 0, 0), 0);
+    EXPECT_TRUE(log.Errors().empty()) << "an empty library has nothing to miss";
 }
 
 TEST_F(MixerTest, TheOldestVoiceGivesWayWhenAllAreBusy) {

@@ -40,7 +40,8 @@ def text(name, label, font=30, colour=INK, **placement):
 def button(name, label, colour, anchor=(0.5, 0), pos=(0, 120), size=(300, 100), active=True, visible=True):
     image = {"type": "UiImage", "shape": "pill", "color": colour if visible else [1, 1, 1, 0], "gradient": 0.12}
     out = {"name": name,
-           "components": [rect(anchor, pos, size), image, {"type": "UiButton"}, {"type": "ZarelButton"}],
+           "components": [rect(anchor, pos, size), image, {"type": "UiButton"},
+                          {"type": "ZarelButton", "tapSfx": "@data/audio/sfx/ButtonTap"}],
            "children": [text("Label", label, 38, WHITE)] if label else []}
     if visible:
         out["components"].insert(2, {"type": "UiShadow", "effectColor": [0.1, 0.2, 0.3, 0.35],

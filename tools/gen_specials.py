@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes what the special contents show beyond their item templates: the coin-gem
-templates a coins-and-gems burst throws out, the named sounds of the specials, straps
-and ropes (assets/data/audio/sfx/), and the materials of straps and ropes. `tools/gen_house.py` takes the coins-and-gems
+templates a coins-and-gems burst throws out and the materials of straps and ropes (their
+sounds are written by `tools/gen_audio.py`). `tools/gen_house.py` takes the coins-and-gems
 show component from here (`coin_gems_show`). Run it through `tools/generate-all`.
 """
 import json
@@ -14,7 +14,6 @@ from templatenode import template_node  # noqa: E402
 ASSETS = pathlib.Path(__file__).resolve().parent.parent / "assets"
 GEM_FOLDER = "prefabs/items/special/gems"
 COIN_GEM_LAYER = 17
-SOUNDS = ["CoinGemPickup", "StrapOpen", "RopeCut"]
 # The looks of straps and ropes (tools/boxgen/binding.py): colour and smoothness.
 MATERIALS = {"strap": ([0.18, 0.42, 0.84, 1.0], 0.6), "buckle": ([0.16, 0.17, 0.2, 1.0], 0.5),
              "rope": ([0.79, 0.64, 0.42, 1.0], 0.15)}
@@ -57,7 +56,7 @@ def gem_references():
 def coin_gems_show():
     """The coins-and-gems content's component, with its gems, sound and tap hint."""
     return {"type": "SpecialPartFreeCoinGems", "coinGemFabs": gem_references(),
-            "pickupSfx": "@data/audio/sfx/CoinGemPickup",
+            "pickupSfx": "@data/audio/sfx/GemPickup",
             "showTutorial": "@data/values/showTutorial", "hideTutorial": "@data/values/hideTutorial"}
 
 
@@ -66,8 +65,6 @@ def main():
         write(f"{GEM_FOLDER}/{name}", gem(name, mesh, size, color, material, coin))
     for name, (color, smoothness) in MATERIALS.items():
         write(f"data/materials/{name}", {"type": "Material", "color": color, "smoothness": smoothness})
-    for sound in SOUNDS:
-        write(f"data/audio/sfx/{sound}", {"type": "AudioSfx"})
 
 
 if __name__ == "__main__":

@@ -6,7 +6,11 @@
 namespace Zarel {
 ENGINE_REGISTER_ASSET(AudioSfx)
 
-void AudioSfx::Play(float pitchSemitones) const {
-    Engine::Audio::Play(Name(), pitchOffset + pitchSemitones);
+int AudioSfx::Play(float pitchSemitones) const {
+    return Engine::Audio::Play(Name(), pitchSemitones);
+}
+
+int AudioSfx::PlayMusic() const {
+    return Engine::Audio::PlayMusic(Name(), 1);
 }
 } // namespace Zarel

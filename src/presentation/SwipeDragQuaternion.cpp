@@ -10,6 +10,7 @@ ENGINE_REGISTER_COMPONENT(SwipeDragQuaternion)
 
 void SwipeDragQuaternion::Awake() {
     value = Engine::IdentityRotation();
+    use.UpdateRequiredSelectable(gameObject());
     // The desktop build plays as the device does.
     if (const Variables* variables = Variables::Game()) {
         const GameplayVars& vars = variables->gameplay;

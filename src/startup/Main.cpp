@@ -9,9 +9,11 @@
 #include "platform/log/Log.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/scene/Application.h"
+#include "platform/scene/Component.h"
 #include "platform/scene/Runtime.h"
 #include "platform/sdk/Sdk.h"
 #include "save/SaveGameManager.h"
+#include "startup/StartupCheck.h"
 
 namespace Zarel {
 
@@ -41,8 +43,10 @@ void Main::Start() {
         Engine::Application::Fail("Main has no Variables asset");
         return;
     }
-    if (sfxs) sfxs->Register();
+    if (sfxs) sfxs->AddToSoundLibrary(Engine::Audio::Library());
     Step("sound group registered");
+    StartupCheck::Run(variables.Get(), sfxs.Get(), *this);
+    Step("scene and tuning checked");
     if (variables && variables->boxDB) variables->boxDB->Init();
     Step("box catalogue initialised");
     if (variables && variables->itemDB) variables->itemDB->Init();

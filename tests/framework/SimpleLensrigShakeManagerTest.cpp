@@ -50,6 +50,15 @@ TEST_F(SimpleLensrigShakeManagerTest, NamedShakeMovesTheCameraAlongItsDownDirect
     EXPECT_TRUE(moved);
 }
 
+TEST_F(SimpleLensrigShakeManagerTest, AShakeSettlesBackOntoTheViewOnceItsTimeIsUp) {
+    manager->Shake("StyroExplode");
+    StepSeconds(0.1f);
+    EXPECT_NE(Camera::Main()->transform()->Position(), Vector3(0, 5, -10));
+    StepSeconds(0.5f); // the sources' default duration is 0.3 s
+    EXPECT_EQ(Rig().ActiveImpulseCount(), 0u);
+    EXPECT_EQ(Camera::Main()->transform()->Position(), Vector3(0, 5, -10));
+}
+
 TEST_F(SimpleLensrigShakeManagerTest, UnknownKeyDoesNothing) {
     manager->Shake("NoSuchShake");
     manager->Shake("");

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the interface templates under assets/ui/ (the in-game panel, the overlays
 of the level loop and the coin bursts), the shared values under assets/data/values/ and
-the overlays' sounds under assets/data/audio/sfx/. Run `python3 tools/uigen/generate.py` after editing it; the
+the overlays' references to the sounds of tools/gen_audio.py. Run `python3 tools/uigen/generate.py` after editing it; the
 generated templates are committed.
 
 Positions are canvas units of the portrait reference screen (540 x 960); a panel
@@ -40,7 +40,8 @@ def text(name, label, font=30, colour=INK, **placement):
 def button(name, label, colour, anchor=(0.5, 0), pos=(0, 120), size=(300, 100), active=True, visible=True):
     image = {"type": "UiImage", "shape": "pill", "color": colour if visible else [1, 1, 1, 0], "gradient": 0.12}
     out = {"name": name,
-           "components": [rect(anchor, pos, size), image, {"type": "UiButton"}, {"type": "ZarelButton"}],
+           "components": [rect(anchor, pos, size), image, {"type": "UiButton"},
+                          {"type": "ZarelButton", "tapSfx": "@data/audio/sfx/ButtonTap"}],
            "children": [text("Label", label, 38, WHITE)] if label else []}
     if visible:
         out["components"].insert(2, {"type": "UiShadow", "effectColor": [0.1, 0.2, 0.3, 0.35],
@@ -501,8 +502,6 @@ def build_overlay():
                  [full], active=False)
 
 
-SOUNDS = ["ClaimX2", "ClaimTiming"]
-
 # The shared values and event channels the game's objects write and the screens listen
 # to, by asset name under data/values.
 VALUES = {
@@ -532,10 +531,6 @@ def main():
                  "LevelCompleteOverlay": level_complete_overlay(), "BuildOverlay": build_overlay(),
                  "BuildSlotUi": build_slot_ui(), "OptionsOverlay": options_overlay()}
     templates.update({"fx/" + name: tree for name, tree in COIN_BURSTS.items()})
-    sounds = ROOT / "assets" / "data" / "audio" / "sfx"
-    sounds.mkdir(parents=True, exist_ok=True)
-    for name in SOUNDS:
-        (sounds / (name + ".json")).write_text(dump({"type": "AudioSfx"}) + "\n")
     values = ROOT / "assets" / "data" / "values"
     values.mkdir(parents=True, exist_ok=True)
     for name, kind in VALUES.items():

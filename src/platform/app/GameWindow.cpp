@@ -38,13 +38,15 @@ GameWindow::GameWindow(LaunchOptions launch) : options(std::move(launch)) {}
 
 GameWindow::~GameWindow() {
     renderer.reset(); // its GL objects go while the context is still there
+    audio.reset();    // and the devices while SDL still runs
+    haptics.reset();
     if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);
     if (sdlStarted) SDL_Quit();
 }
 
 bool GameWindow::Open() {
-    // No joystick or haptic scan: they are slow to start and the game uses neither.
+    // Haptic devices and controllers are scanned after the window is up (SdlHaptics).
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error(std::string("cannot open a display: ") + SDL_GetError());
         return false;
@@ -57,8 +59,14 @@ bool GameWindow::Open() {
         Log::Error("no display found: set DISPLAY, or run with --headless");
         return false;
     }
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warning(std::string("no audio device, playing silent: ") + SDL_GetError());
+    } else {
+        audio = std::make_unique<SdlAudioDevice>();
+        audio->Open();
+    }
+    haptics = std::make_unique<SdlHaptics>();
+    haptics->Open();
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (!CreateContext()) return false;
     UpdateMetrics();
@@ -190,6 +198,7 @@ bool GameWindow::RunFrame() {
     }
     PushScriptedTaps();
     PollEvents();
+    if (haptics) haptics->Update();
     if (closed || Application::QuitRequested()) return Finish();
     const float step = options.fast ? FixedStep : pacer.Measure();
     Runtime::Current().Step(step);

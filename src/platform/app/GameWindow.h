@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/app/FramePacer.h"
+#include "platform/app/SdlAudioDevice.h"
+#include "platform/app/SdlHaptics.h"
 #include "platform/app/SdlInput.h"
 #include "platform/headless/LaunchOptions.h"
 #include "platform/image/Image.h"
@@ -29,7 +31,7 @@ public:
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
 
-    // Starts SDL's video, events and (when it can) audio, opens the window and an
+    // Starts SDL's video, events and (when it can) audio and haptics, opens the window and an
     // OpenGL ES 3.0 context (else desktop GL 3.3). False, after logging why, when
     // there is no display or no usable context.
     bool Open();
@@ -58,6 +60,8 @@ private:
     void* context = nullptr;
     std::unique_ptr<Renderer> renderer;
     SdlInput input;
+    std::unique_ptr<SdlAudioDevice> audio;
+    std::unique_ptr<SdlHaptics> haptics;
     FramePacer pacer;
     WindowMetrics metrics;
     std::vector<ScriptedTap> releases; // scripted taps held down, released two frames on

@@ -1,5 +1,6 @@
 #include "platform/headless/FrameLoop.h"
 
+#include "platform/audio/Audio.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/Runtime.h"
 
@@ -18,6 +19,7 @@ int FrameLoop::Run(Runtime& runtime, int frames, bool fast,
     while ((frames < 0 || ran < frames) && !Application::QuitRequested() &&
            (!keepRunning || keepRunning())) {
         runtime.Step(Step);
+        Audio::RenderWithoutDevice(Step);
         ++ran;
         if (!fast) {
             next += frameDuration;

@@ -51,6 +51,7 @@ public:
     // True while the part's own animation runs (a fold, a wiggle, a flip back).
     virtual bool IsMoving() const { return false; }
 
+    // Takes the selectable on the part's object, or adds one, and listens to its finger.
     void CreateSelectable(bool selectableEnabled);
     void SetSelectableEnabled(bool selectableEnabled);
     void OnSelected();
@@ -70,6 +71,7 @@ protected:
     void HandleTapRay(const Engine::Ray& ray);
     void RaiseFoldStarted();
     void MarkAsGlue() { glue = true; }
+    BoxPartEvent* FoldStartedChannel() const { return onFoldStarted.Get(); }
 
     State state = State::Standard;
 

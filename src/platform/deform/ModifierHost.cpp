@@ -1,0 +1,44 @@
+#include "platform/deform/ModifierHost.h"
+
+#include "platform/deform/BendModifier.h"
+#include "platform/graphics/MeshRenderer.h"
+#include "platform/reflect/Reflect.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+
+namespace Engine {
+ENGINE_REGISTER_COMPONENT(ModifierHost)
+
+void ModifierHost::CollectMeshes() {
+    targets.clear();
+    for (MeshRenderer* renderer : GetComponentsInChildren<MeshRenderer>())
+        if (auto mesh = renderer->MeshHandle())
+            targets.push_back({Ref<MeshRenderer>(renderer), mesh});
+    dirty = true;
+}
+
+void ModifierHost::LateUpdate() {
+    if (dirty) Apply();
+}
+
+void ModifierHost::Apply() {
+    dirty = false;
+    const std::vector<BendModifier*> bends = gameObject()->GetComponents<BendModifier>();
+    const Matrix4 worldToHost = transform()->WorldToLocalMatrix();
+    for (const Target& target : targets) {
+        if (!target.renderer) continue;
+        const Matrix4 meshToHost = worldToHost * target.renderer->transform()->LocalToWorldMatrix();
+        MeshData mesh = *target.original;
+        for (const BendModifier* bend : bends)
+            if (bend->Enabled()) mesh = Bend(mesh, meshToHost, bend->Settings());
+        target.renderer->SetCustomMesh(std::make_shared<const MeshData>(std::move(mesh)));
+    }
+}
+
+// The renderers show their own meshes again when the deformation goes.
+void ModifierHost::OnDestroy() {
+    for (const Target& target : targets)
+        if (target.renderer) target.renderer->SetCustomMesh(nullptr);
+}
+
+} // namespace Engine

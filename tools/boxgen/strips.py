@@ -2,9 +2,10 @@
 box's outer surface and peel or tear off with a bend.
 
 Both kinds are built so that the bend deformer can peel them from the far end: the
-part's origin lies on the strip's end at the high v of its rect, the strip runs along
-the part's -y from there, and its visible mesh is a strip cut into short pieces along
-its length (the pieces the bend moves).
+part's origin lies on one end of the strip (a tape's at the low v of its rect, a rip
+strip's at the high v, so that the strip's y runs along the face the way the rip
+camera looks), the strip runs along the part's -y from there, and its visible mesh is
+a strip cut into short pieces along its length (the pieces the bend moves).
 
 - A tape (BoxTape, or a sticker: BoxSingleSticker keeps its own look, BoxGroupSticker
   wears the sticker of the content's room group) is one piece in world units.
@@ -74,11 +75,13 @@ def strip_mesh(width, thickness, length, world_length, material, at_z, pieces_sc
     return node("Mesh", p=(0, -length / 2, at_z), r=(90, 0, 0), components=[renderer])
 
 
-def placement(box, spec):
+def placement(box, spec, from_low_end=False):
     """Where a strip given by a rect lies: its parent's children list (None for the box
     root), the path of its object, its origin (at the rect's high v, in the middle of
     its collider's depth) and rotation, the distance from the origin down to the
-    strip's underside, and the collider's depth.
+    strip's underside, and the collider's depth. `from_low_end` puts the origin at the
+    rect's low v instead, turned half about the facing so that the strip still runs
+    along its -y.
 
     With "stack" k the strip lies k strips above the surface, over the strips or tapes
     there, and its collider reaches further up, into the hold and glue probes of what
@@ -89,15 +92,16 @@ def placement(box, spec):
     below = depth / 2 - SINK
     raised = STACK * stack + below
     x0, v0, x1, v1 = box.rect(spec)
+    end, roll = (v0, 180) if from_low_end else (v1, 0)
     if "on" in spec:
         flap = spec["on"]
         if flap not in box.hinges:
             box.fail(f"{name} lies on an unknown flap {flap}")
         path = box.paths[flap] + "/Hinge/" + name
-        return box.hinges[flap]["children"], path, ((x0 + x1) / 2, v1, -raised), (0, 0, 0), below, depth
+        return box.hinges[flap]["children"], path, ((x0 + x1) / 2, end, -raised), (0, 0, roll), below, depth
     face = spec.get("face", "top")
-    surface, rotation = box.face_frame(face, spec.get("layer", 0), raised)
-    return None, name, box.face_point(face, (x0 + x1) / 2, v1, surface), rotation, below, depth
+    surface, (rx, ry, _) = box.face_frame(face, spec.get("layer", 0), raised)
+    return None, name, box.face_point(face, (x0 + x1) / 2, end, surface), (rx, ry, roll), below, depth
 
 
 def place(box, spec, built, parent):
@@ -111,13 +115,14 @@ def place(box, spec, built, parent):
 
 def tape(box, spec):
     """A tape or a sticker on a face at a layer, or with "on" on one flap (it folds
-    along with it), running along the rect's v."""
+    along with it), running along the rect's v. It peels from the rect's high v (the
+    far side of a top face, seen from the front) towards its origin at the low v."""
     name = spec["name"]
     kind = spec.get("kind", "tape")
     if kind not in TAPE_KINDS:
         box.fail(f"{name}: kind must be one of {', '.join(TAPE_KINDS)}, not {kind}")
     component, material = TAPE_KINDS[kind]
-    parent, path, origin, rotation, below, depth = placement(box, spec)
+    parent, path, origin, rotation, below, depth = placement(box, spec, from_low_end=True)
     x0, v0, x1, v1 = box.rect(spec)
     width, length = x1 - x0, v1 - v0
     size = (width, length, depth)

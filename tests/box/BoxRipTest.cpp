@@ -4,6 +4,7 @@
 #include "data/ItemGroupDefinition.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "presentation/CameraSystem.h"
+#include "presentation/IngameCam.h"
 #include "support/BoxScene.h"
 
 #include <nlohmann/json.hpp>
@@ -94,7 +95,12 @@ TEST_F(BoxRipTest, TheTearBendsEverySegmentWithRisingTicksOnTheRipCamera) {
     const auto* ripTarget =
         assets.Get<Zarel::Base::PositionAndRotationValue>("data/values/ripTarget");
     EXPECT_LT(Engine::Angle(ripTarget->Value().rotation, pose), 0.01f);
-    StepSeconds(0.35f);
+    Engine::VirtualCamera* ripCam = cameras->GetCamera("RipCam");
+    EXPECT_LT(Engine::Angle(ripCam->Follow()->Rotation(), pose), 0.01f) << "its pivot turned";
+    const Engine::Vector3 standard = ripCam->GetComponent<Zarel::IngameCam>()->FollowerOffsetStd();
+    StepSeconds(0.1f);
+    EXPECT_LT(glm::distance(ripCam->FollowOffset(), 0.975f * standard), 1e-4f) << "zoomed in";
+    StepSeconds(0.25f);
     for (const char* segment : {"Strip", "StripSegment1"})
         EXPECT_TRUE(
             Part<BoxRip>(segment)->GetComponentInChildren<Engine::MeshRenderer>()->HasCustomMesh())
@@ -105,6 +111,7 @@ TEST_F(BoxRipTest, TheTearBendsEverySegmentWithRisingTicksOnTheRipCamera) {
     for (std::size_t i = 0; i < pitches.size(); ++i)
         EXPECT_FLOAT_EQ(pitches[i], 0.5f * static_cast<float>(i + 1));
     EXPECT_EQ(Count(Engine::HapticPreset::LightImpact), static_cast<int>(pitches.size()));
+    EXPECT_EQ(ripCam->FollowOffset(), standard) << "zoomed out over the main tear";
     StepSeconds(0.7f);
     EXPECT_FALSE(strip->gameObject()->ActiveSelf());
     // It flew away from the box, outwards (bend direction -90: up, off the top).

@@ -48,6 +48,8 @@ public:
     // The "transposer": the follow offset the game reads and tweens.
     Vector3 FollowOffset() const { return followOffset; }
     void SetFollowOffset(const Vector3& offset) { followOffset = offset; }
+    bool FollowInTargetSpace() const { return followInTargetSpace; }
+    void SetFollowInTargetSpace(bool value) { followInTargetSpace = value; }
     float FollowDamping() const { return followDamping; }
     void SetFollowDamping(float seconds) { followDamping = seconds; }
     Transform* LookAt() const { return lookAt.Get(); }

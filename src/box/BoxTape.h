@@ -18,8 +18,8 @@ namespace Zarel {
 // far end to the end at its origin, lets go of the flaps three quarters of the way,
 // and flies away from the box.
 //
-// The tape's origin lies on its near end and the strip runs along its -y, so that the
-// bend's gizmo travels from -length to just past the origin.
+// The tape's origin lies on one end of the strip, which runs along the tape's -y, so
+// that the bend's gizmo travels from the other end, -length, to just past the origin.
 class BoxTape : public BoxPart {
     ENGINE_TYPE(BoxTape)
 public:

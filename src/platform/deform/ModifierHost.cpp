@@ -6,6 +6,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 
+#include <optional>
+
 namespace Engine {
 ENGINE_REGISTER_COMPONENT(ModifierHost)
 
@@ -28,10 +30,12 @@ void ModifierHost::Apply() {
     for (const Target& target : targets) {
         if (!target.renderer) continue;
         const Matrix4 meshToHost = worldToHost * target.renderer->transform()->LocalToWorldMatrix();
-        MeshData mesh = *target.original;
+        std::optional<MeshData> mesh;
         for (const BendModifier* bend : bends)
-            if (bend->Enabled()) mesh = Bend(mesh, meshToHost, bend->Settings());
-        target.renderer->SetCustomMesh(std::make_shared<const MeshData>(std::move(mesh)));
+            if (bend->Enabled())
+                mesh = Bend(mesh ? *mesh : *target.original, meshToHost, bend->Settings());
+        target.renderer->SetCustomMesh(mesh ? std::make_shared<const MeshData>(std::move(*mesh))
+                                            : target.original);
     }
 }
 

@@ -135,6 +135,11 @@ TEST_F(ModifierHostTest, TheHostBendsItsDescendantsAsOnePieceAndGivesThemBackWhe
     EXPECT_LT(highest, 0.006f);
     EXPECT_LT(lowest, -0.3f);
 
+    bend->SetEnabled(false);
+    host->MeshChanged();
+    Step();
+    EXPECT_EQ(renderer->MeshHandle(), host->Targets().front().original) << "no bend: as it was";
+
     runtime.Destroy(host);
     Step();
     EXPECT_FALSE(renderer->HasCustomMesh());

@@ -23,7 +23,9 @@ void BoxPart::SetInteractable(bool) {
 
 void BoxPart::CreateSelectable(bool selectableEnabled) {
     if (selectable) return;
-    selectable = gameObject()->AddComponent<Engine::SelectableByFinger>();
+    // A part may carry its selectable in its template (a rip strip's root); else it gets one.
+    selectable = GetComponent<Engine::SelectableByFinger>();
+    if (!selectable) selectable = gameObject()->AddComponent<Engine::SelectableByFinger>();
     selectable->onSelected.AddListener(this, &BoxPart::OnFingerDown);
     selectable->onDeselected.AddListener(this, &BoxPart::OnDeselect);
     selectable->SetEnabled(selectableEnabled);

@@ -54,6 +54,7 @@ public:
     // band is only the wrong place to tap).
     virtual bool IsTapTarget(const Engine::Collider&) const { return true; }
 
+    // Takes the selectable on the part's object, or adds one, and listens to its finger.
     void CreateSelectable(bool selectableEnabled);
     void SetSelectableEnabled(bool selectableEnabled);
     void OnSelected();
@@ -74,6 +75,7 @@ protected:
     void RaiseFoldStarted();
     void MarkAsGlue() { glue = true; }
     void MarkAllDirections() { allDirections = true; }
+    BoxPartEvent* FoldStartedChannel() const { return onFoldStarted.Get(); }
 
     State state = State::Standard;
 

@@ -33,6 +33,8 @@ public:
     virtual void RegisterTap(bool correct) = 0;
     // Blends the level's cameras to the named view.
     virtual void BlendCamera(const std::string& cameraName) = 0;
+    // Cuts the level's cameras to the named view, without a blend.
+    virtual void CutCamera(const std::string& cameraName) = 0;
     // Shows the level-complete overlay and counts the coins of a box opened there.
     virtual void CountOpenedBoxCoins(const Engine::Vector3& worldPosition) = 0;
     virtual void HideTapTutorial() = 0;

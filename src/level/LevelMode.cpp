@@ -19,6 +19,7 @@
 #include "orders/OrderData.h"
 #include "platform/assets/ObjectTree.h"
 #include "platform/camera/Camera.h"
+#include "platform/event/BoundEvent.h"
 #include "platform/log/Log.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/tween/WaitTween.h"
@@ -32,6 +33,7 @@
 
 namespace Zarel {
 ENGINE_REGISTER_COMPONENT(LevelMode)
+ENGINE_METHOD(LevelMode, OnRipStarted)
 
 namespace {
 SaveGameManager& Save() {

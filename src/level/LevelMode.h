@@ -58,6 +58,7 @@ public:
         v("containerCamLookAt", containerCamLookAt);
         v("boxInput", boxInput);
         v("puzzleCamTarget", puzzleCamTarget);
+        v("ripCamTarget", ripCamTarget);
         v("nineSlotExit", nineSlotExit);
     }
 
@@ -74,7 +75,8 @@ public:
     void ContinueToNextLevel();
     // Every tap on a box part or its filler: whether it did something.
     void RegisterTap(bool success) override;
-    void OnRipStarted(const Base::PositionAndRotation&) {}
+    // A strip's tear places the rip camera's pivot on the pose it asks for.
+    void OnRipStarted(const Base::PositionAndRotation& pose);
 
     // Side trips.
     void GoToHouse();
@@ -95,6 +97,7 @@ public:
 
     // What the box, the build area and the screens ask of the loop (LevelModeLinks.cpp).
     void BlendCamera(const std::string& cameraName) override;
+    void CutCamera(const std::string& cameraName) override;
     void CountOpenedBoxCoins(const Engine::Vector3& worldPosition) override;
     void HideTapTutorial() override;
     void AddToken() override;
@@ -153,6 +156,7 @@ private:
     Engine::Ref<Base::PositionAndRotationValue> containerCamLookAt;
     Engine::Ref<Base::BoolValue> boxInput;
     Engine::Ref<Engine::Transform> puzzleCamTarget;
+    Engine::Ref<Engine::Transform> ripCamTarget; // the rip camera's pivot
     Engine::Ref<Base::BoolValue> nineSlotExit;
     Engine::Ref<Zarel::CameraSystem> camSystem;
     Engine::Ref<Zarel::House> house;

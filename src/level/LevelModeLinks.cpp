@@ -26,6 +26,15 @@ void LevelMode::BlendCamera(const std::string& cameraName) {
         cameras->BlendTo(cameraName);
 }
 
+void LevelMode::CutCamera(const std::string& cameraName) {
+    if (Zarel::CameraSystem* cameras = GetComponentInChildren<Zarel::CameraSystem>(true))
+        cameras->CutTo(cameraName);
+}
+
+void LevelMode::OnRipStarted(const Base::PositionAndRotation& pose) {
+    if (ripCamTarget) ripCamTarget->SetPositionAndRotation(pose.position, pose.rotation);
+}
+
 void LevelMode::CountOpenedBoxCoins(const Engine::Vector3& worldPosition) {
     Base::UiManager* ui = Interface();
     LevelCompleteOverlay* overlay = ui ? ui->ShowOverlay<LevelCompleteOverlay>() : nullptr;

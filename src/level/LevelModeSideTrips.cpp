@@ -211,6 +211,9 @@ void LevelMode::SetIngameFov(float extent, float height) {
     const float onScreen = Base::MiscMath::VerticalFov(horizontal, Engine::Screen::Aspect());
     puzzleCam->SetFieldOfView(
         std::max(onScreen, variables->camera.boxHeightToFov.Evaluate(height)));
+    // The close view of a tear frames the same box.
+    if (Engine::VirtualCamera* ripCam = camSystem->GetCamera("RipCam"))
+        ripCam->SetFieldOfView(puzzleCam->FieldOfView());
 }
 
 void LevelMode::SetStaticFovs() {

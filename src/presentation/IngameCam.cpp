@@ -1,5 +1,6 @@
 #include "presentation/IngameCam.h"
 
+#include "platform/event/BoundEvent.h"
 #include "platform/log/Log.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/scene/GameObject.h"
@@ -8,6 +9,8 @@
 namespace Zarel {
 
 ENGINE_REGISTER_COMPONENT(IngameCam)
+ENGINE_METHOD(IngameCam, DoRipZoomIn)
+ENGINE_METHOD(IngameCam, DoRipZoomOut)
 
 void IngameCam::Awake() {
     virtualCamera = GetComponent<Engine::VirtualCamera>();

@@ -9,7 +9,7 @@
 
 namespace Zarel {
 
-// The puzzle camera's zoom while a rip strip is torn: a little closer for the tear,
+// The rip camera's zoom while a rip strip is torn: a little closer for the tear,
 // back to the authored offset afterwards. Sits on the virtual camera's object.
 class IngameCam final : public Engine::Component {
     ENGINE_TYPE(IngameCam)

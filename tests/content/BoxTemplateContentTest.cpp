@@ -1,8 +1,13 @@
+#include "box/BoxGroupSticker.h"
+#include "box/BoxRip.h"
 #include "box/BoxSideBottom.h"
+#include "box/BoxSingleSticker.h"
 #include "box/Peanut.h"
 #include "box/Styrofoam.h"
 #include "catalogue/Archetype.h"
 #include "support/BoxScene.h"
+
+#include <set>
 
 namespace {
 
@@ -38,6 +43,33 @@ TEST_P(BoxTemplateContentTest, EveryBoxTemplateOpensWithinItsMoveBudget) {
         runtime.Destroy(box->gameObject());
         Step();
     }
+}
+
+// The shipped boxes use every kind of glue part the game has: stickers of both kinds,
+// tape laid over tape or strips, and rip strips of one, two and three segments.
+TEST_F(BoxTemplateContentTest, TheShippedBoxesUseEveryKindOfGluePart) {
+    std::set<std::size_t> stripLengths;
+    int singleStickers = 0, groupStickers = 0, stackedTapes = 0;
+    for (const std::string& path : assets.List("prefabs/boxes")) {
+        Engine::GameObject* fab = assets.Template(path);
+        ASSERT_NE(fab, nullptr) << path;
+        for (const Zarel::BoxRip* strip : fab->GetComponentsInChildren<Zarel::BoxRip>(true)) {
+            const Engine::Transform* parent = strip->transform()->Parent();
+            if (!parent->gameObject()->GetComponentInParent<Zarel::BoxRip>())
+                stripLengths.insert(strip->GetComponentsInChildren<Zarel::BoxRip>(true).size());
+        }
+        singleStickers +=
+            static_cast<int>(fab->GetComponentsInChildren<Zarel::BoxSingleSticker>(true).size());
+        groupStickers +=
+            static_cast<int>(fab->GetComponentsInChildren<Zarel::BoxGroupSticker>(true).size());
+        for (const Engine::BoxCollider* glue :
+             fab->GetComponentsInChildren<Engine::BoxCollider>(true))
+            if (glue->GetComponent<Zarel::BoxTape>() && glue->Size().z > 0.03f) ++stackedTapes;
+    }
+    EXPECT_EQ(stripLengths, (std::set<std::size_t>{1, 2, 3}));
+    EXPECT_GT(singleStickers, 0);
+    EXPECT_GT(groupStickers, 0);
+    EXPECT_GT(stackedTapes, 0) << "a tape laid over another glue part reaches further up";
 }
 
 INSTANTIATE_TEST_SUITE_P(OnlyValidFolds, BoxTemplateContentTest, ::testing::Bool(),

@@ -11,8 +11,9 @@ Every offset that a fold rule reads is decided here, never by hand:
   it continues;
 - top flaps of layer k lie LAYER_PITCH * k above the walls' top edges: a flap holds
   the flap one layer below it (the hold probe reaches 0.05 outward), never two below;
-- tape is sunk slightly into the flaps it is laid on (so that it finds them) and
-  reaches into their hold probe (so that they find it).
+- tape and rip strips are sunk slightly into the flaps they are laid on (so that they
+  find them) and reach into their hold probe (so that the flaps find them); strips.py
+  builds them.
 """
 import json
 import math
@@ -26,6 +27,7 @@ import archetypes
 import binding
 import catalogue
 import fillers
+import strips
 
 HERE = pathlib.Path(__file__).resolve().parent
 ROOT = HERE.parent.parent
@@ -34,13 +36,10 @@ OUT = ROOT / "assets" / "prefabs" / "boxes"
 T = 0.03             # cardboard thickness
 LAYER_PITCH = 0.05   # outward distance between stacked top-face layers
 EDGE = 0.01          # rounding of a board's edges
-TAPE_SINK = 0.004    # how deep a tape's collider reaches into the flaps under it
-TAPE_REACH = 0.024   # how far above them it reaches
-TAPE_LOOK = 0.006    # thickness of the visible tape
 BOX_SIDE, BOX_PART_TOUCH = 10, 11
 
 VALUES = {"onFoldStarted": "@data/values/onFoldStarted", "onMove": "@data/values/onMove"}
-CARDBOARD, TAPE, SEAM = "@data/materials/cardboard", "@data/materials/tape", "@data/materials/seam"
+CARDBOARD, SEAM = "@data/materials/cardboard", "@data/materials/seam"
 
 # Walls by side: where the hinge lies on the bottom's top face, the frame's yaw (its y
 # points away from the box while the wall lies open, its z is up), and the hinge length.
@@ -245,36 +244,12 @@ class Box:
         return node(name, p=origin, r=rotation, components=components, children=[mesh])
 
     def tape(self, spec):
-        """A strip on the outer surface of a face at a layer, running along the face's v
-        coordinate; or, with "on", a strip on one flap that rides along when it folds,
-        given in that flap's panel coordinates (u across the hinge, v from the hinge)."""
-        name = spec["name"]
-        x0, v0, x1, v1 = self.rect(spec)
-        reach = TAPE_SINK + TAPE_REACH
-        size = (x1 - x0, v1 - v0, reach)
-        lift = reach / 2 - TAPE_SINK
-        if "on" in spec:
-            flap = spec["on"]
-            if flap not in self.hinges:
-                self.fail(f"{name} lies on an unknown flap {flap}")
-            path = self.paths[flap] + "/Hinge/" + name
-            centre, rotation = ((x0 + x1) / 2, (v0 + v1) / 2, -lift), (0, 0, 0)
-        else:
-            face = spec.get("face", "top")
-            surface, rotation = self.face_frame(face, spec.get("layer", 0), lift)
-            path = name
-            centre = self.face_point(face, (x0 + x1) / 2, (v0 + v1) / 2, surface)
-        self.register(name, path)
-        look = (x1 - x0, v1 - v0, TAPE_LOOK)
-        touch = node("Touch", layer=BOX_PART_TOUCH, components=[hull(size, (0, 0, 0))])
-        looks = node("Mesh", p=(0, 0, lift - TAPE_LOOK / 2), components=[board(look, TAPE) | {"radius": 0.002}])
-        components = [{"type": "BoxTape", **VALUES, "wrongFeedback": ref(path)}, box_collider(size),
-                      {"type": "FeedbackPlayer", "renderers": [ref(path + "/Mesh")]}]
-        built = node(name, p=centre, r=rotation, layer=BOX_SIDE, components=components, children=[looks, touch])
-        if "on" in spec:
-            self.hinges[spec["on"]]["children"].append(built)
-            return None
-        return built
+        """A tape or sticker; with "on" it is laid on that flap and None comes back."""
+        return strips.tape(self, spec)
+
+    def rip(self, spec):
+        """A rip strip; with "on" it is laid on that flap and None comes back."""
+        return strips.rip(self, spec)
 
     # ----- the whole box -------------------------------------------------------------
 
@@ -333,6 +308,7 @@ class Box:
     def build(self):
         children = [self.bottom()] + [t for t in (self.tape(spec) for spec in self.desc.get("tapes", [])) if t]
         children += binding.bands(self)
+        children += [r for r in (self.rip(spec) for spec in self.desc.get("strips", [])) if r]
         children += self.fillers()
         tree = node(self.desc["name"], components=[{"type": "Box", "minMoves": self.desc.get("minMoves", 0)}],
                     children=children)

@@ -29,7 +29,9 @@ void VirtualCamera::OnDisable() {
 CameraState VirtualCamera::TargetState() const {
     CameraState target;
     const Transform* self = transform();
-    target.position = follow ? follow->Position() + followOffset : self->Position();
+    const Vector3 offset =
+        follow && followInTargetSpace ? follow->Rotation() * followOffset : followOffset;
+    target.position = follow ? follow->Position() + offset : self->Position();
     target.rotation =
         lookAt ? LookRotation(lookAt->Position() - target.position) : self->Rotation();
     target.fieldOfView = fieldOfView;

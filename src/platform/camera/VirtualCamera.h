@@ -20,8 +20,9 @@ struct CameraState {
 };
 
 // A view the camera rig can show. It sits at its follow target plus the follow
-// offset (in world axes), or where its own transform is without a target; it looks
-// at its look-at target, or along its transform without one. Its state moves
+// offset (in world axes, or in the target's own axes with `followInTargetSpace`, so
+// that turning the target swings the view around it), or where its own transform is without a
+// target; it looks at its look-at target, or along its transform without one. Its state moves
 // towards that placement with the follow damping (seconds to cover 99% of the
 // way), and jumps there when the previous state is marked invalid. Of the enabled
 // virtual cameras the one with the highest priority is live; among equals, the one
@@ -34,6 +35,7 @@ public:
         v("priority", priority);
         v("follow", follow);
         v("followOffset", followOffset);
+        v("followInTargetSpace", followInTargetSpace);
         v("followDamping", followDamping);
         v("lookAt", lookAt);
         v("fieldOfView", fieldOfView);
@@ -46,6 +48,8 @@ public:
     // The "transposer": the follow offset the game reads and tweens.
     Vector3 FollowOffset() const { return followOffset; }
     void SetFollowOffset(const Vector3& offset) { followOffset = offset; }
+    bool FollowInTargetSpace() const { return followInTargetSpace; }
+    void SetFollowInTargetSpace(bool value) { followInTargetSpace = value; }
     float FollowDamping() const { return followDamping; }
     void SetFollowDamping(float seconds) { followDamping = seconds; }
     Transform* LookAt() const { return lookAt.Get(); }
@@ -71,6 +75,7 @@ private:
     int priority = 10;
     Ref<Transform> follow;
     Vector3 followOffset{0, 0, -10};
+    bool followInTargetSpace = false;
     float followDamping = 1;
     Ref<Transform> lookAt;
     float fieldOfView = 60;

@@ -97,6 +97,22 @@ TEST_F(CameraRigTest, FollowIsDampedUntilThePreviousStateIsInvalidated) {
     EXPECT_EQ(CameraPosition(), Vector3(-10, 2, -5));
 }
 
+TEST_F(CameraRigTest, AnOffsetInTheTargetsSpaceSwingsTheViewAroundTheTarget) {
+    GameObject* target = Make("Pivot");
+    target->transform()->SetPosition(Vector3(1, 0, 0));
+    VirtualCamera* view = View("Rip", Vector3(0));
+    view->SetFollow(target->transform());
+    view->SetFollowOffset(Vector3(0, 2, -5));
+    view->SetFollowInTargetSpace(true);
+    Step();
+    EXPECT_LT(glm::distance(view->State().position, Vector3(1, 2, -5)), 1e-5f);
+    target->transform()->SetRotation(QuatFromEuler({0, 90, 0}));
+    view->SetPreviousStateIsValid(false);
+    Step();
+    EXPECT_LT(glm::distance(view->State().position, Vector3(-4, 2, 0)), 1e-4f)
+        << "a quarter turn of the target takes the view round to its side";
+}
+
 TEST_F(CameraRigTest, LookAtTurnsTheView) {
     GameObject* target = Make("Target");
     target->transform()->SetPosition(Vector3(0, 0, 10));

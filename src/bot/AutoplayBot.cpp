@@ -1,6 +1,5 @@
 #include "bot/AutoplayBot.h"
 
-#include "bonus/NineSlotOverlay.h"
 #include "bot/BuildAreaAnswer.h"
 #include "box/Box.h"
 #include "box/BoxSolver.h"
@@ -20,7 +19,6 @@
 #include "save/SaveGameManager.h"
 #include "startup/Main.h"
 #include "ui/BuildSubPanel.h"
-#include "ui/ChallengeOverlay.h"
 #include "ui/CoinsForRv.h"
 #include "ui/IngamePanel.h"
 #include "ui/ItemCompleteOverlay.h"
@@ -161,9 +159,7 @@ bool AutoplayBot::AnswerOverlays() {
                 return true;
         return false;
     }
-    if (auto* nineSlot = ActiveOverlay<NineSlotOverlay>()) return TapButton(nineSlot->ExitBtn());
-    if (auto* challenges = ActiveOverlay<ChallengeOverlay>())
-        return TapButton(challenges->CloseBtn());
+    if (AnswerNineSlot() || AnswerChallenges()) return true;
     if (auto* claim = ActiveOverlay<LevelCompleteOverlay>()) return TapButton(claim->ClaimBtn());
     return false;
 }
@@ -189,7 +185,7 @@ bool AutoplayBot::TapFlowButton() {
     // Coins for a video are worth a player's while whenever one is ready.
     const CoinsForRv* coins = build->GetComponentInChildren<CoinsForRv>();
     if (coins && TapButton(coins->Button())) return true;
-    return TapButton(build->OpenBtn()) || TapButton(build->OrderBtn()) ||
+    return TapChallengeButton() || TapButton(build->OpenBtn()) || TapButton(build->OrderBtn()) ||
            TapButton(build->NineSlotBtn());
 }
 

@@ -28,6 +28,7 @@ class OrderData;
 class OrderOverlayBase;
 class Variables;
 class ZarelConfig;
+class ChallengeValue;
 struct ChallengeData;
 
 // The game's one mode: the level loop. It offers the next box (or an order when
@@ -59,6 +60,7 @@ public:
         v("boxInput", boxInput);
         v("puzzleCamTarget", puzzleCamTarget);
         v("nineSlotExit", nineSlotExit);
+        v("challengeGoTo", challengeGoTo);
     }
 
     // The mode that is current, if it is this one.
@@ -71,7 +73,7 @@ public:
     void OnOrderClicked();
     void OnOrderFilled();
     void OnGameStateChanged(GameState state);
-    void ContinueToNextLevel();
+    void ContinueToNextLevel() override;
     // Every tap on a box part or its filler: whether it did something.
     void RegisterTap(bool success) override;
     void OnRipStarted(const Base::PositionAndRotation&) {}
@@ -90,7 +92,8 @@ public:
     void OnChallengeUiClosed() override;
     void OrderClosed() override;
     void RewardCoinsOnCollection(const Engine::Vector3& worldPosition, int amount) override;
-    void ChallengeBoxFailed();
+    void ChallengeBoxFailed() override;
+    bool IsChallengeStarted() const override;
     void GoToIngameCam(Box* box);
 
     // What the box, the build area and the screens ask of the loop (LevelModeLinks.cpp).
@@ -137,6 +140,7 @@ private:
     Engine::TweenHandle TweenBackground(const Engine::Color& colour);
     void OnGameStateValue(GameState state) { OnGameStateChanged(state); }
     void OnNineSlotExitValue(bool leaving);
+    void OnChallengeGoToValue(ChallengeData challengeData);
 
     Engine::Ref<Zarel::Level> level;
     Engine::Ref<GameStateValue> gameState;
@@ -147,6 +151,7 @@ private:
     Engine::Ref<Base::BoolValue> boxInput;
     Engine::Ref<Engine::Transform> puzzleCamTarget;
     Engine::Ref<Base::BoolValue> nineSlotExit;
+    Engine::Ref<ChallengeValue> challengeGoTo;
     Engine::Ref<Zarel::CameraSystem> camSystem;
     Engine::Ref<Zarel::House> house;
     Engine::Ref<Zarel::IngamePanel> ingamePanel;

@@ -273,8 +273,11 @@ int AutoplayBot::Run(Engine::Runtime& runtime, int levels, bool fast, std::FILE*
     }
     const double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - bot.started).count();
-    std::fprintf(out, "autoplay: %d levels, %.1f simulated s, %.2f s wall, %d full-area answers\n",
-                 levels, bot.SimulatedSeconds(), wall, bot.fullAreaAnswers);
+    std::fprintf(out,
+                 "autoplay: %d levels, %.1f simulated s, %.2f s wall, %d full-area answers, %d "
+                 "nine-slot plays, %d challenges\n",
+                 levels, bot.SimulatedSeconds(), wall, bot.fullAreaAnswers, bot.nineSlotPlays,
+                 bot.challengesPlayed);
     return 0;
 }
 

@@ -83,6 +83,8 @@ private:
     std::int64_t firstFrame = 0;
     int turnsWithoutTap = 0;
     int fullAreaAnswers = 0;
+    int nineSlotPlays = 0;
+    int challengesPlayed = 0;
     bool askedForTokens = false;
     bool challengeChosen = false;
     bool addedChallengeTime = false;

@@ -32,7 +32,11 @@ bool AutoplayBot::AnswerNineSlot() {
         askedForTokens = false;
         return false;
     }
-    if (TapButton(machine->PlayButton()) || TapButton(machine->ExitButton())) return true;
+    if (TapButton(machine->PlayButton())) {
+        ++nineSlotPlays;
+        return true;
+    }
+    if (TapButton(machine->ExitButton())) return true;
     if (!askedForTokens && TapButton(machine->MoreTokensRv())) {
         askedForTokens = true;
         return true;
@@ -57,12 +61,14 @@ bool AutoplayBot::AnswerChallenges() {
             if (slot && TapButton(slot->PlayBtn())) {
                 challengeChosen = true;
                 addedChallengeTime = false;
+                ++challengesPlayed;
                 return true;
             }
     return TapButton(challenges->CloseBtn());
 }
 
-// The challenge button of the build sub-panel, once in a while.
+// The challenge button of the build sub-panel (a button named for the challenges), once
+// in a while.
 bool AutoplayBot::TapChallengeButton() {
     const int level = SaveGameManager::Instance()->Level();
     if (level < lastChallengeLevel + ChallengeEveryLevels) return false;
@@ -71,7 +77,8 @@ bool AutoplayBot::TapChallengeButton() {
     BuildSubPanel* build = panel->GetSubPanel<BuildSubPanel>();
     if (!build) return false;
     for (Base::ZarelButton* button : build->GetComponentsInChildren<Base::ZarelButton>())
-        if (button->gameObject()->Name() == "ChallengeBtn" && TapButton(button)) {
+        if (button->gameObject()->Name().find("Challenge") != std::string::npos &&
+            TapButton(button)) {
             lastChallengeLevel = level;
             challengeChosen = false;
             return true;

@@ -23,6 +23,9 @@ FACE_Z = -CABINET[2] / 2
 SLOT_PITCH = 0.56
 SLOT_ROWS_Y = [1.65, 1.09, 0.53]
 CASE_Y = CABINET[1] + 0.05
+# Items are authored at their real size (metres); the case shows them as the build
+# slots do.
+PRIZE_SCALE = 0.3
 
 CABINET_COLOUR = [0.86, 0.3, 0.36, 1]
 TRIM_COLOUR = [0.98, 0.84, 0.36, 1]
@@ -42,9 +45,9 @@ def renderer(shape, size, colour, material="paint", radius=None):
     return out
 
 
-def node(name, p=(0, 0, 0), r=None, components=None, children=None, active=None, layer=None):
+def node(name, p=(0, 0, 0), r=None, components=None, children=None, active=None, layer=None, s=None):
     return template_node(name, lambda v: [round(x, 4) for x in v], p=p, r=r, active=active, layer=layer,
-                         components=components, children=children)
+                         components=components, children=children, s=s)
 
 
 def question_mark():
@@ -88,9 +91,9 @@ def best_prize_case():
                              "wrenchFab": "@prefabs/items/special/Wrench:Item"}],
                 children=[node("Stand", p=(0, 0.05, 0),
                                components=[renderer("cylinder", [0.9, 0.1, 0.9], TRIM_COLOUR, material="gold")]),
-                          node("Content", p=(0, 0.12, 0)),
+                          node("Content", p=(0, 0.12, 0), s=PRIZE_SCALE),
                           node("Glass", p=(0, 0.5, 0),
-                               components=[renderer("cylinder", [0.86, 0.8, 0.86], [0.8, 0.92, 1, 1],
+                               components=[renderer("cylinder", [0.86, 0.8, 0.86], [0.8, 0.92, 1, 0.3],
                                                     material="glass")])])
 
 

@@ -16,6 +16,10 @@ ENGINE_REGISTER_COMPONENT(NineSlotBestPrizeContainer)
 
 void NineSlotBestPrizeContainer::Awake() {
     if (!contentHat) Engine::Log::Error("NineSlotBestPrizeContainer: no content holder");
+    if (contentHat) {
+        contentPosition = contentHat->LocalPosition();
+        contentScale = contentHat->LocalScale();
+    }
     if (!wrenchFab) Engine::Log::Error("NineSlotBestPrizeContainer: no wrench template");
 }
 
@@ -38,9 +42,10 @@ void NineSlotBestPrizeContainer::Init(const NineSlotPrize& prize, const ItemDB* 
 
 void NineSlotBestPrizeContainer::ClearContent() {
     if (!contentHat) return;
-    contentHat->SetLocalPosition(Engine::Vector3(0));
-    contentHat->SetLocalScale(Engine::Vector3(1));
-    for (Engine::Transform* child : contentHat->Children())
+    contentHat->SetLocalPosition(contentPosition);
+    contentHat->SetLocalScale(contentScale);
+    const std::vector<Engine::Transform*> children = contentHat->Children();
+    for (Engine::Transform* child : children)
         Engine::Runtime::Current().Destroy(child->gameObject());
 }
 
@@ -73,8 +78,10 @@ void NineSlotBestPrizeContainer::PlayClaim() {
     if (!contentHat) return;
     Engine::Transform* hat = contentHat.Get();
     Engine::Tweens::Sequence()
-        .Append(Engine::Tweens::LocalMoveY(hat, 0.35f, ClaimSeconds).SetEase(Engine::Ease::OutBack))
-        .Join(Engine::Tweens::Scale(hat, 1.25f, ClaimSeconds).SetEase(Engine::Ease::OutBack))
+        .Append(Engine::Tweens::LocalMoveY(hat, contentPosition.y + ClaimRise, ClaimSeconds)
+                    .SetEase(Engine::Ease::OutBack))
+        .Join(Engine::Tweens::Scale(hat, contentScale * ClaimGrowth, ClaimSeconds)
+                  .SetEase(Engine::Ease::OutBack))
         .SetLink(Life());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bonus/NineSlotPrize.h"
+#include "platform/math/Math.h"
 #include "platform/reflect/TypeInfo.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
@@ -21,6 +22,8 @@ class NineSlotBestPrizeContainer : public Engine::Component {
     ENGINE_TYPE(NineSlotBestPrizeContainer)
 public:
     static constexpr float ClaimSeconds = 0.5f;
+    static constexpr float ClaimRise = 0.35f;
+    static constexpr float ClaimGrowth = 1.25f;
 
     template <class V> void Reflect(V& v) {
         Component::Reflect(v);
@@ -50,6 +53,9 @@ private:
     Engine::Ref<Engine::MeshRenderer> glass;
     Engine::Ref<Item> wrenchFab;
     Engine::Ref<Engine::Component> prizeInstance;
+    // The holder's authored pose, to which a new visit returns it after a claim.
+    Engine::Vector3 contentPosition{0};
+    Engine::Vector3 contentScale{1};
 };
 
 } // namespace Zarel

@@ -13,8 +13,8 @@ DARK_PILL = [0.16, 0.12, 0.1, 0.72]
 
 def nine_slot_overlay(ui):
     tokens = ui.token_counter()
-    tokens["components"][0] = ui.rect((0.5, 1), (0, -190), (132, 44))
-    title = ui.ribbon("Title", "Tap the machine!", 34, (0, -120), (380, 64))
+    tokens["components"][0] = ui.rect((0.5, 1), (0, -166), (132, 40))
+    title = ui.ribbon("Title", "Tap the machine!", 32, (0, -108), (330, 60))
     return ui.panel("NineSlotOverlay", [{"type": "NineSlotOverlay", "tokens": "#TokenCounter:TokenCounter",
                                          "moreTokensRv": "#MoreTokensBtn:ZarelButton",
                                          "continueBtn": "#ContinueBtn:ZarelButton",
@@ -42,7 +42,7 @@ def challenge_slot(ui, index):
     for pressable in (play, retry):
         pressable["children"][0]["components"][1]["fontSize"] = 30
     slot = {"name": "Slot%d" % index,
-            "components": [ui.rect((0.5, 1), (-115 + 230 * column, -130 - 160 * row), (215, 145), pivot=(0.5, 1)),
+            "components": [ui.rect((0.5, 1), (-115 + 230 * column, -120 - 148 * row), (215, 136), pivot=(0.5, 1)),
                            {"type": "UiImage", "shape": "rect", "cornerRadius": 22, "color": [0.93, 0.9, 0.85, 1]},
                            {"type": "ChallengeSlot", "completed": path + "/Completed", "tryAgain": path + "/TryAgain",
                             "play": path + "/Play", "levelText": path + "/LevelText:UiText",
@@ -59,7 +59,7 @@ def challenge_slot(ui, index):
 
 def challenge_overlay(ui):
     rows = (len(CHALLENGES) + 1) // 2
-    height = 230 + 160 * rows
+    height = 220 + 148 * rows
     children = [ui.text("Title", "Time challenges", 38, anchor=(0.5, 1), pos=(0, -40), size=(440, 60), pivot=(0.5, 1))]
     children += [challenge_slot(ui, i) for i in range(len(CHALLENGES))]
     children.append(ui.button("CloseBtn", "Close", ui.GREY, pos=(0, 24), size=(240, 80)))
@@ -91,9 +91,9 @@ def challenge_play_overlay(ui):
                                         "titleText": "#StartInfo/Title:UiText"},
                       [ui.text("Title", "Challenge", 36, anchor=(0.5, 1), pos=(0, -24), size=(400, 50), pivot=(0.5, 1)),
                        ui.text("Time", "", 44, [0.85, 0.35, 0.2, 1], anchor=(0.5, 0.5), pos=(0, 0), size=(400, 60)),
-                       ui.text("Hint", "Open the box in time! The clock starts with your first tap.", 24,
-                               anchor=(0.5, 0), pos=(0, 20), size=(400, 70), pivot=(0.5, 0))],
-                      pos=(0, 60), size=(440, 220))
+                       ui.text("Hint", "The clock starts with your first tap.", 28,
+                               anchor=(0.5, 0), pos=(0, 22), size=(400, 50), pivot=(0.5, 0))],
+                      pos=(0, 90), size=(440, 210))
     start["components"][1]["raycastTarget"] = False
     fail = play_card(ui, "Fail", {"type": "ChallengePlayFail", "addTimeBtn": "#Fail/AddTimeBtn:ZarelButton",
                                   "continueBtn": "#Fail/ContinueBtn:ZarelButton"},

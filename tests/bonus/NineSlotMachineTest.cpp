@@ -217,4 +217,36 @@ TEST_F(NineSlotMachineTest, NinePlaysUncoverEverySlotOnceThenOnlyTheExitRemains)
     EXPECT_FALSE(Machine().gameObject()->ActiveSelf());
 }
 
+// A won furniture item is the player's from the moment its slot opens; leaving flies
+// it to the house button (the house trip off) and the level goes on, owning it once.
+TEST_F(NineSlotMachineTest, AWonItemIsOwnedOnceAndTheWayBackTakesItToTheHouseButton) {
+    sdk.remoteVariables.SetOverride("B_ITEM_TO_HOUSE", false);
+    StartGameWithFullTokens();
+    StartVisit();
+    const auto* item = dynamic_cast<const Zarel::NineSlotPrizeItem*>(Machine().BestPrize().get());
+    ASSERT_NE(item, nullptr);
+    const Zarel::ItemId won = item->Content();
+    for (int play = 0; play < 9 && !Machine().WonBestPrize(); ++play) {
+        if (Machine().TokensLeft() == 0 && Save().Tokens() == 0) {
+            WaitFor([&] { return Shows(Overlay().MoreTokensRv()); });
+            TapButton(Overlay().MoreTokensRv());
+            WatchVideo();
+        }
+        PlayOnce();
+    }
+    ASSERT_TRUE(Machine().WonBestPrize());
+    EXPECT_TRUE(Save().HasItemInHouse(won)) << "owned as soon as its slot opens";
+    const int owned = Save().OwnedItemCount();
+    // The way back shows once the machine's tokens are played.
+    while (Machine().TokensLeft() > 0)
+        PlayOnce();
+    WaitFor([&] { return Shows(Overlay().ContinueBtn()) || Shows(Overlay().ExitButton()); });
+    Zarel::Base::ZarelButton* leave =
+        Shows(Overlay().ExitButton()) ? Overlay().ExitButton() : Overlay().ContinueBtn();
+    TapButton(leave);
+    WaitFor([&] { return Shows(Build()->OpenBtn()); });
+    EXPECT_EQ(Save().OwnedItemCount(), owned) << "the way back adds nothing";
+    EXPECT_EQ(Machine().BestPrizeContainer()->PrizeInstance(), nullptr);
+}
+
 } // namespace

@@ -4,6 +4,10 @@
 #include "platform/reflect/TypeInfo.h"
 #include "platform/scene/Ref.h"
 
+namespace Engine {
+class Component;
+}
+
 namespace Zarel {
 
 class House;
@@ -14,8 +18,10 @@ struct NineSlotExitData {
     Engine::Ref<Zarel::House> house;
 };
 
-// Back from the nine-slot machine to the level: hides the overlay, leaves the machine
-// and blends to the standard view.
+// Back from the nine-slot machine to the level. A won best prize comes along in front
+// of the camera: an item goes the way of a completed item (into the house, or to the
+// house button), a wrench flies down to the build view; then the level goes on. The
+// prize itself was paid into the save when its slot opened.
 class NineSlotExitRoutine : public Base::ZarelRoutine<NineSlotExitData> {
     ENGINE_TYPE(NineSlotExitRoutine)
 public:
@@ -23,6 +29,9 @@ public:
 
 protected:
     Engine::Routine ExecuteCo(NineSlotExitData data) override;
+
+private:
+    static Engine::Routine WrenchFlightCo(Engine::Ref<Engine::Component> wrench);
 };
 
 } // namespace Zarel

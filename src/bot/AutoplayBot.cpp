@@ -1,6 +1,5 @@
 #include "bot/AutoplayBot.h"
 
-#include "bonus/NineSlotOverlay.h"
 #include "bot/BuildAreaAnswer.h"
 #include "box/Box.h"
 #include "box/BoxSolver.h"
@@ -22,7 +21,6 @@
 #include "save/SaveGameManager.h"
 #include "startup/Main.h"
 #include "ui/BuildSubPanel.h"
-#include "ui/ChallengeOverlay.h"
 #include "ui/CoinsForRv.h"
 #include "ui/IngamePanel.h"
 #include "ui/ItemCompleteOverlay.h"
@@ -163,9 +161,7 @@ bool AutoplayBot::AnswerOverlays() {
                 return true;
         return false;
     }
-    if (auto* nineSlot = ActiveOverlay<NineSlotOverlay>()) return TapButton(nineSlot->ExitBtn());
-    if (auto* challenges = ActiveOverlay<ChallengeOverlay>())
-        return TapButton(challenges->CloseBtn());
+    if (AnswerNineSlot() || AnswerChallenges()) return true;
     if (auto* claim = ActiveOverlay<LevelCompleteOverlay>())
         return TapCoinGem() || TapButton(claim->ClaimBtn());
     return false;
@@ -208,7 +204,7 @@ bool AutoplayBot::TapFlowButton() {
     // Coins for a video are worth a player's while whenever one is ready.
     const CoinsForRv* coins = build->GetComponentInChildren<CoinsForRv>();
     if (coins && TapButton(coins->Button())) return true;
-    return TapButton(build->OpenBtn()) || TapButton(build->OrderBtn()) ||
+    return TapChallengeButton() || TapButton(build->OpenBtn()) || TapButton(build->OrderBtn()) ||
            TapButton(build->NineSlotBtn());
 }
 
@@ -296,8 +292,11 @@ int AutoplayBot::Run(Engine::Runtime& runtime, int levels, bool fast, std::FILE*
     }
     const double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - bot.started).count();
-    std::fprintf(out, "autoplay: %d levels, %.1f simulated s, %.2f s wall, %d full-area answers\n",
-                 levels, bot.SimulatedSeconds(), wall, bot.fullAreaAnswers);
+    std::fprintf(out,
+                 "autoplay: %d levels, %.1f simulated s, %.2f s wall, %d full-area answers, %d "
+                 "nine-slot plays, %d challenges\n",
+                 levels, bot.SimulatedSeconds(), wall, bot.fullAreaAnswers, bot.nineSlotPlays,
+                 bot.challengesPlayed);
     return 0;
 }
 

@@ -39,6 +39,8 @@ class AutoplayBot {
 public:
     static constexpr double LevelLimitSeconds = 120;
     static constexpr int TurnsBeforeWaiting = 4;
+    // The bot looks at the challenges once in so many levels.
+    static constexpr int ChallengeEveryLevels = 5;
 
     AutoplayBot(Engine::Runtime& runtime, bool fast);
 
@@ -62,6 +64,10 @@ private:
     bool AnswerFullBuildArea();
     bool TapFlowButton();
     bool TapCoinGem();
+    // The nine-slot machine and the time challenges (AutoplayBotBonus.cpp).
+    bool AnswerNineSlot();
+    bool AnswerChallenges();
+    bool TapChallengeButton();
     bool PlayBox(Level& level);
     bool TapPart(Box& box);
     bool TapStyrofoam(Box& box);
@@ -78,6 +84,12 @@ private:
     std::int64_t firstFrame = 0;
     int turnsWithoutTap = 0;
     int fullAreaAnswers = 0;
+    int nineSlotPlays = 0;
+    int challengesPlayed = 0;
+    bool askedForTokens = false;
+    bool challengeChosen = false;
+    bool addedChallengeTime = false;
+    int lastChallengeLevel = -ChallengeEveryLevels;
     std::optional<Engine::Vector3> lastCameraPosition;
     std::string failure;
 };

@@ -55,6 +55,14 @@ public:
     virtual void SellItem(Item* item) = 0;
     virtual void OnChallengeUiOn() = 0;
     virtual void OnChallengeUiClosed() = 0;
+    // The player gave up a challenge whose time ran out: its box goes and the challenges
+    // show again.
+    virtual void ChallengeBoxFailed() = 0;
+    // Whether a time challenge is being played, from its start until the player leaves
+    // its screen; the bomb of a challenge box waits on it.
+    virtual bool IsChallengeStarted() const = 0;
+    // Back into the loop after a trip away from the puzzle.
+    virtual void ContinueToNextLevel() = 0;
     // The order screen was closed without an order: the loop offers it again.
     virtual void OrderClosed() = 0;
     // Coins collected at a world position fly to the coin counter and are paid into the

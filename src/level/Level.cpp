@@ -1,9 +1,9 @@
 #include "level/Level.h"
 
-#include "bonus/ChallengeData.h"
 #include "bonus/NineSlotMachine.h"
 #include "box/Box.h"
 #include "box/BoxPart.h"
+#include "box/ChallengeDB.h"
 #include "box/FreePartBounce.h"
 #include "box/SpecialPartFreeBomb.h"
 #include "building/ItemBuildArea.h"

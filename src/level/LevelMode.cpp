@@ -2,6 +2,7 @@
 
 #include "bonus/NineSlotMachine.h"
 #include "box/Box.h"
+#include "box/ChallengeValue.h"
 #include "building/ItemBuildArea.h"
 #include "catalogue/ItemDB.h"
 #include "data/Variables.h"
@@ -83,6 +84,9 @@ void LevelMode::SubscribeToValues() {
     if (nineSlotExit)
         nineSlotExit->AddListener(
             Engine::Delegate<bool>::Bind(this, &LevelMode::OnNineSlotExitValue));
+    if (challengeGoTo)
+        challengeGoTo->AddListener(
+            Engine::Delegate<ChallengeData>::Bind(this, &LevelMode::OnChallengeGoToValue));
 }
 
 void LevelMode::OnExit() {
@@ -99,6 +103,9 @@ void LevelMode::OnDestroy() {
     if (nineSlotExit)
         nineSlotExit->RemoveListener(
             Engine::Delegate<bool>::Bind(this, &LevelMode::OnNineSlotExitValue));
+    if (challengeGoTo)
+        challengeGoTo->RemoveListener(
+            Engine::Delegate<ChallengeData>::Bind(this, &LevelMode::OnChallengeGoToValue));
 }
 
 void LevelMode::FindCameras() {

@@ -28,6 +28,7 @@ class OrderData;
 class OrderOverlayBase;
 class Variables;
 class ZarelConfig;
+class ChallengeValue;
 struct ChallengeData;
 
 // The game's one mode: the level loop. It offers the next box (or an order when
@@ -60,6 +61,7 @@ public:
         v("puzzleCamTarget", puzzleCamTarget);
         v("ripCamTarget", ripCamTarget);
         v("nineSlotExit", nineSlotExit);
+        v("challengeGoTo", challengeGoTo);
     }
 
     // The mode that is current, if it is this one.
@@ -72,7 +74,7 @@ public:
     void OnOrderClicked();
     void OnOrderFilled();
     void OnGameStateChanged(GameState state);
-    void ContinueToNextLevel();
+    void ContinueToNextLevel() override;
     // Every tap on a box part or its filler: whether it did something.
     void RegisterTap(bool success) override;
     // A strip's tear places the rip camera's pivot on the pose it asks for.
@@ -92,7 +94,8 @@ public:
     void OnChallengeUiClosed() override;
     void OrderClosed() override;
     void RewardCoinsOnCollection(const Engine::Vector3& worldPosition, int amount) override;
-    void ChallengeBoxFailed();
+    void ChallengeBoxFailed() override;
+    bool IsChallengeStarted() const override;
     void GoToIngameCam(Box* box);
 
     // What the box, the build area and the screens ask of the loop (LevelModeLinks.cpp).
@@ -147,6 +150,7 @@ private:
     Engine::TweenHandle TweenBackground(const Engine::Color& colour);
     void OnGameStateValue(GameState state) { OnGameStateChanged(state); }
     void OnNineSlotExitValue(bool leaving);
+    void OnChallengeGoToValue(ChallengeData challengeData);
 
     Engine::Ref<Zarel::Level> level;
     Engine::Ref<GameStateValue> gameState;
@@ -158,6 +162,7 @@ private:
     Engine::Ref<Engine::Transform> puzzleCamTarget;
     Engine::Ref<Engine::Transform> ripCamTarget; // the rip camera's pivot
     Engine::Ref<Base::BoolValue> nineSlotExit;
+    Engine::Ref<ChallengeValue> challengeGoTo;
     Engine::Ref<Zarel::CameraSystem> camSystem;
     Engine::Ref<Zarel::House> house;
     Engine::Ref<Zarel::IngamePanel> ingamePanel;

@@ -1,9 +1,10 @@
 // The level mode's trips away from the puzzle: the house, the completed items, the
 // nine-slot machine, the time challenges, and the framing of the puzzle camera.
-#include "bonus/ChallengeData.h"
+#include "bonus/ChallengePlayOverlay.h"
 #include "bonus/NineSlotExitRoutine.h"
 #include "bonus/NineSlotMachine.h"
 #include "box/Box.h"
+#include "box/ChallengeDB.h"
 #include "building/ItemBuildArea.h"
 #include "data/Variables.h"
 #include "data/ZarelConfig.h"
@@ -141,9 +142,9 @@ void LevelMode::OnNineSlotExitValue(bool leaving) {
 }
 
 void LevelMode::OnNineSlotExit() {
+    // The routine goes on to the next level itself, or hands a won item to CollectItem.
     Base::ZarelRoutineRunner::Instance()->StartRoutine<NineSlotExitRoutine>(
-        NineSlotExitData{level ? level->NineSlotMachine() : nullptr, house},
-        [this] { ContinueToNextLevel(); });
+        NineSlotExitData{level ? level->NineSlotMachine() : nullptr, house});
 }
 
 void LevelMode::OnChallengeUiOn() {
@@ -158,6 +159,15 @@ void LevelMode::OnChallengeUiOn() {
 void LevelMode::GoToChallenge(const ChallengeData& challengeData) {
     Ui().HideOverlay<ChallengeOverlay>();
     if (level) level->StartChallenge(challengeData);
+    if (auto* play = Ui().ShowOverlay<ChallengePlayOverlay>()) play->Init(challengeData);
+}
+
+void LevelMode::OnChallengeGoToValue(ChallengeData challengeData) {
+    GoToChallenge(challengeData);
+}
+
+bool LevelMode::IsChallengeStarted() const {
+    return Ui().IsOverlayActive<ChallengePlayOverlay>();
 }
 
 void LevelMode::ChallengeBoxFailed() {

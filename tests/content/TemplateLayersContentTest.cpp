@@ -1,3 +1,4 @@
+#include "bonus/NineSlotMachine.h"
 #include "box/BoxPart.h"
 #include "box/BoxPartStrap.h"
 #include "box/CoinGem.h"
@@ -25,7 +26,8 @@ namespace Layers = Zarel::Base::Layers;
 // up the tree: the flap rules probe the parts' box colliders on BoxSide, fingers select
 // on BoxPartTouch (the parts' hulls and the foam's touch box), the foam's tap effect
 // lands on Styrofoam, peanuts test for content on Item and cardboard on BoxSide from
-// their own layer; taps pick build slots on ItemBuildSlot and coin-gems on CoinGem; a
+// their own layer; taps pick build slots on ItemBuildSlot, the nine-slot machine on NineSlot and
+// coin-gems on CoinGem; a
 // strap's buckle and band take taps on BoxPartTouch and its body, asleep on the box,
 // lies on BoxSideOff. Nothing: a collider no query would know what to do with.
 std::optional<int> StrapLayer(const Zarel::BoxPartStrap& strap, const Engine::GameObject& object) {
@@ -57,6 +59,7 @@ std::optional<int> ExpectedLayer(const Engine::GameObject& object) {
         if (owner.GetComponent<Zarel::Item>() || owner.GetComponent<Zarel::ItemPart>())
             return Layers::Item;
         if (owner.GetComponent<Zarel::ItemBuildSlot>()) return Layers::ItemBuildSlot;
+        if (owner.GetComponent<Zarel::NineSlotMachine>()) return Layers::NineSlot;
     }
     return std::nullopt;
 }

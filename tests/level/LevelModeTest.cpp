@@ -281,14 +281,29 @@ TEST_F(LevelModeTest, WithFullTokensTheNineSlotMachineIsOfferedAfterThePartAndTh
 
     TapButton(Build()->NineSlotBtn());
     EXPECT_TRUE(CameraShows("NineSlotCam"));
-    EXPECT_EQ(Save().Tokens(), 0) << "the machine takes the tokens";
+    for (int frame = 0; frame < 120 && !Ui().IsOverlayActive<Zarel::NineSlotOverlay>(); ++frame)
+        Step();
     auto* machine = Ui().GetOverlay<Zarel::NineSlotOverlay>();
     ASSERT_NE(machine, nullptr);
-    TapButton(machine->ExitBtn());
+    EXPECT_EQ(Save().Tokens(), Zarel::SaveGameManager::TokensMax)
+        << "the tokens stay in the save until the first play";
+    const int money = Save().Money();
+    for (int play = 0; play < Zarel::SaveGameManager::TokensMax; ++play) {
+        for (int frame = 0; frame < 300 && !Shows(machine->PlayButton()); ++frame)
+            Step();
+        TapButton(machine->PlayButton());
+        EXPECT_EQ(Save().Tokens(), 0) << "the first play moves every token into the machine";
+    }
+    for (int frame = 0; frame < 300 && !Shows(machine->ContinueBtn()); ++frame)
+        Step();
+    EXPECT_TRUE(Shows(machine->MoreTokensRv()));
+    EXPECT_EQ(TheLevel().NineSlotMachine()->UsedSlots().size(), 3u);
+    TapButton(machine->ContinueBtn());
     for (int frame = 0; frame < 600 && !Shows(Build()->OpenBtn()); ++frame)
         Step();
     EXPECT_TRUE(Shows(Build()->OpenBtn())) << "back to the next box";
     EXPECT_FALSE(TheLevel().NineSlotMachine()->gameObject()->ActiveSelf());
+    EXPECT_GT(Save().Money(), money) << "the plays pay their prizes";
 }
 
 TEST_F(LevelModeTest, WhenOrdersOpenAutomaticallyOnlyStartUpOffersTheOrderButton) {

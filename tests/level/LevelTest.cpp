@@ -1,8 +1,8 @@
 #include "level/Level.h"
 
-#include "bonus/ChallengeData.h"
 #include "box/BoxDB.h"
 #include "box/BoxSolver.h"
+#include "box/ChallengeData.h"
 #include "building/ItemBuildArea.h"
 #include "catalogue/ItemDB.h"
 #include "framework/Values.h"

@@ -10,6 +10,9 @@ covers the whole canvas, and its elements anchor to an edge or the centre.
 import json
 import pathlib
 import re
+import sys
+
+import bonus_screens
 
 HERE = pathlib.Path(__file__).resolve().parent
 ROOT = HERE.parent.parent
@@ -402,20 +405,6 @@ def item_complete_overlay():
                  active=False)
 
 
-def challenge_overlay():
-    return panel("ChallengeOverlay", [{"type": "ChallengeOverlay", "closeBtn": "#Card/CloseBtn:ZarelButton"}],
-                 [backdrop(), card([text("Title", "Time challenges", 38, anchor=(0.5, 1), pos=(0, -50),
-                                         size=(420, 60), pivot=(0.5, 1)),
-                                    button("CloseBtn", "Close", GREY, pos=(0, 40), size=(260, 90))])],
-                 active=False)
-
-
-def nine_slot_overlay():
-    return panel("NineSlotOverlay", [{"type": "NineSlotOverlay", "exitBtn": "#ExitBtn:ZarelButton",
-                                      "nineSlotExit": "@data/values/nineSlotExit"}],
-                 [button("ExitBtn", "Continue", GREEN, active=False)], active=False)
-
-
 def ribbon(name, label, font, pos, size, anchor=(0.5, 1)):
     """A title on a dark pill, readable over any scene."""
     return {"name": name, "components": [rect(anchor, pos, size),
@@ -511,7 +500,7 @@ VALUES = {
     "ripZoomOut": "FloatValue", "containerCamLookAt": "PositionAndRotationValue", "boxInput": "BoolValue",
     "showTutorial": "TapTutorialEvent", "hideTutorial": "TapTutorialEvent", "autoBuildOn": "BoolValue",
     "autoBuildOff": "BoolValue", "autoBuildOClosed": "BoolValue", "challengeUiOn": "BoolValue",
-    "challengeUiClosed": "BoolValue", "nineSlotExit": "BoolValue",
+    "challengeUiClosed": "BoolValue", "nineSlotExit": "BoolValue", "challengeGoTo": "ChallengeValue",
     "positionAndRotation": "PositionAndRotationValue", "quaternionValue": "QuaternionValue",
 }
 
@@ -527,10 +516,10 @@ def main():
     OUT.mkdir(parents=True, exist_ok=True)
     templates = {"IngamePanel": ingame_panel(), "OrderOverlay": order_overlay(), "RateOverlay": rate_overlay(),
                  "TutorialTapOverlay": tutorial_tap_overlay(), "ItemCompleteOverlay": item_complete_overlay(),
-                 "ChallengeOverlay": challenge_overlay(), "NineSlotOverlay": nine_slot_overlay(),
                  "LevelCompleteOverlay": level_complete_overlay(), "BuildOverlay": build_overlay(),
                  "BuildSlotUi": build_slot_ui(), "OptionsOverlay": options_overlay()}
     templates.update({"fx/" + name: tree for name, tree in COIN_BURSTS.items()})
+    templates.update(bonus_screens.templates(sys.modules[__name__]))
     values = ROOT / "assets" / "data" / "values"
     values.mkdir(parents=True, exist_ok=True)
     for name, kind in VALUES.items():

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Ref.h"
+#include "save/ChallengeState.h"
 
 namespace Zarel {
 
@@ -8,6 +9,8 @@ class Box;
 
 // One time challenge: the box to open within the time limit, from a level on.
 struct ChallengeData {
+    using State = ChallengeState;
+
     int level = 0;
     int seconds = 0;
     Engine::Ref<Zarel::Box> box;

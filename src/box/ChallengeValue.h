@@ -1,0 +1,14 @@
+#pragma once
+
+#include "box/ChallengeData.h"
+#include "framework/BaseValue.h"
+#include "platform/reflect/TypeInfo.h"
+
+namespace Zarel {
+
+// The shared channel on which a challenge slot asks for its challenge to start.
+class ChallengeValue : public Base::BaseValue<ChallengeData> {
+    ENGINE_TYPE(ChallengeValue)
+};
+
+} // namespace Zarel

@@ -164,8 +164,16 @@ bool AutoplayBot::AnswerOverlays() {
     if (auto* nineSlot = ActiveOverlay<NineSlotOverlay>()) return TapButton(nineSlot->ExitBtn());
     if (auto* challenges = ActiveOverlay<ChallengeOverlay>())
         return TapButton(challenges->CloseBtn());
-    if (auto* claim = ActiveOverlay<LevelCompleteOverlay>()) return TapButton(claim->ClaimBtn());
+    if (auto* claim = ActiveOverlay<LevelCompleteOverlay>()) return AnswerClaim(*claim);
     return false;
+}
+
+// A video that pays more is worth watching while it is offered on its own; once the plain
+// claim shows too (also after a video that paid nothing), the plain claim is taken.
+bool AutoplayBot::AnswerClaim(LevelCompleteOverlay& claim) {
+    if (TapButton(claim.ClaimBtn())) return true;
+    return watchesClaimVideos &&
+           (TapButton(claim.ClaimRvBtn()) || TapButton(claim.ClaimTimingRvBtn()));
 }
 
 bool AutoplayBot::AnswerFullBuildArea() {

@@ -10,6 +10,11 @@ covers the whole canvas, and its elements anchor to an edge or the centre.
 import json
 import pathlib
 import re
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import panel_buttons  # noqa: E402
+import tutorial_overlays  # noqa: E402
 
 HERE = pathlib.Path(__file__).resolve().parent
 ROOT = HERE.parent.parent
@@ -23,6 +28,8 @@ ORANGE = [0.98, 0.66, 0.3, 1]
 GREY = [0.7, 0.72, 0.76, 1]
 GOLD = [1, 0.82, 0.25, 1]
 GOLD_RIM = [0.85, 0.58, 0.1, 1]
+RED = [0.9, 0.3, 0.28, 1]
+PANEL_COLOURS = {"blue": BLUE, "orange": ORANGE, "red": RED, "white": WHITE, "gold": GOLD}
 
 
 def rect(anchor=(0.5, 0.5), pos=(0, 0), size=(0, 0), pivot=None, stretch=False):
@@ -247,6 +254,12 @@ def finger():
                           "children": [circle("Nail", 22, WHITE, pos=(0, 12))]}]}
 
 
+def rotate_hint():
+    out = hint("RotateTutorial", "Swipe sideways to turn the box", 28, (0, HINT_ROW + HINT_PITCH))
+    out["components"].append({"type": "IngameRotateTutorial"})
+    return out
+
+
 HINT_ROW = -204    # below the box progress (its bottom at -173)
 HINT_PITCH = -80
 
@@ -254,7 +267,7 @@ HINT_PITCH = -80
 def ingame_panel():
     tutorials = {"name": "Tutorials", "components": [rect(stretch=True)], "children": [
         finger(),
-        hint("RotateTutorial", "Swipe sideways to turn the box", 28, (0, HINT_ROW + HINT_PITCH)),
+        rotate_hint(),
     ]}
     puzzle = panel("PuzzleSubPanel", [{"type": "PuzzleSubPanel", "tutorialHat": "#PuzzleSubPanel/Tutorials",
                                        "tapTutorial": "#PuzzleSubPanel/Tutorials/TapTutorial",
@@ -270,7 +283,10 @@ def ingame_panel():
                                      "openBtn": "#BuildSubPanel/OpenBtn:ZarelButton",
                                      "openOverBoxBtn": "#BuildSubPanel/OpenOverBoxBtn:ZarelButton",
                                      "orderBtn": "#BuildSubPanel/OrderBtn:ZarelButton",
-                                     "nineSlotBtn": "#BuildSubPanel/NineSlotBtn:ZarelButton"}], [
+                                     "nineSlotBtn": "#BuildSubPanel/NineSlotBtn:ZarelButton",
+                                     "house": "#BuildSubPanel/House:BuildSubHouse",
+                                     "challenge": "#BuildSubPanel/Challenge:BuildSubChallenge",
+                                     "noAdsPurchaseButton": "#BuildSubPanel/NoAdsBtn:NoAdsPurchaseButton"}], [
         button("OpenOverBoxBtn", None, None, anchor=(0.5, 0.5), pos=(0, 0), size=(200, 200), active=False,
                visible=False),
         button("OpenBtn", "Open", GREEN, active=False),
@@ -278,6 +294,8 @@ def ingame_panel():
         button("NineSlotBtn", "Play the machine", ORANGE, size=(380, 100), active=False),
         no_ads_button(),
         coins_for_rv(),
+        panel_buttons.house_button(button, circle, text, PANEL_COLOURS),
+        panel_buttons.challenge_button(button, PANEL_COLOURS),
     ], active=False)
     gradient = {"name": "TopGradient", "components": [
         rect((0.5, 1), (0, 0), (540, 170), pivot=(0.5, 1)),
@@ -290,8 +308,8 @@ def ingame_panel():
     coins = coin_counter("CoinCounter", (0, 1), (12, -16), (0, 1))
     options = button("OptionsBtn", "...", GREY, anchor=(1, 1), pos=(-12, -16), size=(70, 60))
     options["components"][0]["pivot"] = [1, 1]
-    options["components"].append({"type": "OptionsButton"})
     return panel("IngamePanel", [{"type": "IngamePanel", "coinCounter": "#CoinCounter:CoinCounter",
+                                  "optionsBtn": "#OptionsBtn:ZarelButton",
                                   "levelNumber": "#LevelNumber:IngameLevelNumber",
                                   "boxProgress": "#BoxProgress:IngameBoxProgress",
                                   "worldProgress": "#WorldProgress:IngameWorldProgress",
@@ -531,6 +549,11 @@ def main():
                  "ChallengeOverlay": challenge_overlay(), "NineSlotOverlay": nine_slot_overlay(),
                  "LevelCompleteOverlay": level_complete_overlay(), "BuildOverlay": build_overlay(),
                  "BuildSlotUi": build_slot_ui(), "OptionsOverlay": options_overlay()}
+    shared = {"panel": panel, "backdrop": backdrop, "card": card, "text": text, "button": button, "circle": circle,
+              "colours": {"gold": GOLD, "gold_rim": GOLD_RIM, "green": GREEN, "white": WHITE}}
+    templates.update({"KeyOverlay": tutorial_overlays.key_overlay(shared),
+                      "BoxCoinOverlay": tutorial_overlays.box_coin_overlay(shared),
+                      "HandOverlay": tutorial_overlays.hand_overlay(shared)})
     templates.update({"fx/" + name: tree for name, tree in COIN_BURSTS.items()})
     sounds = ROOT / "assets" / "data" / "audio" / "sfx"
     sounds.mkdir(parents=True, exist_ok=True)

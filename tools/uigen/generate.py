@@ -260,6 +260,12 @@ def rotate_hint():
     return out
 
 
+def order_flow_button():
+    out = button("OrderBtn", "Order boxes", BLUE, size=(236, 100), active=False)
+    out["children"][0]["components"][1]["fontSize"] = 32
+    return out
+
+
 HINT_ROW = -204    # below the box progress (its bottom at -173)
 HINT_PITCH = -80
 
@@ -289,8 +295,10 @@ def ingame_panel():
                                      "noAdsPurchaseButton": "#BuildSubPanel/NoAdsBtn:NoAdsPurchaseButton"}], [
         button("OpenOverBoxBtn", None, None, anchor=(0.5, 0.5), pos=(0, 0), size=(200, 200), active=False,
                visible=False),
-        button("OpenBtn", "Open", GREEN, active=False),
-        button("OrderBtn", "Order boxes", BLUE, size=(340, 100), active=False),
+        # Narrow enough to leave the corners to the house and challenge buttons on the
+        # narrow canvas of a tall phone (432 units wide).
+        button("OpenBtn", "Open", GREEN, size=(236, 100), active=False),
+        order_flow_button(),
         button("NineSlotBtn", "Play the machine", ORANGE, size=(380, 100), active=False),
         no_ads_button(),
         coins_for_rv(),

@@ -5,10 +5,10 @@ blink, and the challenge button. `generate.py` places them in the sub-panel."""
 def house_button(button, circle, text, colours):
     """Bottom left, beside the flow button; the badge sits on its top right corner."""
     path = "#BuildSubPanel/House"
-    go = button("GoToHouseBtn", "House", colours["blue"], anchor=(0, 0), pos=(20, 120), size=(110, 100))
+    go = button("GoToHouseBtn", "House", colours["blue"], anchor=(0, 0), pos=(12, 128), size=(84, 84))
     go["components"][0]["pivot"] = [0, 0]
-    go["children"][0]["components"][1]["fontSize"] = 28
-    badge = circle("NewItems", 40, colours["red"], pos=(48, 42), active=False,
+    go["children"][0]["components"][1]["fontSize"] = 22
+    badge = circle("NewItems", 36, colours["red"], pos=(36, 36), active=False,
                    children=[text("Count", "0", 24, colours["white"])])
     badge["components"].append({"type": "BuildSubHouseNewItems", "count": path + "/GoToHouseBtn/NewItems/Count:UiText"})
     go["children"].append(badge)
@@ -25,9 +25,9 @@ def house_button(button, circle, text, colours):
 
 def challenge_button(button, colours):
     """Bottom right, beside the flow button."""
-    go = button("ChallengeBtn", "Timed", colours["orange"], anchor=(1, 0), pos=(-20, 120), size=(110, 100))
+    go = button("ChallengeBtn", "Timed", colours["orange"], anchor=(1, 0), pos=(-12, 128), size=(84, 84))
     go["components"][0]["pivot"] = [1, 0]
-    go["children"][0]["components"][1]["fontSize"] = 28
+    go["children"][0]["components"][1]["fontSize"] = 22
     return {"name": "Challenge", "active": False,
             "components": [{"type": "UiRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
                            {"type": "BuildSubChallenge",

@@ -21,12 +21,20 @@ bool ParseTap(const std::string& text, ScriptedTap& tap) {
            tap.frame >= 0;
 }
 
+// Sizes from 100 to 4000 pixels a side.
+bool ParseSize(const std::string& text, int& width, int& height) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    return ParseNumber(text.substr(0, x), width) && ParseNumber(text.substr(x + 1), height) &&
+           width >= 100 && height >= 100 && width <= 4000 && height <= 4000;
+}
+
 } // namespace
 
 const char* LaunchUsage() {
     return "usage: boxwright [--headless] [--fast] [--frames N] [--autoplay N] [--seed S] "
            "[--save-dir DIR] "
-           "[--screenshot FILE] [--tap X,Y@FRAME]";
+           "[--screenshot FILE] [--tap X,Y@FRAME] [--window WxH]";
 }
 
 ParsedOptions ParseLaunchOptions(const std::vector<std::string>& args) {
@@ -56,7 +64,10 @@ ParsedOptions ParseLaunchOptions(const std::vector<std::string>& args) {
             o.saveDir = value();
         else if (a == "--screenshot" && hasValue)
             o.screenshot = value();
-        else if (a == "--tap" && hasValue) {
+        else if (a == "--window" && hasValue) {
+            if (!ParseSize(value(), o.windowWidth, o.windowHeight))
+                parsed.error = "--window needs WxH, from 100 to 4000 pixels a side";
+        } else if (a == "--tap" && hasValue) {
             ScriptedTap tap;
             if (ParseTap(value(), tap))
                 o.taps.push_back(tap);

@@ -24,6 +24,9 @@ struct LaunchOptions {
     std::optional<std::uint32_t> seed;
     std::string saveDir;
     std::string screenshot;
+    // --window WxH: the window's size in pixels (a phone's shape); 0 keeps the default.
+    int windowWidth = 0;
+    int windowHeight = 0;
     std::vector<ScriptedTap> taps; // --tap X,Y@FRAME, any number of times
 };
 

@@ -540,6 +540,9 @@ VALUES = {
     "autoBuildOff": "BoolValue", "autoBuildOClosed": "BoolValue", "challengeUiOn": "BoolValue",
     "challengeUiClosed": "BoolValue", "nineSlotExit": "BoolValue",
     "positionAndRotation": "PositionAndRotationValue", "quaternionValue": "QuaternionValue",
+    "autoBuildTapped": "ItemBuildSlotEvent", "buildSlotEvent": "ItemBuildSlotEvent",
+    "challengeGoTo": "ChallengeValue", "itemCollect": "ItemEvent", "itemSell": "ItemEvent",
+    "roomOpen": "RoomEvent",
 }
 
 

@@ -163,7 +163,7 @@ bool AutoplayBot::AnswerOverlays() {
     }
     if (AnswerNineSlot() || AnswerChallenges()) return true;
     if (auto* claim = ActiveOverlay<LevelCompleteOverlay>())
-        return TapCoinGem() || TapButton(claim->ClaimBtn());
+        return TapCoinGem() || AnswerClaim(*claim);
     return false;
 }
 
@@ -181,6 +181,14 @@ bool AutoplayBot::TapCoinGem() {
         return true;
     }
     return false;
+}
+
+// A video that pays more is worth watching while it is offered on its own; once the plain
+// claim shows too (also after a video that paid nothing), the plain claim is taken.
+bool AutoplayBot::AnswerClaim(LevelCompleteOverlay& claim) {
+    if (TapButton(claim.ClaimBtn())) return true;
+    return watchesClaimVideos &&
+           (TapButton(claim.ClaimRvBtn()) || TapButton(claim.ClaimTimingRvBtn()));
 }
 
 bool AutoplayBot::AnswerFullBuildArea() {

@@ -19,6 +19,7 @@ class ZarelButton;
 }
 class Box;
 class Level;
+class LevelCompleteOverlay;
 class LevelMode;
 
 // What one level took.
@@ -50,6 +51,8 @@ public:
     // longer than the bound of simulated time.
     bool PlayLevel(AutoplayLevel& report);
     const std::string& Failure() const { return failure; }
+    // Whether the bot watches the celebration's rewarded videos (on unless switched off).
+    void SetWatchesClaimVideos(bool watches) { watchesClaimVideos = watches; }
     double SimulatedSeconds() const;
 
     // `boxwright --headless --autoplay N`: one line per level and a summary line;
@@ -60,6 +63,7 @@ private:
     // One thing a player would do now; false when there is nothing to do this frame.
     bool Act();
     bool AnswerOverlays();
+    bool AnswerClaim(LevelCompleteOverlay& claim);
     // A full build area waits for the player's answer (see AnswerToFullArea).
     bool AnswerFullBuildArea();
     bool TapFlowButton();
@@ -80,6 +84,7 @@ private:
     Engine::Runtime& runtime;
     Engine::TouchSimulator fingers;
     bool fast;
+    bool watchesClaimVideos = true;
     std::chrono::steady_clock::time_point started;
     std::int64_t firstFrame = 0;
     int turnsWithoutTap = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/BaseValue.h"
+#include "framework/BaseValueListener.h"
 #include "platform/reflect/TypeInfo.h"
 #include "platform/scene/Ref.h"
 
@@ -13,6 +14,11 @@ class BoxPart;
 // that keeps the value never reads a destroyed part.
 class BoxPartEvent : public Base::BaseValue<Engine::Ref<BoxPart>> {
     ENGINE_TYPE(BoxPartEvent)
+};
+
+// Relays the channel's writes to authored handlers.
+class BoxPartEventListener : public Base::BaseValueListener<Engine::Ref<BoxPart>, BoxPartEvent> {
+    ENGINE_TYPE(BoxPartEventListener)
 };
 
 } // namespace Zarel

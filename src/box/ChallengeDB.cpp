@@ -2,12 +2,14 @@
 
 #include "box/Box.h"
 #include "box/ChallengeValue.h"
+#include "platform/event/BoundEvent.h"
 #include "platform/reflect/Reflect.h"
 #include "save/SaveGameManager.h"
 
 namespace Zarel {
 ENGINE_REGISTER_ASSET(ChallengeDB)
 ENGINE_REGISTER_ASSET(ChallengeValue)
+ENGINE_REGISTER_COMPONENT(ChallengeValueListener)
 
 bool ChallengeDB::TryGetChallenge(int index, ChallengeData& challenge) const {
     if (index < 0 || index >= Count()) return false;

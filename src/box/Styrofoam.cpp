@@ -2,7 +2,6 @@
 
 #include "catalogue/Archetype.h"
 #include "catalogue/ItemDB.h"
-#include "platform/feedback/FeedbackPlayer.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/log/Log.h"
 #include "platform/reflect/Reflect.h"
@@ -73,7 +72,7 @@ void Styrofoam::ShowShine(const ItemRarity* rarity) {
 }
 
 void Styrofoam::Blink() {
-    if (redBlink) redBlink->PlayFeedbacks();
+    if (redBlink) redBlink->Trigger();
 }
 
 // Restarted from the current scale, so quick taps never pump the block up.

@@ -9,11 +9,11 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 #include "platform/tween/TweenHandle.h"
+#include "presentation/BlinkFxBase.h"
 
 #include <string>
 
 namespace Engine {
-class FeedbackPlayer;
 class MeshRenderer;
 class SelectableByFinger;
 } // namespace Engine
@@ -54,7 +54,9 @@ public:
     bool IsReady() const { return ready; }
     // Rare and epic contents shine through the foam.
     void ShowShine(const ItemRarity* rarity);
+    // A wrong tap flashes the foam red.
     void Blink();
+    BlinkFxBase* RedBlink() const { return redBlink.Get(); }
     void Bop(int tapCount);
     void Explode();
     bool HasExploded() const { return exploded; }
@@ -81,7 +83,7 @@ private:
     Engine::Ref<Engine::GameObject> explodeFx;
     Engine::Ref<Engine::GameObject> rareShineFx;
     Engine::Ref<Engine::GameObject> epicShineFx;
-    Engine::Ref<Engine::FeedbackPlayer> redBlink;
+    Engine::Ref<BlinkFxBase> redBlink;
     Engine::Ref<Engine::SelectableByFinger> selectable;
 
     Engine::Ref<Archetype> archetype;

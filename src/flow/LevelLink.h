@@ -50,6 +50,8 @@ public:
     // The build area completed an item: the level presents it.
     virtual void ItemCompleted(Item* item) = 0;
 
+    // The house button: the level goes over to the house.
+    virtual void GoToHouse() = 0;
     virtual void ReturnFromHouse() = 0;
     virtual void CollectItem(Item* item) = 0;
     virtual void SellItem(Item* item) = 0;
@@ -63,6 +65,8 @@ public:
     virtual bool IsChallengeStarted() const = 0;
     // Back into the loop after a trip away from the puzzle.
     virtual void ContinueToNextLevel() = 0;
+    // Whether a time challenge is open on `level`, so that its button shows.
+    virtual bool IsChallengeOpen(int level) const = 0;
     // The order screen was closed without an order: the loop offers it again.
     virtual void OrderClosed() = 0;
     // Coins collected at a world position fly to the coin counter and are paid into the

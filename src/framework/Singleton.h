@@ -34,6 +34,9 @@ public:
         return Lookup();
     }
     static bool HasInstance() { return instance.Get() != nullptr; }
+    // False for a later instance: its object is destroyed at the end of the frame it woke
+    // in, and until then its other handlers still run.
+    bool IsTheInstance() const { return instance.Get() == this; }
 
 protected:
     // Creation-time work of the winning instance goes here instead of Awake.

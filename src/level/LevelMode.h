@@ -81,7 +81,7 @@ public:
     void OnRipStarted(const Base::PositionAndRotation& pose);
 
     // Side trips.
-    void GoToHouse();
+    void GoToHouse() override;
     void ReturnFromHouse() override;
     Engine::SequenceHandle TweenToHouse(bool showUiOnComplete, bool allowScroll,
                                         const RoomId& focusOnRoom);
@@ -91,6 +91,7 @@ public:
     void OnNineSlotExit();
     void GoToChallenge(const ChallengeData& challengeData);
     void OnChallengeUiOn() override;
+    bool IsChallengeOpen(int level) const override;
     void OnChallengeUiClosed() override;
     void OrderClosed() override;
     void RewardCoinsOnCollection(const Engine::Vector3& worldPosition, int amount) override;

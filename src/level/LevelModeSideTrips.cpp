@@ -176,6 +176,12 @@ void LevelMode::ChallengeBoxFailed() {
     Ui().ShowOverlay<ChallengeOverlay>();
 }
 
+// The level mode holds no challenge catalogue: no challenge is open, and the challenge
+// button stays away.
+bool LevelMode::IsChallengeOpen(int) const {
+    return false;
+}
+
 void LevelMode::OnChallengeUiClosed() {
     if (level && level->BoxQueue()) level->BoxQueue()->SetOn();
     if (level && level->BuildArea()) level->BuildArea()->SetOn();

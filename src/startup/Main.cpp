@@ -37,7 +37,10 @@ void Main::OnAwake() {
     Step("services wired");
 }
 
+// A second load of the game scene brings a copy of Main that lost to the first; it wired
+// nothing and must start nothing.
 void Main::Start() {
+    if (!IsTheInstance()) return;
     if (!variables) {
         Engine::Log::Error("Main: no Variables asset is set; start-up cannot go on");
         Engine::Application::Fail("Main has no Variables asset");

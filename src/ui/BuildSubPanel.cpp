@@ -1,11 +1,15 @@
 #include "ui/BuildSubPanel.h"
 
+#include "data/ZarelConfig.h"
+#include "flow/LevelLink.h"
 #include "framework/UiManager.h"
 #include "platform/camera/Camera.h"
+#include "platform/log/Log.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiRect.h"
+#include "save/SaveGameManager.h"
 
 #include <cmath>
 
@@ -18,10 +22,18 @@ void SetButtonActive(Base::ZarelButton* button, bool active) {
 }
 } // namespace
 
+void BuildSubPanel::Awake() {
+    if (!house || !challenge || !noAdsPurchaseButton)
+        Engine::Log::Error("BuildSubPanel: a house, challenge or no-ads button is not set");
+}
+
 void BuildSubPanel::Show() {
     SubPanelBase::Show();
     flowButtons = {openBtn, orderBtn, nineSlotBtn};
     SetActiveButton(nullptr);
+    SetNoAdsShown(false);
+    if (house) house->Hide();
+    HideChallenge();
 }
 
 void BuildSubPanel::Hide() {
@@ -29,6 +41,49 @@ void BuildSubPanel::Hide() {
     for (const Engine::Ref<Base::ZarelButton>& button : flowButtons)
         if (button) button->RemoveAllListeners();
     if (openOverBoxBtn) openOverBoxBtn->RemoveAllListeners();
+    if (house) house->Hide();
+}
+
+void BuildSubPanel::SetNoAdsShown(bool shown) {
+    if (noAdsPurchaseButton) noAdsPurchaseButton->gameObject()->SetActive(shown);
+}
+
+void BuildSubPanel::ShowExtras() {
+    if (house && SaveGameManager::Instance()->HasItemsInHouse()) house->Show(true);
+    ShowChallenge(true);
+    SetNoAdsShown(true);
+}
+
+void BuildSubPanel::ShowHouseBtn() {
+    SetActiveButton(nullptr);
+    if (house) house->Show(false);
+    SetNoAdsShown(false);
+}
+
+void BuildSubPanel::UpdateHouse() {
+    if (house) house->UpdateNewItemCount(true);
+}
+
+void BuildSubPanel::ShowChallenge(bool interactable) {
+    if (!challenge) return;
+    const ZarelConfig* config = ZarelConfig::Game();
+    const LevelLink* link = LevelLink::Current();
+    const bool open = config && config->challenges && link &&
+                      link->IsChallengeOpen(SaveGameManager::Instance()->Level());
+    challenge->gameObject()->SetActive(open);
+    challenge->SetInteractable(interactable);
+}
+
+void BuildSubPanel::HideChallenge() {
+    if (challenge) challenge->gameObject()->SetActive(false);
+}
+
+Engine::Ray BuildSubPanel::GetHouseButtonWorldRay() const {
+    const Base::ZarelButton* button = house ? house->GoToHouseBtn() : nullptr;
+    const auto* rect = button ? button->GetComponent<Engine::UiRect>() : nullptr;
+    const Engine::Camera* camera = Engine::Camera::Main();
+    if (!rect || !camera) return Engine::Ray{};
+    return camera->ScreenPointToRay(rect->ScreenRect().Center());
 }
 
 void BuildSubPanel::SetActiveButton(Base::ZarelButton* button) {
@@ -40,6 +95,7 @@ void BuildSubPanel::SetActiveButton(Base::ZarelButton* button) {
 void BuildSubPanel::ShowOpen(Engine::Action action, const Engine::Bounds& nextBoxBounds) {
     SetActiveButton(openBtn.Get());
     SetListener(openBtn.Get(), action);
+    ShowExtras();
     if (!openOverBoxBtn) return;
     PlaceOverBox(nextBoxBounds);
     SetListener(openOverBoxBtn.Get(), action);
@@ -48,6 +104,7 @@ void BuildSubPanel::ShowOpen(Engine::Action action, const Engine::Bounds& nextBo
 void BuildSubPanel::ShowOrder(Engine::Action action) {
     SetActiveButton(orderBtn.Get());
     SetListener(orderBtn.Get(), action);
+    ShowExtras();
 }
 
 void BuildSubPanel::ShowNineSlot(Engine::Action action) {
@@ -63,10 +120,15 @@ void BuildSubPanel::OnAutoBuildOn() {
 
 void BuildSubPanel::StashState() {
     stashedState.clear();
-    for (const Engine::Ref<Base::ZarelButton>& button : {openBtn, orderBtn}) {
-        if (!button || !button->gameObject()->ActiveSelf()) continue;
-        stashedState.emplace_back(button->gameObject());
-        button->gameObject()->SetActive(false);
+    std::vector<Engine::GameObject*> candidates;
+    if (house) candidates.push_back(house->gameObject());
+    for (const Engine::Ref<Base::ZarelButton>& button : {openBtn, orderBtn})
+        if (button) candidates.push_back(button->gameObject());
+    if (noAdsPurchaseButton) candidates.push_back(noAdsPurchaseButton->gameObject());
+    for (Engine::GameObject* object : candidates) {
+        if (!object->ActiveSelf()) continue;
+        stashedState.emplace_back(object);
+        object->SetActive(false);
     }
 }
 

@@ -4,8 +4,10 @@
 #include "monetisation/ZarelAds.h"
 #include "platform/log/Log.h"
 #include "platform/reflect/Reflect.h"
+#include "platform/ui/UiRect.h"
 #include "platform/ui/UiText.h"
 #include "save/SaveGameManager.h"
+#include "ui/IngamePanel.h"
 #include "ui/ZarelButton.h"
 
 namespace Zarel {
@@ -70,10 +72,16 @@ void CoinsForRv::OnClick() {
         });
 }
 
-// The coins go straight to the save game; `showingRv` stays set, so the button stays off
-// until it is enabled again.
+// The coins fly from the button to the in-game panel's counter, which pays them into the
+// save when they are in (at once without the panel). `showingRv` stays set, so the button
+// stays off until it is enabled again.
 void CoinsForRv::OnRvSuccess() {
-    PayCoins(value);
+    auto* panel = GetComponentInParent<IngamePanel>();
+    const auto* rect = button ? button->GetComponent<Engine::UiRect>() : nullptr;
+    if (panel && rect && gameObject()->ActiveInHierarchy())
+        panel->RewardCoinsOnCollection(rect->ScreenRect().Center(), value);
+    else
+        PayCoins(value);
 }
 
 void CoinsForRv::OnRvFailed() {

@@ -1,6 +1,7 @@
 #include "ui/IngamePanel.h"
 
 #include "data/ZarelConfig.h"
+#include "framework/UiManager.h"
 #include "platform/event/BoundEvent.h"
 #include "platform/log/Log.h"
 #include "platform/reflect/Reflect.h"
@@ -13,6 +14,7 @@
 #include "ui/IngameLevelNumber.h"
 #include "ui/IngameWorldProgress.h"
 #include "ui/MoveCounter.h"
+#include "ui/OptionsOverlay.h"
 #include "ui/PuzzleSubPanel.h"
 #include "ui/TokenCounter.h"
 
@@ -41,6 +43,15 @@ void IngamePanel::Awake() {
         coinCounter->OnCountDone.AddListener(this, &IngamePanel::OnCoinsRewarded);
     else
         Engine::Log::Error("IngamePanel: no coin counter is set; rewarded coins are paid at once");
+    if (optionsBtn)
+        optionsBtn->AddListener(Engine::Action::Bind(this, &IngamePanel::OnOptionsClicked));
+    else
+        Engine::Log::Error("IngamePanel: no options button is set; the options cannot be opened");
+    hideOnOptionsBase.clear();
+    if (coinCounter) hideOnOptionsBase.emplace_back(coinCounter->gameObject());
+    if (optionsBtn) hideOnOptionsBase.emplace_back(optionsBtn->gameObject());
+    if (auto* build = GetSubPanel<BuildSubPanel>())
+        hideOnOptionsBase.emplace_back(build->gameObject());
     if (!levelNumber || !boxProgress || !worldProgress || !tokenCounter || !moveCounter)
         Engine::Log::Error("IngamePanel: a level number, box progress, world progress, token or "
                            "move counter is not set");
@@ -153,6 +164,7 @@ void IngamePanel::SetAsSolvingBox(bool isTimeChallenge) {
     SetShown(moveCounter, level && MovesShown());
     SetShown(tokenCounter, false);
     SetShown(coinCounter, level);
+    SetShown(optionsBtn, level);
 }
 
 void IngamePanel::SetAsMain(int levelNr, bool levelCompleted) {
@@ -168,9 +180,11 @@ void IngamePanel::SetAsMain(int levelNr, bool levelCompleted) {
     SetShown(moveCounter, false);
     ShowTokenCounterFor(levelNr);
     SetShown(coinCounter, true);
+    SetShown(optionsBtn, true);
 }
 
 void IngamePanel::SetAsKeyObtained() {
+    SetShown(optionsBtn, false);
     if (!worldProgress) return;
     worldProgress->SetLevel(cachedLevel, true);
     worldProgress->AnimatePrize();
@@ -206,6 +220,32 @@ void IngamePanel::SetTopGradientAlpha(float alpha) {
     Engine::Vector4 colour = topGradient->Color();
     colour.w = alpha;
     topGradient->SetColor(colour);
+}
+
+void IngamePanel::OnOptionsClicked() {
+    if (!Base::UiManager::HasInstance()) return;
+    auto* options = Base::UiManager::Instance()->ShowOverlay<OptionsOverlay>();
+    if (!options) {
+        Engine::Log::Error("IngamePanel: there is no options overlay to show");
+        return;
+    }
+    Base::UiManager::Instance()->PushOverlayToFront(options);
+    hideOnOptionsActual.clear();
+    for (const Engine::Ref<Engine::GameObject>& element : hideOnOptionsBase) {
+        if (!element || !element->ActiveSelf()) continue;
+        hideOnOptionsActual.push_back(element);
+        element->SetActive(false);
+    }
+    StartRoutine(OptionsCo());
+}
+
+Engine::Routine IngamePanel::OptionsCo() {
+    const Engine::WaitWhile showing(
+        [] { return Base::UiManager::Instance()->IsOverlayActive<OptionsOverlay>(); });
+    co_await showing;
+    for (const Engine::Ref<Engine::GameObject>& element : hideOnOptionsActual)
+        if (element) element->SetActive(true);
+    hideOnOptionsActual.clear();
 }
 
 void IngamePanel::HideAllSubPanels() {

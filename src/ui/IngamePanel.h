@@ -3,10 +3,13 @@
 #include "framework/BasePanel.h"
 #include "platform/math/Math.h"
 #include "platform/reflect/TypeInfo.h"
+#include "platform/routine/Routine.h"
 #include "platform/scene/Ref.h"
+#include "ui/ZarelButton.h"
 
 #include <map>
 #include <typeindex>
+#include <vector>
 
 namespace Engine {
 class Camera;
@@ -38,6 +41,7 @@ public:
     template <class V> void Reflect(V& v) {
         Component::Reflect(v);
         v("coinCounter", coinCounter);
+        v("optionsBtn", optionsBtn);
         v("levelNumber", levelNumber);
         v("boxProgress", boxProgress);
         v("worldProgress", worldProgress);
@@ -67,6 +71,9 @@ public:
         return nineSlot && level >= tokenFirst;
     }
     void SetTopGradientAlpha(float alpha);
+    // The options overlay in front; the coin counter, the options button and the build
+    // sub-panel step aside while it shows, and those that were shown come back.
+    void OnOptionsClicked();
 
     // The coin counter shows the save game's money.
     void SetCoinsFromSave();
@@ -85,6 +92,7 @@ public:
     // Coins on their way to the counter, not yet in the save game.
     int CoinsRewarding() const { return coinsRewarding; }
     CoinCounter* Coins() const { return coinCounter.Get(); }
+    Base::ZarelButton* OptionsBtn() const { return optionsBtn.Get(); }
     IngameLevelNumber* LevelNumber() const { return levelNumber.Get(); }
     IngameBoxProgress* BoxProgress() const { return boxProgress.Get(); }
     IngameWorldProgress* WorldProgress() const { return worldProgress.Get(); }
@@ -122,8 +130,10 @@ private:
     void OnApplicationQuit();
 
     void ShowTokenCounterFor(int level);
+    Engine::Routine OptionsCo();
 
     Engine::Ref<CoinCounter> coinCounter;
+    Engine::Ref<Base::ZarelButton> optionsBtn;
     Engine::Ref<IngameLevelNumber> levelNumber;
     Engine::Ref<IngameBoxProgress> boxProgress;
     Engine::Ref<IngameWorldProgress> worldProgress;
@@ -131,6 +141,8 @@ private:
     Engine::Ref<MoveCounter> moveCounter;
     Engine::Ref<Engine::UiImage> topGradient;
     std::map<std::type_index, Engine::Ref<Base::SubPanelBase>> subPanels;
+    std::vector<Engine::Ref<Engine::GameObject>> hideOnOptionsBase;
+    std::vector<Engine::Ref<Engine::GameObject>> hideOnOptionsActual;
     int cachedLevel = 1;
     int coinsRewarding = 0;
 };

@@ -36,6 +36,9 @@ void LevelCompleteOverlay::Show() {
     IngamePanel* panel = nullptr;
     if (Base::UiManager::HasInstance() && Base::UiManager::Instance()->TryGetCurrentPanel(panel))
         panel->HideProgress();
+    // The save moves on to the next level while the overlay is open; the offers and the
+    // top-up are those of the level whose box was opened.
+    shownLevel = SaveGameManager::Instance()->Level();
     totalAmount = 0;
     claimed = false;
     swinging = false;
@@ -71,15 +74,22 @@ bool LevelCompleteOverlay::OffersTiming(int level, bool rewardedReady, bool forc
     return rewardedReady && (forceTiming || level % TimingLevelInterval == 0);
 }
 
+bool LevelCompleteOverlay::RewardedVideoReady() {
+    ZarelAds* ads = ZarelAds::Game();
+    return ads && ads->IsRewardedVideoReady();
+}
+
 void LevelCompleteOverlay::ShowClaimBtns(bool forceTiming) {
     const bool ready = RewardedVideoReady();
-    const bool timing = OffersTiming(SaveGameManager::Instance()->Level(), ready, forceTiming);
+    const bool timing = OffersTiming(shownLevel, ready, forceTiming);
     SetShown(claimRvBtn, !timing);
     SetShown(claimTimingRvBtn, timing);
     if (claimRvBtn) claimRvBtn->SetInteractable(ready);
     if (claimTimingRvBtn) claimTimingRvBtn->SetInteractable(ready);
     swinging = timing;
     swingClock = 0;
+    if (ZarelAds* ads = ZarelAds::Game())
+        ads->SuggestRewardedVideo(timing ? RvTimingId : RvDoubleId);
     StartRoutine(ShowClaimBtnsCo());
 }
 
@@ -98,7 +108,7 @@ void LevelCompleteOverlay::Update() {
 
 // With an interstitial after the level, the coins are paid once it is over.
 void LevelCompleteOverlay::OnClaimClicked() {
-    if (claimed) return;
+    if (claimed || watching) return;
     claimed = true;
     SetShown(claimBtn, false);
     SetShown(claimRvBtn, false);
@@ -121,10 +131,33 @@ void LevelCompleteOverlay::OnClaimClicked() {
 }
 
 void LevelCompleteOverlay::OnClaimRvClicked() {
-    if (claimed || !RewardedVideoReady()) return;
-    claimed = true;
-    if (claimX2Sfx) claimX2Sfx->Play();
-    Claim(2 * totalAmount);
+    ClaimWithVideo(RvDoubleId, 2, claimX2Sfx);
+}
+
+// A video that pays nothing leaves every offer as it was; the plain claim still pays.
+// A video that ends after the overlay is gone pays into the save all the same.
+void LevelCompleteOverlay::ClaimWithVideo(const char* placement, int multiplier,
+                                          const Engine::Ref<AudioSfx>& sfx) {
+    if (claimed || watching || !RewardedVideoReady()) return;
+    watching = true;
+    const int amount = totalAmount * multiplier;
+    const Engine::LifeToken alive = Life();
+    ZarelAds::Game()->ShowRewardVideo(
+        placement,
+        [this, alive, amount, sfx, level = shownLevel] {
+            if (!Engine::IsAlive(alive)) {
+                PayAtOnce(level, amount);
+                return;
+            }
+            watching = false;
+            if (claimed) return;
+            claimed = true;
+            if (sfx) sfx->Play();
+            Claim(amount);
+        },
+        [this, alive] {
+            if (Engine::IsAlive(alive)) watching = false;
+        });
 }
 
 int LevelCompleteOverlay::TimingMultiplier(float indicatorX) {
@@ -133,13 +166,11 @@ int LevelCompleteOverlay::TimingMultiplier(float indicatorX) {
 }
 
 void LevelCompleteOverlay::OnClaimTimingRvClicked() {
+    if (claimed || watching) return;
     swinging = false;
-    if (claimed || !RewardedVideoReady()) return;
-    claimed = true;
     const int multiplier =
         TimingMultiplier(timingIndicator ? timingIndicator->AnchoredPosition().x : SwingReach);
-    if (claimTimingSfx) claimTimingSfx->Play();
-    Claim(totalAmount * multiplier);
+    ClaimWithVideo(RvTimingId, multiplier, claimTimingSfx);
 }
 
 int LevelCompleteOverlay::ClaimAmount(int level, int money, int amount) {
@@ -147,10 +178,14 @@ int LevelCompleteOverlay::ClaimAmount(int level, int money, int amount) {
     return level == TopUpLevel && missing > amount ? static_cast<int>(missing) : amount;
 }
 
+void LevelCompleteOverlay::PayAtOnce(int level, int amount) {
+    SaveGameManager* save = SaveGameManager::Instance();
+    save->AddMoney(ClaimAmount(level, save->Money(), amount));
+}
+
 void LevelCompleteOverlay::Claim(int amount) {
     if (!gameObject()->ActiveInHierarchy()) {
-        SaveGameManager* save = SaveGameManager::Instance();
-        save->AddMoney(ClaimAmount(save->Level(), save->Money(), amount));
+        PayAtOnce(shownLevel, amount);
         return;
     }
     StartRoutine(ClaimCo(amount));
@@ -160,14 +195,17 @@ void LevelCompleteOverlay::Claim(int amount) {
 // the save; without that panel they are paid at once.
 Engine::Routine LevelCompleteOverlay::ClaimCo(int amount) {
     SaveGameManager* save = SaveGameManager::Instance();
-    const int paid = ClaimAmount(save->Level(), save->Money(), amount);
+    IngamePanel* panel = nullptr;
+    if (Base::UiManager::HasInstance()) Base::UiManager::Instance()->TryGetCurrentPanel(panel);
+    // The top-up counts the coins still flying to the panel as the player's.
+    const int money = save->Money() + (panel ? panel->CoinsRewarding() : 0);
+    const int paid = ClaimAmount(shownLevel, money, amount);
     SetShown(claimBtn, false);
     SetShown(claimRvBtn, false);
     const auto* from = coinCounter ? coinCounter->GetComponent<Engine::UiRect>() : nullptr;
     const Engine::Vector2 origin = from ? from->ScreenRect().Center() : Engine::Vector2(0);
     if (coinCounter) coinCounter->SetActive(false);
-    IngamePanel* panel = nullptr;
-    if (Base::UiManager::HasInstance() && Base::UiManager::Instance()->TryGetCurrentPanel(panel))
+    if (panel)
         panel->RewardCoinsOnCollection(origin, paid);
     else
         save->AddMoney(paid);

@@ -70,8 +70,8 @@ public:
     static int TimingMultiplier(float indicatorX);
     // Whether `level` offers the timing game rather than the doubled claim.
     static bool OffersTiming(int level, bool rewardedReady, bool forceTiming);
-    // The advert layer offers no rewarded videos: the rewarded claims show, but take no tap.
-    static bool RewardedVideoReady() { return false; }
+    // Whether the advert layer has a rewarded video to show now.
+    static bool RewardedVideoReady();
 
 protected:
     void Awake() override;
@@ -82,6 +82,10 @@ private:
     Engine::Routine ShowClaimBtnsCo();
     Engine::Routine ClaimCo(int amount);
     void Claim(int amount);
+    // The rewarded claim: the video first, then `multiplier` times the coins with `sfx`.
+    void ClaimWithVideo(const char* placement, int multiplier, const Engine::Ref<AudioSfx>& sfx);
+    // Pays a claim straight into the save (no overlay left to fly it).
+    static void PayAtOnce(int level, int amount);
     static void SetShown(const Engine::Ref<Base::ZarelButton>& button, bool shown);
 
     Engine::Ref<CoinCounter> coinCounter;
@@ -92,7 +96,9 @@ private:
     Engine::Ref<AudioSfx> claimX2Sfx;
     Engine::Ref<AudioSfx> claimTimingSfx;
     int totalAmount = 0;
+    int shownLevel = 1;
     bool claimed = false;
+    bool watching = false;
     bool swinging = false;
     float swingClock = 0;
 };

@@ -85,8 +85,8 @@ TEST_F(BoxTest, TheFoamTappedBeforeTheFlapsAreOpenBlinksAndCountsAFailedTap) {
     EXPECT_EQ(Mode()->FailedTaps(), failedBefore + 1);
     EXPECT_EQ(Count("StyroFail"), 1);
     EXPECT_THAT(Engine::Haptics::Played(), ElementsAre(Engine::HapticPreset::LightImpact));
-    EXPECT_EQ(box->Styro()->GetComponent<Engine::FeedbackPlayer>()->PlayCount(), 1)
-        << "the red blink";
+    ASSERT_NE(box->Styro()->RedBlink(), nullptr);
+    EXPECT_TRUE(box->Styro()->RedBlink()->Active()) << "the red blink";
     EXPECT_EQ(box->StyroTapCount(), 0);
     EXPECT_THAT(progress, IsEmpty());
     EXPECT_EQ(moves, 0) << "a tap on the foam spends no move";

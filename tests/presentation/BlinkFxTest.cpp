@@ -1,12 +1,15 @@
+#include "platform/graphics/Material.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/ui/UiImage.h"
 #include "presentation/BlinkFxColor.h"
 #include "presentation/BlinkFxController.h"
 #include "presentation/BlinkFxExclude.h"
+#include "presentation/BlinkFxMaterial.h"
 #include "presentation/BlinkFxUi.h"
 #include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -100,6 +103,26 @@ TEST_F(BlinkFxTest, AnInterfaceBlinkRecoloursTheImagesOfTheElementItIsTriggeredO
     StepSeconds(0.4f);
     EXPECT_FALSE(ui->Active());
     EXPECT_EQ(image->Color(), Blue);
+}
+
+TEST_F(BlinkFxTest, AMaterialBlinkSwapsEveryMaterialAndGivesTheRecordedOnesBack) {
+    assets.AddRaw("data/materials/blink_red",
+                  Engine::Json::parse(R"({"type": "Material", "color": [1, 0, 0, 1]})"));
+    assets.AddRaw("data/materials/blink_card",
+                  Engine::Json::parse(R"({"type": "Material", "color": [0.8, 0.6, 0.4, 1]})"));
+    Engine::Material* red = assets.Get<Engine::Material>("data/materials/blink_red");
+    Engine::Material* ghost = assets.Get<Engine::Material>("data/materials/blink_card");
+    ASSERT_TRUE(red && ghost);
+    plain->SetSharedMaterials({ghost, ghost});
+    auto* swap = root->AddComponent<Zarel::BlinkFxMaterial>();
+    swap->SetMaterial(red);
+    swap->SetLoops(2, true);
+    swap->Trigger(0.2f);
+    EXPECT_EQ(plain->SharedMaterials(), (std::vector<Engine::Material*>{red, red}));
+    swap->Trigger(0.2f); // again while on: the blink material is never taken as standard
+    StepSeconds(0.5f);
+    EXPECT_FALSE(swap->Active());
+    EXPECT_EQ(plain->SharedMaterials(), (std::vector<Engine::Material*>{ghost, ghost}));
 }
 
 } // namespace

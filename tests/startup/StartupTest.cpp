@@ -48,6 +48,23 @@ TEST_F(StartupTest, LoadingSceneOpensMainWhichRunsItsStepsAndEntersTheLevelMode)
     EXPECT_TRUE(sdk.store.IsInitialized()) << "the loading scene initialises the store";
 }
 
+TEST_F(StartupTest, LoadingTheGameSceneAgainKeepsTheFirstMainAndStartsNothingTwice) {
+    sdk.Initialize();
+    ASSERT_TRUE(runtime.Scenes().LoadScene("Loading"));
+    Step(10);
+    Zarel::Main* first = Zarel::Main::Instance();
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(runtime.Scenes().LoadScene("Main"));
+    Step(10);
+    EXPECT_EQ(Zarel::Main::Instance(), first);
+    EXPECT_EQ(runtime.FindObjectsOfType<Zarel::Main>().size(), 1u);
+    int wired = 0;
+    for (const std::string& message : log.Messages(Engine::LogLevel::Info))
+        wired += message == "start-up: services wired" || message == "start-up: level mode entered";
+    EXPECT_EQ(wired, 2) << "the copy neither wires nor starts";
+    EXPECT_TRUE(log.Errors().empty());
+}
+
 TEST_F(StartupTest, WithoutTheSdkTheGameSceneWaitsTwentySeconds) {
     ASSERT_TRUE(runtime.Scenes().LoadScene("Loading"));
     StepSeconds(19.5f);

@@ -134,6 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CoinCounterTest, ALevelsClaimFliesToTheCounterAndIsPaidOnArrival) {
     Zarel::AutoplayBot player(runtime, true);
+    player.SetWatchesClaimVideos(false); // the test takes the plain claim
     Zarel::AutoplayLevel played;
     ASSERT_TRUE(player.PlayLevel(played));
     auto* claim = Ui().GetOverlay<Zarel::LevelCompleteOverlay>();
@@ -142,7 +143,9 @@ TEST_F(CoinCounterTest, ALevelsClaimFliesToTheCounterAndIsPaidOnArrival) {
         Step();
     const int amount = claim->TotalAmount();
     ASSERT_GT(amount, 0);
-    const int before = Save().Money(); // the bot may have watched a video for coins
+    CountToTheEnd(); // the bot may have watched a video for coins
+    *countsDone = 0;
+    const int before = Save().Money();
     TapButton(claim->ClaimBtn());
     Step(2);
     EXPECT_EQ(Save().Money(), before) << "paid on arrival";

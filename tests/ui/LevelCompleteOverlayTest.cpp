@@ -66,7 +66,7 @@ TEST(LevelCompleteOffers, EveryThirdLevelOffersTimingWhenAVideoIsReady) {
 class LevelCompleteOverlayTest : public Test::LevelScene {
 protected:
     // Plays the level on `level` up to its claim, with the interstitial configuration given.
-    Zarel::LevelCompleteOverlay& PlayToTheClaim(int level, int isConfig) {
+    Zarel::LevelCompleteOverlay& PlayToTheClaim(int level, int isConfig, int money = 0) {
         sdk.remoteVariables.SetOverride("I_IS_CONFIG", isConfig);
         // The pacing gate lets every interstitial through, so that only the claim decides.
         sdk.remoteVariables.SetOverride("I_FIRST_IS", 0);
@@ -74,9 +74,11 @@ protected:
         sdk.remoteVariables.SetOverride("I_RV_COOLDOWN", 0);
         Zarel::SaveData110 record;
         record.reviewed = true;
+        record.money = money;
         WriteSave(level, {"Mailer", "TapeBox"}, record);
         StartGame();
         Zarel::AutoplayBot player(runtime, true);
+        player.SetWatchesClaimVideos(false); // the test takes the claim
         Zarel::AutoplayLevel played;
         EXPECT_TRUE(player.PlayLevel(played));
         auto* claim = Ui().GetOverlay<Zarel::LevelCompleteOverlay>();
@@ -97,6 +99,7 @@ protected:
 };
 
 TEST_F(LevelCompleteOverlayTest, WithoutARewardedVideoTheDoubleOfferShowsButTakesNoTap) {
+    sdk.remoteVariables.SetOverride("SDK_RV_AVAILABLE", false);
     Zarel::LevelCompleteOverlay& claim = PlayToTheClaim(4, 0);
     EXPECT_TRUE(Shows(claim.ClaimRvBtn()));
     EXPECT_FALSE(claim.ClaimRvBtn()->interactable());
@@ -135,5 +138,82 @@ INSTANTIATE_TEST_SUITE_P(Configurations, AfterLevelAdvert,
                                            AfterLevelCase{"AfterOnly", 1, 1},
                                            AfterLevelCase{"BeforeAndAfter", 2, 1}),
                          Testing::CaseName());
+
+// The in-game panel's counter shows what the save holds once the coins are in.
+void ExpectCounterShowsSave(Zarel::SaveGameManager& save) {
+    Zarel::IngamePanel* panel = Zarel::LevelMode::Current()->IngamePanel();
+    EXPECT_FALSE(panel->Coins()->IsCounting());
+    EXPECT_EQ(panel->Coins()->Shown(), save.Money());
+}
+
+struct VideoClaimCase {
+    std::string name;
+    int level;
+    bool closedEarly;
+    const char* placement;
+    bool timing;
+};
+
+class VideoClaim : public LevelCompleteOverlayTest,
+                   public ::testing::WithParamInterface<VideoClaimCase> {
+protected:
+    bool Suggested(const std::string& placement) {
+        for (const Engine::AnalyticsEvent& e : sdk.analytics.Events())
+            if (e.kind == Engine::AnalyticsEventKind::SuggestedRewardedAd && e.name == placement)
+                return true;
+        return false;
+    }
+};
+
+TEST_P(VideoClaim, PaysItsMultipleOnlyWhenTheVideoHasPaid) {
+    const VideoClaimCase& c = GetParam();
+    Zarel::LevelCompleteOverlay& claim = PlayToTheClaim(c.level, 0);
+    Zarel::Base::ZarelButton* offer = c.timing ? claim.ClaimTimingRvBtn() : claim.ClaimRvBtn();
+    ASSERT_TRUE(Shows(offer));
+    EXPECT_TRUE(offer->interactable());
+    EXPECT_FALSE(Shows(c.timing ? claim.ClaimRvBtn() : claim.ClaimTimingRvBtn()));
+    EXPECT_TRUE(Suggested(c.placement));
+    const int money = Save().Money();
+    const int amount = claim.TotalAmount();
+    sdk.remoteVariables.SetOverride("SDK_RV_CLOSED_EARLY", c.closedEarly);
+    TapButton(offer);
+    Step(2);
+    ASSERT_TRUE(sdk.adverts.IsShowing());
+    EXPECT_EQ(sdk.adverts.Current()->info.placement, c.placement);
+    TapButton(claim.ClaimBtn()); // the advert takes this tap; nothing is paid twice
+    StepSeconds(Engine::Adverts::DefaultSeconds + 3);
+    if (c.closedEarly) {
+        EXPECT_TRUE(Ui().IsOverlayActive<Zarel::LevelCompleteOverlay>())
+            << "a video that paid nothing leaves the claim open";
+        EXPECT_EQ(Save().Money(), money);
+        TapButton(claim.ClaimBtn());
+        StepSeconds(3);
+        EXPECT_EQ(Save().Money(), money + amount);
+    } else {
+        const int paid = Save().Money() - money;
+        EXPECT_TRUE(c.timing ? paid == 2 * amount || paid == 3 * amount || paid == 5 * amount
+                             : paid == 2 * amount)
+            << paid << " for " << amount;
+    }
+    EXPECT_FALSE(Ui().IsOverlayActive<Zarel::LevelCompleteOverlay>());
+    ExpectCounterShowsSave(Save());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Offers, VideoClaim,
+    ::testing::Values(VideoClaimCase{"Doubled", 4, false, "LvlCompleteX2", false},
+                      VideoClaimCase{"DoubledClosedEarly", 4, true, "LvlCompleteX2", false},
+                      VideoClaimCase{"Timing", 9, false, "LvlCompleteTapTime", true}),
+    Testing::CaseName());
+
+TEST_F(LevelCompleteOverlayTest, TheTopUpLevelLeavesThePlayerWithSevenHundredFifty) {
+    sdk.remoteVariables.SetOverride("SDK_RV_AVAILABLE", false);
+    Zarel::LevelCompleteOverlay& claim = PlayToTheClaim(6, 0, 100);
+    ASSERT_LT(Save().Money() + claim.TotalAmount(), 750);
+    TapButton(claim.ClaimBtn());
+    StepSeconds(4);
+    EXPECT_EQ(Save().Money(), 750);
+    ExpectCounterShowsSave(Save());
+}
 
 } // namespace

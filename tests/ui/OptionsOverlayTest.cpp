@@ -8,6 +8,7 @@
 #include "startup/Main.h"
 #include "support/CaseName.h"
 #include "support/LevelScene.h"
+#include "ui/CoinCounter.h"
 #include "ui/OptionsToggle.h"
 
 #include <gtest/gtest.h>
@@ -126,5 +127,37 @@ TEST_F(OptionsOverlayTest, CloseHidesTheOptions) {
     Step();
     EXPECT_FALSE(Ui().IsOverlayActive<Zarel::OptionsOverlay>());
 }
+
+struct OptionsFromPanelCase {
+    std::string name;
+    bool buildShown;
+};
+
+class OptionsFromThePanel : public OptionsOverlayTest,
+                            public ::testing::WithParamInterface<OptionsFromPanelCase> {};
+
+TEST_P(OptionsFromThePanel, HideTheTopRowAndTheBuildButtonsAndBringBackOnlyThoseShown) {
+    StartGame();
+    Zarel::IngamePanel& panel = *Mode().IngamePanel();
+    Engine::GameObject* build = Build()->gameObject();
+    if (!GetParam().buildShown) build->SetActive(false);
+    TapButton(panel.OptionsBtn());
+    Step();
+    auto* options = Ui().GetOverlay<Zarel::OptionsOverlay>();
+    ASSERT_TRUE(Ui().IsOverlayActive<Zarel::OptionsOverlay>());
+    EXPECT_FALSE(Shows(panel.OptionsBtn()));
+    EXPECT_FALSE(panel.Coins()->gameObject()->ActiveSelf());
+    EXPECT_FALSE(build->ActiveSelf());
+    TapButton(options->CloseButton());
+    Step(2);
+    EXPECT_TRUE(Shows(panel.OptionsBtn()));
+    EXPECT_TRUE(panel.Coins()->gameObject()->ActiveSelf());
+    EXPECT_EQ(build->ActiveSelf(), GetParam().buildShown);
+}
+
+INSTANTIATE_TEST_SUITE_P(BuildButtons, OptionsFromThePanel,
+                         ::testing::Values(OptionsFromPanelCase{"Shown", true},
+                                           OptionsFromPanelCase{"Hidden", false}),
+                         Testing::CaseName());
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "monetisation/ZarelAds.h"
 #include "platform/sdk/Sdk.h"
 #include "support/LevelScene.h"
+#include "ui/CoinCounter.h"
 #include "ui/CoinsForRv.h"
 #include "ui/NoAdsPurchaseButton.h"
 
@@ -77,8 +78,12 @@ TEST_F(PurchaseTest, AVideoForCoinsPaysOnceAndTheButtonStaysOffUntilShownAgain) 
     Step();
     EXPECT_EQ(Save().Money(), before) << "nothing before the video has played";
     PlayAdvertOut();
+    Zarel::CoinCounter* counter = Mode().IngamePanel()->Coins();
+    EXPECT_TRUE(counter->IsCounting()) << "the coins fly to the counter";
+    StepSeconds(4);
     EXPECT_EQ(Save().Money(), before + Coins()->Value());
-    Step();
+    EXPECT_FALSE(counter->IsCounting());
+    EXPECT_EQ(counter->Shown(), Save().Money());
     EXPECT_FALSE(video->interactable());
     Coins()->gameObject()->SetActive(false);
     Coins()->gameObject()->SetActive(true);

@@ -70,9 +70,11 @@ def styrofoam(inside, archetype_id, parts, single):
     components = [
         {"type": "Styrofoam", "mesh": "#Styrofoam/Mesh", "explodeFx": "#Styrofoam/ExplodeFx",
          "rareShineFx": "#Styrofoam/RareShine", "epicShineFx": "#Styrofoam/EpicShine",
-         "redBlink": "#Styrofoam:FeedbackPlayer", "selectable": "#Styrofoam:SelectableByFinger"},
+         "redBlink": "#Styrofoam:BlinkFxColor", "selectable": "#Styrofoam:SelectableByFinger"},
         {"type": "SelectableByFinger"},
-        {"type": "FeedbackPlayer", "renderers": ["#Styrofoam/Mesh"], "color": [0.95, 0.3, 0.28, 1], "duration": 0.4},
+        # A wrong tap flashes the foam red twice.
+        {"type": "BlinkFxColor", "target": "#Styrofoam/Mesh", "color": [0.95, 0.3, 0.28, 1], "duration": 0.13,
+         "loops": 3, "looping": True},
     ]
     return {"name": "Styrofoam", "transform": {"p": vec(inside.foam_centre())}, "components": components,
             "children": children}

@@ -12,7 +12,10 @@ import pathlib
 import re
 import sys
 
-import bonus_screens
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import panel_buttons  # noqa: E402
+import bonus_screens  # noqa: E402
+import tutorial_overlays  # noqa: E402
 
 HERE = pathlib.Path(__file__).resolve().parent
 ROOT = HERE.parent.parent
@@ -26,6 +29,8 @@ ORANGE = [0.98, 0.66, 0.3, 1]
 GREY = [0.7, 0.72, 0.76, 1]
 GOLD = [1, 0.82, 0.25, 1]
 GOLD_RIM = [0.85, 0.58, 0.1, 1]
+RED = [0.9, 0.3, 0.28, 1]
+PANEL_COLOURS = {"blue": BLUE, "orange": ORANGE, "red": RED, "white": WHITE, "gold": GOLD}
 
 
 def rect(anchor=(0.5, 0.5), pos=(0, 0), size=(0, 0), pivot=None, stretch=False):
@@ -251,6 +256,18 @@ def finger():
                           "children": [circle("Nail", 22, WHITE, pos=(0, 12))]}]}
 
 
+def rotate_hint():
+    out = hint("RotateTutorial", "Swipe sideways to turn the box", 28, (0, HINT_ROW + HINT_PITCH))
+    out["components"].append({"type": "IngameRotateTutorial"})
+    return out
+
+
+def order_flow_button():
+    out = button("OrderBtn", "Order boxes", BLUE, size=(236, 100), active=False)
+    out["children"][0]["components"][1]["fontSize"] = 32
+    return out
+
+
 HINT_ROW = -204    # below the box progress (its bottom at -173)
 HINT_PITCH = -80
 
@@ -258,7 +275,7 @@ HINT_PITCH = -80
 def ingame_panel():
     tutorials = {"name": "Tutorials", "components": [rect(stretch=True)], "children": [
         finger(),
-        hint("RotateTutorial", "Swipe sideways to turn the box", 28, (0, HINT_ROW + HINT_PITCH)),
+        rotate_hint(),
     ]}
     puzzle = panel("PuzzleSubPanel", [{"type": "PuzzleSubPanel", "tutorialHat": "#PuzzleSubPanel/Tutorials",
                                        "tapTutorial": "#PuzzleSubPanel/Tutorials/TapTutorial",
@@ -274,14 +291,21 @@ def ingame_panel():
                                      "openBtn": "#BuildSubPanel/OpenBtn:ZarelButton",
                                      "openOverBoxBtn": "#BuildSubPanel/OpenOverBoxBtn:ZarelButton",
                                      "orderBtn": "#BuildSubPanel/OrderBtn:ZarelButton",
-                                     "nineSlotBtn": "#BuildSubPanel/NineSlotBtn:ZarelButton"}], [
+                                     "nineSlotBtn": "#BuildSubPanel/NineSlotBtn:ZarelButton",
+                                     "house": "#BuildSubPanel/House:BuildSubHouse",
+                                     "challenge": "#BuildSubPanel/Challenge:BuildSubChallenge",
+                                     "noAdsPurchaseButton": "#BuildSubPanel/NoAdsBtn:NoAdsPurchaseButton"}], [
         button("OpenOverBoxBtn", None, None, anchor=(0.5, 0.5), pos=(0, 0), size=(200, 200), active=False,
                visible=False),
-        button("OpenBtn", "Open", GREEN, active=False),
-        button("OrderBtn", "Order boxes", BLUE, size=(340, 100), active=False),
+        # Narrow enough to leave the corners to the house and challenge buttons on the
+        # narrow canvas of a tall phone (432 units wide).
+        button("OpenBtn", "Open", GREEN, size=(236, 100), active=False),
+        order_flow_button(),
         button("NineSlotBtn", "Play the machine", ORANGE, size=(380, 100), active=False),
         no_ads_button(),
         coins_for_rv(),
+        panel_buttons.house_button(button, circle, text, PANEL_COLOURS),
+        panel_buttons.challenge_button(button, PANEL_COLOURS),
     ], active=False)
     gradient = {"name": "TopGradient", "components": [
         rect((0.5, 1), (0, 0), (540, 170), pivot=(0.5, 1)),
@@ -294,8 +318,8 @@ def ingame_panel():
     coins = coin_counter("CoinCounter", (0, 1), (12, -16), (0, 1))
     options = button("OptionsBtn", "...", GREY, anchor=(1, 1), pos=(-12, -16), size=(70, 60))
     options["components"][0]["pivot"] = [1, 1]
-    options["components"].append({"type": "OptionsButton"})
     return panel("IngamePanel", [{"type": "IngamePanel", "coinCounter": "#CoinCounter:CoinCounter",
+                                  "optionsBtn": "#OptionsBtn:ZarelButton",
                                   "levelNumber": "#LevelNumber:IngameLevelNumber",
                                   "boxProgress": "#BoxProgress:IngameBoxProgress",
                                   "worldProgress": "#WorldProgress:IngameWorldProgress",
@@ -502,6 +526,9 @@ VALUES = {
     "autoBuildOff": "BoolValue", "autoBuildOClosed": "BoolValue", "challengeUiOn": "BoolValue",
     "challengeUiClosed": "BoolValue", "nineSlotExit": "BoolValue", "challengeGoTo": "ChallengeValue",
     "positionAndRotation": "PositionAndRotationValue", "quaternionValue": "QuaternionValue",
+    "autoBuildTapped": "ItemBuildSlotEvent", "buildSlotEvent": "ItemBuildSlotEvent",
+    "challengeGoTo": "ChallengeValue", "itemCollect": "ItemEvent", "itemSell": "ItemEvent",
+    "roomOpen": "RoomEvent",
 }
 
 
@@ -518,6 +545,11 @@ def main():
                  "TutorialTapOverlay": tutorial_tap_overlay(), "ItemCompleteOverlay": item_complete_overlay(),
                  "LevelCompleteOverlay": level_complete_overlay(), "BuildOverlay": build_overlay(),
                  "BuildSlotUi": build_slot_ui(), "OptionsOverlay": options_overlay()}
+    shared = {"panel": panel, "backdrop": backdrop, "card": card, "text": text, "button": button, "circle": circle,
+              "colours": {"gold": GOLD, "gold_rim": GOLD_RIM, "green": GREEN, "white": WHITE}}
+    templates.update({"KeyOverlay": tutorial_overlays.key_overlay(shared),
+                      "BoxCoinOverlay": tutorial_overlays.box_coin_overlay(shared),
+                      "HandOverlay": tutorial_overlays.hand_overlay(shared)})
     templates.update({"fx/" + name: tree for name, tree in COIN_BURSTS.items()})
     templates.update(bonus_screens.templates(sys.modules[__name__]))
     values = ROOT / "assets" / "data" / "values"

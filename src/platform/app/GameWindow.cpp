@@ -95,7 +95,9 @@ bool GameWindow::CreateContext() {
         if (window) SDL_DestroyWindow(window);
         // A window belongs to the GL library it was made for, so each attempt makes its own.
         window = SDL_CreateWindow("Boxwright", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  DefaultWidth, DefaultHeight, flags);
+                                  options.windowWidth > 0 ? options.windowWidth : DefaultWidth,
+                                  options.windowHeight > 0 ? options.windowHeight : DefaultHeight,
+                                  flags);
         if (!window) {
             Log::Error(std::string("cannot open the game window: ") + SDL_GetError());
             return false;

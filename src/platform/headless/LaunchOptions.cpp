@@ -21,13 +21,20 @@ bool ParseTap(const std::string& text, ScriptedTap& tap) {
            tap.frame >= 0;
 }
 
+// Sizes from 100 to 4000 pixels a side.
+bool ParseSize(const std::string& text, int& width, int& height) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    return ParseNumber(text.substr(0, x), width) && ParseNumber(text.substr(x + 1), height) &&
+           width >= 100 && height >= 100 && width <= 4000 && height <= 4000;
+}
+
 } // namespace
 
 const char* LaunchUsage() {
     return "usage: boxwright [--headless] [--fast] [--frames N] [--autoplay N] [--seed S]\n"
-           "                 [--save-dir DIR] [--assets DIR] [--screenshot FILE] [--tap "
-           "X,Y@FRAME]\n"
-           "                 [--help] [--version]";
+           "                 [--save-dir DIR] [--assets DIR] [--screenshot FILE]\n"
+           "                 [--tap X,Y@FRAME] [--window WxH] [--help] [--version]";
 }
 
 const char* LaunchHelp() {
@@ -43,6 +50,7 @@ const char* LaunchHelp() {
            "  --assets DIR       folder of the game's assets (default: found beside the game)\n"
            "  --screenshot FILE  write the last frame of a windowed run as PNG\n"
            "  --tap X,Y@FRAME    click at window pixel X,Y at that frame (repeatable)\n"
+           "  --window WxH       size of the window in pixels (default 540x960)\n"
            "  --help             print this help and exit\n"
            "  --version          print the version and exit\n";
 }
@@ -80,7 +88,10 @@ ParsedOptions ParseLaunchOptions(const std::vector<std::string>& args) {
             o.assetsDir = value();
         else if (a == "--screenshot" && hasValue)
             o.screenshot = value();
-        else if (a == "--tap" && hasValue) {
+        else if (a == "--window" && hasValue) {
+            if (!ParseSize(value(), o.windowWidth, o.windowHeight))
+                parsed.error = "--window needs WxH, from 100 to 4000 pixels a side";
+        } else if (a == "--tap" && hasValue) {
             ScriptedTap tap;
             if (ParseTap(value(), tap))
                 o.taps.push_back(tap);

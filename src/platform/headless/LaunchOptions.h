@@ -25,6 +25,9 @@ struct LaunchOptions {
     std::string saveDir;
     std::string assetsDir; // empty: found as installed games find theirs
     std::string screenshot;
+    // --window WxH: the window's size in pixels (a phone's shape); 0 keeps the default.
+    int windowWidth = 0;
+    int windowHeight = 0;
     std::vector<ScriptedTap> taps; // --tap X,Y@FRAME, any number of times
 };
 

@@ -21,6 +21,15 @@ TEST(LaunchOptions, MalformedTapsAreRefused) {
     EXPECT_NE(Engine::ParseLaunchOptions({"--tap"}).error, "") << "a tap needs its value";
 }
 
+TEST(LaunchOptions, AWindowSizeIsReadAndAnUnusableOneRefused) {
+    const auto parsed = Engine::ParseLaunchOptions({"--window", "1080x2400"});
+    ASSERT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.options.windowWidth, 1080);
+    EXPECT_EQ(parsed.options.windowHeight, 2400);
+    for (const char* bad : {"1080", "1080x", "x2400", "99x960", "540x4001", "540x960x2", "-5x9"})
+        EXPECT_NE(Engine::ParseLaunchOptions({"--window", bad}).error, "") << bad;
+}
+
 } // namespace
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "box/ChallengeDB.h"
 #include "flow/GameStateValue.h"
 #include "flow/LevelLink.h"
 #include "framework/GameMode.h"
@@ -61,6 +62,7 @@ public:
         v("puzzleCamTarget", puzzleCamTarget);
         v("ripCamTarget", ripCamTarget);
         v("nineSlotExit", nineSlotExit);
+        v("challengeDB", challengeDB);
         v("challengeGoTo", challengeGoTo);
     }
 
@@ -163,6 +165,7 @@ private:
     Engine::Ref<Engine::Transform> puzzleCamTarget;
     Engine::Ref<Engine::Transform> ripCamTarget; // the rip camera's pivot
     Engine::Ref<Base::BoolValue> nineSlotExit;
+    Engine::Ref<ChallengeDB> challengeDB; // which challenges are open, for the panel's button
     Engine::Ref<ChallengeValue> challengeGoTo;
     Engine::Ref<Zarel::CameraSystem> camSystem;
     Engine::Ref<Zarel::House> house;

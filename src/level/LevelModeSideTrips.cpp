@@ -20,6 +20,7 @@
 #include "platform/camera/Camera.h"
 #include "platform/camera/Screen.h"
 #include "platform/camera/VirtualCamera.h"
+#include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
 #include "platform/tween/Tweens.h"
@@ -176,10 +177,15 @@ void LevelMode::ChallengeBoxFailed() {
     Ui().ShowOverlay<ChallengeOverlay>();
 }
 
-// The level mode holds no challenge catalogue: no challenge is open, and the challenge
-// button stays away.
-bool LevelMode::IsChallengeOpen(int) const {
-    return false;
+bool LevelMode::IsChallengeOpen(int levelNr) const {
+    const ZarelConfig* zarelConfig = ZarelConfig::Game();
+    if (zarelConfig && !zarelConfig->challenges) return false;
+    if (!challengeDB) {
+        Engine::Log::Error(
+            "LevelMode: no challenge catalogue is set; the challenge button stays away");
+        return false;
+    }
+    return challengeDB->AnyChallengesOpen(levelNr);
 }
 
 void LevelMode::OnChallengeUiClosed() {

@@ -4,7 +4,6 @@
 #include "building/BuildSlotMending.h"
 #include "building/ItemBuildSlot.h"
 #include "building/Placement.h"
-#include "building/RewardedVideoHook.h"
 #include "catalogue/ItemDB.h"
 #include "data/EconomyManager.h"
 #include "flow/GameStateValue.h"
@@ -14,6 +13,7 @@
 #include "items/Item.h"
 #include "items/ItemPart.h"
 #include "items/NoBuildItem.h"
+#include "monetisation/ZarelAds.h"
 #include "platform/assets/ObjectTree.h"
 #include "platform/audio/Audio.h"
 #include "platform/haptics/Haptics.h"
@@ -47,6 +47,16 @@ constexpr float PendingPartScale = 0.35f;
 // emptied slot does.
 constexpr float AfterUnlockSeconds = 0.6f;
 constexpr float AfterSaleSeconds = 0.2f;
+
+std::string UnlockPlacement(const ItemBuildSlot& slot) {
+    return "BuildSlot_" + std::to_string(slot.Index());
+}
+
+ZarelAds* RewardedVideos() {
+    ZarelAds* ads = ZarelAds::Game();
+    if (!ads) Engine::Log::Error("Build area: no adverts are installed; no slot can be unlocked");
+    return ads;
+}
 } // namespace
 
 void ItemBuildArea::Awake() {
@@ -243,7 +253,7 @@ void ItemBuildArea::ShowFullAreaChoice() {
             overlay->ShowActionSell(*slot);
         } else if (slot->Index() == open) {
             overlay->ShowActionUnlock(*slot);
-            RewardedVideoHook::Suggest("BuildSlot_" + std::to_string(slot->Index()));
+            if (ZarelAds* ads = RewardedVideos()) ads->SuggestRewardedVideo(UnlockPlacement(*slot));
         } else {
             overlay->HideActionButtons(*slot);
         }
@@ -262,39 +272,52 @@ void ItemBuildArea::OnDiscardSlotTapped(ItemBuildSlot& slot) {
     GetRidOfSlotContent(slot, 0);
 }
 
-// The coins are the player's at once; their flight to the counter is the coin
-// counter's (RewardCoinsOnCollection).
+// The coins fly from the slot to the coin counter, which pays them into the save when
+// they arrive; without the level they are paid at once.
 void ItemBuildArea::GetRidOfSlotContent(ItemBuildSlot& slot, int value) {
     if (slot.IsEmpty()) return;
     HideAllActionButtons();
     SaveGameManager* save = SaveGameManager::Instance();
-    if (value > 0) save->AddMoney(value);
+    if (value > 0) {
+        if (LevelLink* link = LevelLink::Current())
+            link->RewardCoinsOnCollection(slot.transform()->Position(), value);
+        else
+            save->AddMoney(value);
+    }
     slot.Clear();
     slot.Save();
     save->WriteNow();
     PlacePart(currentPart.Get(), AfterSaleSeconds);
 }
 
+// Without a video the choice comes back, so that the part never waits unseen.
 void ItemBuildArea::OnUnlockSlotTapped(ItemBuildSlot& slot) {
     HideAllActionButtons();
+    ZarelAds* ads = RewardedVideos();
+    if (!ads || !ads->IsRewardedVideoReady()) {
+        PlacePart(currentPart.Get(), 0);
+        return;
+    }
     const Engine::Ref<ItemBuildSlot> unlocking = &slot;
-    const std::string placement = "BuildSlot_" + std::to_string(slot.Index());
-    // Without a video the choice comes back, so that the part never waits unseen.
-    RewardedVideoHook::Show(placement, [this, unlocking, life = Life()](bool watched) {
-        if (!life->alive) return;
-        if (!watched || !unlocking) {
-            PlacePart(currentPart.Get(), 0);
-            return;
-        }
-        SaveGameManager* save = SaveGameManager::Instance();
-        if (unlocking->Index() == save->BuildSlotsOpen() &&
-            unlocking->Index() < static_cast<int>(slots.size())) {
-            save->OpenBuildSlot();
-            unlocking->SetFromSave();
-            save->WriteNow();
-        }
-        PlacePart(currentPart.Get(), AfterUnlockSeconds);
-    });
+    ads->ShowRewardVideo(
+        UnlockPlacement(slot),
+        [this, unlocking, life = Life()] {
+            if (life->alive) OnUnlockVideoWatched(unlocking.Get());
+        },
+        [this, life = Life()] {
+            if (life->alive) PlacePart(currentPart.Get(), 0);
+        });
+}
+
+void ItemBuildArea::OnUnlockVideoWatched(ItemBuildSlot* unlocking) {
+    SaveGameManager* save = SaveGameManager::Instance();
+    if (unlocking && unlocking->Index() == save->BuildSlotsOpen() &&
+        unlocking->Index() < static_cast<int>(slots.size())) {
+        save->OpenBuildSlot();
+        unlocking->SetFromSave();
+        save->WriteNow();
+    }
+    PlacePart(currentPart.Get(), AfterUnlockSeconds);
 }
 
 void ItemBuildArea::OnPlacePartActionTapped(ItemBuildSlot& slot) {

@@ -91,6 +91,7 @@ private:
     void PlacePendingFreePart();
     void ShowFullAreaChoice();
     void OnPlacePartActionTapped(ItemBuildSlot& slot);
+    void OnUnlockVideoWatched(ItemBuildSlot* unlocking);
     void ShowOverlay();
     void HideOverlay();
     void HideAllActionButtons();

@@ -18,6 +18,8 @@ namespace Base {
 class ZarelButton;
 }
 class Box;
+class ItemBuildArea;
+class ItemCompleteOverlay;
 class Level;
 class LevelMode;
 
@@ -60,6 +62,9 @@ private:
     bool AnswerOverlays();
     // A full build area waits for the player's answer (see AnswerToFullArea).
     bool AnswerFullBuildArea();
+    bool AnswerCompletedItem(ItemCompleteOverlay& overlay);
+    bool UseAutoBuild();
+    bool PickSlotToBuild(const ItemBuildArea& area);
     bool TapFlowButton();
     bool PlayBox(Level& level);
     bool TapPart(Box& box);
@@ -77,6 +82,11 @@ private:
     std::int64_t firstFrame = 0;
     int turnsWithoutTap = 0;
     int fullAreaAnswers = 0;
+    int autoBuilds = 0;
+    // Taps on the auto-build choice that picked no slot; after a few the bot closes it.
+    int missedPicks = 0;
+    // The completed item a video was tried for: a second look sells it plainly.
+    const void* videoTriedFor = nullptr;
     std::optional<Engine::Vector3> lastCameraPosition;
     std::string failure;
 };

@@ -1,5 +1,6 @@
 #include "building/ItemBuildArea.h"
 
+#include "building/AutoBuildOverlay.h"
 #include "building/BuildOverlay.h"
 #include "building/BuildSlotMending.h"
 #include "building/ItemBuildSlot.h"
@@ -16,6 +17,7 @@
 #include "monetisation/ZarelAds.h"
 #include "platform/assets/ObjectTree.h"
 #include "platform/audio/Audio.h"
+#include "platform/event/BoundEvent.h"
 #include "platform/haptics/Haptics.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/scene/GameObject.h"
@@ -28,6 +30,9 @@
 
 namespace Zarel {
 ENGINE_REGISTER_COMPONENT(ItemBuildArea)
+ENGINE_METHOD(ItemBuildArea, OnAutoBuildOn)
+ENGINE_METHOD(ItemBuildArea, OnAutoBuildOff)
+ENGINE_METHOD(ItemBuildArea, OnAutoBuildClosed)
 
 namespace {
 Item* BuildableItemOf(const ItemPart& part) {
@@ -63,6 +68,7 @@ void ItemBuildArea::Awake() {
     slots.clear();
     for (ItemBuildSlot* slot : GetComponentsInChildren<ItemBuildSlot>(true)) {
         slot->SetIndex(static_cast<int>(slots.size()));
+        slot->autoBuildTapped.AddListener(this, &ItemBuildArea::OnAutoBuildTapped);
         slots.emplace_back(slot);
     }
     if (slots.empty())
@@ -73,8 +79,9 @@ void ItemBuildArea::Awake() {
 // The area first shows either at start-up (from the second level on) or when the first
 // box frees its part; in the second case the pending part is that box's own, which
 // the level is about to place, so only the first case places it.
+// The state is not reset here: a part left waiting by an earlier run may be on its way
+// before the first frame (OfferPendingPart).
 void ItemBuildArea::Start() {
-    state = State::Normal;
     Prepare();
     const LevelLink* link = LevelLink::Current();
     if (!link || !link->HasCurrentBox()) PlacePendingFreePart();
@@ -209,7 +216,11 @@ bool ItemBuildArea::TryGetSlotForPart(ItemBuildSlot*& slot) const {
 void ItemBuildArea::PlacePart(ItemPart* part, float delay) {
     if (!part || !BuildableItemOf(*part)) {
         SaveGameManager::Instance()->ClearFreePart();
-        if (part) Engine::Runtime::Current().Destroy(part->gameObject());
+        if (part) {
+            Engine::Log::Info("build area: the part " + part->Id() +
+                              " builds no item; it is put away");
+            Engine::Runtime::Current().Destroy(part->gameObject());
+        }
         currentPart = nullptr;
         ReportPlaced();
         return;
@@ -261,6 +272,7 @@ void ItemBuildArea::ShowFullAreaChoice() {
     overlay->ShowGiveUp([this, life = Life()] {
         if (life->alive) OnSellClicked();
     });
+    if (LevelLink* link = LevelLink::Current()) link->ShowAutoBuild(true);
 }
 
 void ItemBuildArea::OnSellSlotTapped(ItemBuildSlot& slot) {
@@ -396,6 +408,42 @@ void ItemBuildArea::OnSellClicked() {
     currentPart = nullptr;
     state = State::Normal;
     ReportPlaced();
+}
+
+void ItemBuildArea::OnAutoBuildOn() {
+    for (const Engine::Ref<ItemBuildSlot>& slot : slots)
+        if (!slot->IsEmpty()) slot->ShowAutoBuild();
+    if (BuildOverlay* overlay = Overlay()) overlay->StashAndHideAllActions();
+}
+
+void ItemBuildArea::OnAutoBuildOff() {
+    for (const Engine::Ref<ItemBuildSlot>& slot : slots)
+        slot->HideAutoBuild();
+}
+
+void ItemBuildArea::OnAutoBuildClosed() {
+    if (BuildOverlay* overlay = Overlay()) overlay->ShowStashedStateAllActions();
+}
+
+// The item copy leaves the slot for the level; the slot is empty in the save at once,
+// so that a waiting part can take it.
+void ItemBuildArea::OnAutoBuildTapped(ItemBuildSlot& slot) {
+    if (Base::UiManager::HasInstance())
+        Base::UiManager::Instance()->HideOverlay<AutoBuildOverlay>();
+    LevelLink* link = LevelLink::Current();
+    Item* item = slot.GetItem();
+    if (!item || !link) {
+        Engine::Log::Error("Build area: auto-build needs an item and the level; nothing is built");
+        return;
+    }
+    offeringChoice = false;
+    item->transform()->SetParent(transform()->Parent(), true);
+    slot.ClearData();
+    slot.UpdateProgress();
+    slot.Save();
+    SaveGameManager::Instance()->WriteNow();
+    SetAllSlotsFromSave();
+    link->AutoBuild(item, state == State::PlacingPart ? currentPart.Get() : nullptr);
 }
 
 void ItemBuildArea::HideFullItemProgress(const ItemId& itemId) {

@@ -23,6 +23,7 @@ class CameraSystem;
 class House;
 class IngamePanel;
 class Item;
+class ItemPart;
 class Level;
 class OrderData;
 class OrderOverlayBase;
@@ -102,6 +103,8 @@ public:
     bool SetAsRemovedPart(Engine::Component& part) override;
     bool HasCurrentBox() const override;
     void ItemCompleted(Item* item) override;
+    void AutoBuild(Item* item, ItemPart* waitingPart) override;
+    void ShowAutoBuild(bool interactable) override;
 
     Zarel::CameraSystem* CameraSystem() const { return camSystem.Get(); }
     Zarel::House* House() const { return house.Get(); }

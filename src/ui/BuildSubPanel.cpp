@@ -1,11 +1,14 @@
 #include "ui/BuildSubPanel.h"
 
+#include "data/ZarelConfig.h"
 #include "framework/UiManager.h"
 #include "platform/camera/Camera.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiRect.h"
+#include "save/SaveGameManager.h"
+#include "ui/BuildSubAutoBuild.h"
 
 #include <cmath>
 
@@ -22,6 +25,7 @@ void BuildSubPanel::Show() {
     SubPanelBase::Show();
     flowButtons = {openBtn, orderBtn, nineSlotBtn};
     SetActiveButton(nullptr);
+    HideAutoBuild();
 }
 
 void BuildSubPanel::Hide() {
@@ -29,6 +33,7 @@ void BuildSubPanel::Hide() {
     for (const Engine::Ref<Base::ZarelButton>& button : flowButtons)
         if (button) button->RemoveAllListeners();
     if (openOverBoxBtn) openOverBoxBtn->RemoveAllListeners();
+    HideAutoBuild();
 }
 
 void BuildSubPanel::SetActiveButton(Base::ZarelButton* button) {
@@ -40,6 +45,7 @@ void BuildSubPanel::SetActiveButton(Base::ZarelButton* button) {
 void BuildSubPanel::ShowOpen(Engine::Action action, const Engine::Bounds& nextBoxBounds) {
     SetActiveButton(openBtn.Get());
     SetListener(openBtn.Get(), action);
+    ShowAutoBuild(true, false);
     if (!openOverBoxBtn) return;
     PlaceOverBox(nextBoxBounds);
     SetListener(openOverBoxBtn.Get(), action);
@@ -48,6 +54,7 @@ void BuildSubPanel::ShowOpen(Engine::Action action, const Engine::Bounds& nextBo
 void BuildSubPanel::ShowOrder(Engine::Action action) {
     SetActiveButton(orderBtn.Get());
     SetListener(orderBtn.Get(), action);
+    ShowAutoBuild(true, false);
 }
 
 void BuildSubPanel::ShowNineSlot(Engine::Action action) {
@@ -55,14 +62,41 @@ void BuildSubPanel::ShowNineSlot(Engine::Action action) {
     SetListener(nineSlotBtn.Get(), action);
 }
 
-// Centred on the box as the camera shows it, and a little larger than the box, so
-// that a tap anywhere on it counts.
+void BuildSubPanel::ShowAutoBuild(bool interactable, bool force) {
+    if (!autoBuild) return;
+    const ZarelConfig* config = ZarelConfig::Game();
+    const bool shown = config && config->autobuild &&
+                       (force || SaveGameManager::Instance()->HasReceivedFirstWrench());
+    autoBuild->gameObject()->SetActive(shown);
+    autoBuild->SetInteractable(interactable);
+    if (shown) autoBuild->UpdateWrenchCount();
+}
+
+void BuildSubPanel::HideAutoBuild() {
+    if (autoBuild) autoBuild->gameObject()->SetActive(false);
+}
+
+void BuildSubPanel::UpdateAutoBuild() {
+    if (autoBuild) autoBuild->UpdateWrenchCount();
+}
+
+Engine::Ray BuildSubPanel::GetAutoBuildButtonWorldRay() const {
+    const auto* rect = autoBuild ? autoBuild->GetComponent<Engine::UiRect>() : nullptr;
+    const Engine::Camera* camera = Engine::Camera::Main();
+    if (!rect || !camera) return {};
+    return camera->ScreenPointToRay(rect->ScreenRect().Center());
+}
+
 void BuildSubPanel::OnAutoBuildOn() {
     if (gameObject()->ActiveInHierarchy()) StashState();
 }
 
 void BuildSubPanel::StashState() {
     stashedState.clear();
+    if (autoBuild && autoBuild->gameObject()->ActiveSelf()) {
+        stashedState.emplace_back(autoBuild->gameObject());
+        autoBuild->gameObject()->SetActive(false);
+    }
     for (const Engine::Ref<Base::ZarelButton>& button : {openBtn, orderBtn}) {
         if (!button || !button->gameObject()->ActiveSelf()) continue;
         stashedState.emplace_back(button->gameObject());
@@ -76,6 +110,8 @@ void BuildSubPanel::PopState() {
     stashedState.clear();
 }
 
+// Centred on the box as the camera shows it, and a little larger than the box, so
+// that a tap anywhere on it counts.
 void BuildSubPanel::PlaceOverBox(const Engine::Bounds& bounds) {
     auto* rect = openOverBoxBtn->GetComponent<Engine::UiRect>();
     const Engine::Camera* camera = Engine::Camera::Main();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/BasePanel.h"
+#include "platform/camera/Ray.h"
 #include "platform/graphics/Bounds.h"
 #include "platform/reflect/TypeInfo.h"
 #include "platform/scene/Ref.h"
@@ -10,6 +11,8 @@
 #include <vector>
 
 namespace Zarel {
+
+class BuildSubAutoBuild;
 
 // The bottom of the in-game panel between boxes: the flow buttons that move the loop
 // on (open the next box, order boxes, play the nine-slot machine). At most one of them
@@ -23,6 +26,7 @@ public:
         v("openOverBoxBtn", openOverBoxBtn);
         v("orderBtn", orderBtn);
         v("nineSlotBtn", nineSlotBtn);
+        v("autoBuild", autoBuild);
     }
 
     void Show() override;
@@ -34,6 +38,13 @@ public:
     void ShowNineSlot(Engine::Action action);
     // Exactly this flow button shows (none: all are hidden).
     void SetActiveButton(Base::ZarelButton* button);
+    // The auto-build button shows while the configuration switches it on and the player
+    // has had a wrench (or `force`), and takes taps when `interactable`.
+    void ShowAutoBuild(bool interactable, bool force);
+    void HideAutoBuild();
+    void UpdateAutoBuild();
+    // The main camera's ray through the auto-build button, as the player sees it.
+    Engine::Ray GetAutoBuildButtonWorldRay() const;
     // While the build area builds by itself its buttons step aside: the shown ones are
     // remembered and hidden, and come back when it closes.
     void OnAutoBuildOn();
@@ -45,6 +56,7 @@ public:
     Base::ZarelButton* OpenOverBoxBtn() const { return openOverBoxBtn.Get(); }
     Base::ZarelButton* OrderBtn() const { return orderBtn.Get(); }
     Base::ZarelButton* NineSlotBtn() const { return nineSlotBtn.Get(); }
+    BuildSubAutoBuild* AutoBuild() const { return autoBuild.Get(); }
 
 private:
     void PlaceOverBox(const Engine::Bounds& bounds);
@@ -53,6 +65,7 @@ private:
     Engine::Ref<Base::ZarelButton> openOverBoxBtn;
     Engine::Ref<Base::ZarelButton> orderBtn;
     Engine::Ref<Base::ZarelButton> nineSlotBtn;
+    Engine::Ref<BuildSubAutoBuild> autoBuild;
     std::array<Engine::Ref<Base::ZarelButton>, 3> flowButtons;
     std::vector<Engine::Ref<Engine::GameObject>> stashedState;
 };

@@ -11,6 +11,8 @@ import json
 import pathlib
 import re
 
+import build_screens
+
 HERE = pathlib.Path(__file__).resolve().parent
 ROOT = HERE.parent.parent
 OUT = ROOT / "assets" / "ui"
@@ -270,7 +272,8 @@ def ingame_panel():
                                      "openBtn": "#BuildSubPanel/OpenBtn:ZarelButton",
                                      "openOverBoxBtn": "#BuildSubPanel/OpenOverBoxBtn:ZarelButton",
                                      "orderBtn": "#BuildSubPanel/OrderBtn:ZarelButton",
-                                     "nineSlotBtn": "#BuildSubPanel/NineSlotBtn:ZarelButton"}], [
+                                     "nineSlotBtn": "#BuildSubPanel/NineSlotBtn:ZarelButton",
+                                     "autoBuild": "#BuildSubPanel/AutoBuild:BuildSubAutoBuild"}], [
         button("OpenOverBoxBtn", None, None, anchor=(0.5, 0.5), pos=(0, 0), size=(200, 200), active=False,
                visible=False),
         button("OpenBtn", "Open", GREEN, active=False),
@@ -278,6 +281,7 @@ def ingame_panel():
         button("NineSlotBtn", "Play the machine", ORANGE, size=(380, 100), active=False),
         no_ads_button(),
         coins_for_rv(),
+        build_screens.auto_build_button(),
     ], active=False)
     gradient = {"name": "TopGradient", "components": [
         rect((0.5, 1), (0, 0), (540, 170), pivot=(0.5, 1)),
@@ -299,7 +303,7 @@ def ingame_panel():
                                   "moveCounter": "#MoveCounter:MoveCounter",
                                   "topGradient": "#TopGradient:UiImage"},
                                  value_listener("IntValueListener", "@data/values/moneyChanged", "#:IngamePanel",
-                                                "OnMoneyChanged")],
+                                                "OnMoneyChanged")] + build_screens.ingame_listeners(),
                  [gradient, level, world_progress(), box_progress(), token_counter(), move_counter(), puzzle, build,
                   coins, options])
 
@@ -386,19 +390,6 @@ def tutorial_tap_overlay():
     hint_box = hint("Hint", "Tap the box!", 40, (0, HINT_ROW), size=(400, 76))
     foam = hint("Foam", "The foam bursts after 3 taps", 26, (0, HINT_ROW + HINT_PITCH - 8), size=(400, 56))
     return panel("TutorialTapOverlay", [{"type": "TutorialTapOverlay"}], [hint_box, foam], active=False)
-
-
-def item_complete_overlay():
-    return panel("ItemCompleteOverlay", [{"type": "ItemCompleteOverlay", "sellHat": "#SellHat",
-                                          "collectHat": "#CollectHat",
-                                          "sellBtn": "#SellHat/SellBtn:ZarelButton",
-                                          "collectBtn": "#CollectHat/CollectBtn:ZarelButton"}],
-                 [text("Title", "Item complete!", 48, WHITE, anchor=(0.5, 1), pos=(0, -160), size=(480, 80)),
-                  {"name": "SellHat", "active": False, "components": [rect(stretch=True)],
-                   "children": [button("SellBtn", "Sell", ORANGE)]},
-                  {"name": "CollectHat", "active": False, "components": [rect(stretch=True)],
-                   "children": [button("CollectBtn", "Collect", GREEN)]}],
-                 active=False)
 
 
 def challenge_overlay():
@@ -527,10 +518,11 @@ def dump(tree):
 def main():
     OUT.mkdir(parents=True, exist_ok=True)
     templates = {"IngamePanel": ingame_panel(), "OrderOverlay": order_overlay(), "RateOverlay": rate_overlay(),
-                 "TutorialTapOverlay": tutorial_tap_overlay(), "ItemCompleteOverlay": item_complete_overlay(),
+                 "TutorialTapOverlay": tutorial_tap_overlay(), "ItemCompleteOverlay": build_screens.item_complete_overlay(),
                  "ChallengeOverlay": challenge_overlay(), "NineSlotOverlay": nine_slot_overlay(),
                  "LevelCompleteOverlay": level_complete_overlay(), "BuildOverlay": build_overlay(),
-                 "BuildSlotUi": build_slot_ui(), "OptionsOverlay": options_overlay()}
+                 "BuildSlotUi": build_slot_ui(), "OptionsOverlay": options_overlay(),
+                 "AutoBuildOverlay": build_screens.auto_build_overlay()}
     templates.update({"fx/" + name: tree for name, tree in COIN_BURSTS.items()})
     sounds = ROOT / "assets" / "data" / "audio" / "sfx"
     sounds.mkdir(parents=True, exist_ok=True)

@@ -336,7 +336,11 @@ void ItemBuildArea::OnPlacePartActionTapped(ItemBuildSlot& slot) {
     StartRoutine(OnPlacePartTapped(&slot));
 }
 
+// An answered choice also takes its auto-build offer away, so that no second answer
+// can follow while the part flies.
 void ItemBuildArea::HideAllActionButtons() {
+    if (offeringChoice)
+        if (LevelLink* link = LevelLink::Current()) link->ShowAutoBuild(false);
     offeringChoice = false;
     if (BuildOverlay* overlay = Overlay()) overlay->HideAllActionButtons();
 }

@@ -52,7 +52,8 @@ Engine::Routine AutoBuildStandardRoutine::CompleteOnOverlayCo(Engine::Ref<Item> 
     if (!item) co_return;
     IngamePanel* panel = nullptr;
     if (Base::UiManager::Instance()->TryGetCurrentPanel(panel)) panel->HideAllSubPanels();
-    auto* overlay = Base::UiManager::Instance()->ShowOverlay<ItemCompleteOverlay>();
+    const Engine::Ref<ItemCompleteOverlay> overlay =
+        Base::UiManager::Instance()->ShowOverlay<ItemCompleteOverlay>();
     if (overlay) overlay->SetItemInstance(item.Get());
     Engine::Transform* t = item->transform();
     const Engine::Vector3 scale = t->LocalScale();

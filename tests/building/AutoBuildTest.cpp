@@ -165,6 +165,23 @@ TEST_F(AutoBuildTest, ClosingTheChoiceBringsBackTheFullAreaActionsAndKeepsTheWre
     EXPECT_FALSE(Slot(0).IsPickable());
 }
 
+TEST_F(AutoBuildTest, AnAnsweredChoiceTakesTheAutoBuildOfferAwayWhileThePartFlies) {
+    Start(1);
+    FreeWaitingPart();
+    ASSERT_TRUE(Button().Button()->interactable());
+    Zarel::BuildSlotUiAction* sell = Area().Overlay()->UiOf(Slot(0))->ShownAction();
+    ASSERT_NE(sell, nullptr);
+    fingers.Tap(sell->GetComponent<Engine::UiRect>()->ScreenRect().Center());
+    Step(2);
+    EXPECT_FALSE(Button().Button()->interactable());
+    fingers.Tap(Button().Button()->GetComponent<Engine::UiRect>()->ScreenRect().Center());
+    Step(2);
+    EXPECT_FALSE(OverlayShows());
+    StepSeconds(2);
+    EXPECT_TRUE(Slot(0).HasItem(ItemId(WaitingItem)));
+    EXPECT_EQ(Save().Wrenches(), 1);
+}
+
 // The waiting part takes the slot the built item left, and only then is the item shown.
 TEST_F(AutoBuildTest, AWaitingPartFliesIntoTheSlotTheBuiltItemLeft) {
     Start(1);

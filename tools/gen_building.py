@@ -77,8 +77,16 @@ def slot(index):
                 ])
 
 
+# The auto-build overlay's flags and the area's handlers of them.
+AUTO_BUILD_FLAGS = [("autoBuildOn", "OnAutoBuildOn"), ("autoBuildOff", "OnAutoBuildOff"),
+                    ("autoBuildOClosed", "OnAutoBuildClosed")]
+
+
 def build_area():
-    return node("BuildArea", components=[{"type": "ItemBuildArea", "gameState": "@data/values/gameState"}],
+    listeners = [{"type": "BoolValueListener", "value": "@data/values/" + flag,
+                  "onValueChanged": {"calls": [{"target": "#:ItemBuildArea", "method": method}]}}
+                 for flag, method in AUTO_BUILD_FLAGS]
+    return node("BuildArea", components=[{"type": "ItemBuildArea", "gameState": "@data/values/gameState"}] + listeners,
                 children=[slot(i) for i in range(SLOT_COUNT)])
 
 

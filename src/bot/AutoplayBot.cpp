@@ -5,9 +5,13 @@
 #include "box/BoxSolver.h"
 #include "box/CoinGem.h"
 #include "box/SpecialPartFreeCoinGems.h"
+#include "building/AutoBuildOverlay.h"
+#include "building/BuildSlotUi.h"
 #include "building/BuildSlotUiAction.h"
 #include "building/ItemBuildArea.h"
+#include "building/ItemBuildSlot.h"
 #include "framework/UiManager.h"
+#include "items/Item.h"
 #include "level/Level.h"
 #include "level/LevelMode.h"
 #include "platform/assets/AssetDatabase.h"
@@ -20,16 +24,20 @@
 #include "platform/ui/UiRect.h"
 #include "save/SaveGameManager.h"
 #include "startup/Main.h"
+#include "ui/BuildSubAutoBuild.h"
 #include "ui/BuildSubPanel.h"
 #include "ui/CoinsForRv.h"
 #include "ui/IngamePanel.h"
 #include "ui/ItemCompleteOverlay.h"
+#include "ui/ItemCompleteSellHat.h"
 #include "ui/LevelCompleteOverlay.h"
 #include "ui/OrderButton.h"
 #include "ui/OrderOverlay.h"
 #include "ui/RateOverlay.h"
 #include "ui/ZarelButton.h"
 
+#include <algorithm>
+#include <cmath>
 #include <thread>
 
 namespace Zarel {
@@ -42,6 +50,8 @@ constexpr float CameraStill = 1e-4f;
 // A drag this long past the dead zone turns the box about a quarter.
 constexpr float TurnDragPixels = 100;
 constexpr int TurnDragFrames = 10;
+// Inside this distance from the centre the sale's timing game pays the most.
+constexpr float BestTimingZone = 40;
 
 const char* StateName(GameState state) {
     switch (state) {
@@ -143,7 +153,7 @@ bool AutoplayBot::Act() {
         if (adverts.Current()->secondsLeft <= 0) adverts.Close();
         return false;
     }
-    if (AnswerOverlays() || AnswerFullBuildArea() || TapFlowButton()) return true;
+    if (AnswerOverlays() || UseAutoBuild() || AnswerFullBuildArea() || TapFlowButton()) return true;
     LevelMode* mode = LevelMode::Current();
     return mode && mode->Level() && PlayBox(*mode->Level());
 }
@@ -152,8 +162,7 @@ bool AutoplayBot::Act() {
 // to the rating, keep or sell a completed item, the first order on offer.
 bool AutoplayBot::AnswerOverlays() {
     if (auto* rate = ActiveOverlay<RateOverlay>()) return TapButton(rate->LaterBtn());
-    if (auto* item = ActiveOverlay<ItemCompleteOverlay>())
-        return TapButton(item->CollectBtn()) || TapButton(item->SellBtn());
+    if (auto* item = ActiveOverlay<ItemCompleteOverlay>()) return AnswerCompletedItem(*item);
     if (auto* orders = ActiveOverlay<OrderOverlay>()) {
         for (OrderButton* button : orders->Buttons())
             if (button->gameObject()->ActiveInHierarchy() &&
@@ -189,6 +198,83 @@ bool AutoplayBot::AnswerClaim(LevelCompleteOverlay& claim) {
     if (TapButton(claim.ClaimBtn())) return true;
     return watchesClaimVideos &&
            (TapButton(claim.ClaimRvBtn()) || TapButton(claim.ClaimTimingRvBtn()));
+}
+
+// A new item is kept. A duplicate is sold for a video's multiple once per item when a
+// video is ready, the timing game stopped in its best zone, else for its plain value.
+bool AutoplayBot::AnswerCompletedItem(ItemCompleteOverlay& overlay) {
+    if (TapButton(overlay.CollectBtn())) return true;
+    ItemCompleteSellHat* hat = overlay.SellHat();
+    if (!hat || hat->IsSelling()) return false;
+    if (videoTriedFor != overlay.ItemInstance()) {
+        if (TapButton(hat->SellRvBtn())) {
+            videoTriedFor = overlay.ItemInstance();
+            return true;
+        }
+        const Engine::UiRect* indicator = hat->TimingIndicator();
+        Base::ZarelButton* timing = hat->SellTimingRvBtn();
+        if (timing && timing->gameObject()->ActiveInHierarchy() && timing->interactable()) {
+            if (!indicator || std::abs(indicator->AnchoredPosition().x) >= BestTimingZone)
+                return false;
+            videoTriedFor = overlay.ItemInstance();
+            return TapButton(timing);
+        }
+    }
+    return TapButton(hat->SellBtn());
+}
+
+// With a wrench a player completes the item closest to done, between boxes or when no
+// slot is free for the freed part; a slot a video can unlock comes first.
+bool AutoplayBot::UseAutoBuild() {
+    const LevelMode* mode = LevelMode::Current();
+    const ItemBuildArea* area = mode && mode->Level() ? mode->Level()->BuildArea() : nullptr;
+    if (!area) return false;
+    if (ActiveOverlay<AutoBuildOverlay>()) return PickSlotToBuild(*area);
+    if (SaveGameManager::Instance()->Wrenches() < 1 || !area->gameObject()->ActiveInHierarchy())
+        return false;
+    const bool anyItem = std::any_of(area->Slots().begin(), area->Slots().end(),
+                                     [](const auto& slot) { return !slot->IsEmpty(); });
+    const BuildSlotUiAction* answer = AnswerToFullArea(*area);
+    const BuildSlotUi* unlocking =
+        answer && area->Overlay() ? answer->GetComponentInParent<BuildSlotUi>() : nullptr;
+    if (!anyItem || (unlocking && answer == unlocking->UnlockAction())) return false;
+    IngamePanel* panel = nullptr;
+    if (!Base::UiManager::Instance()->TryGetCurrentPanel(panel)) return false;
+    const BuildSubPanel* build = panel->GetSubPanel<BuildSubPanel>();
+    return build && build->AutoBuild() && TapButton(build->AutoBuild()->Button());
+}
+
+bool AutoplayBot::PickSlotToBuild(const ItemBuildArea& area) {
+    constexpr int MissedPicksBeforeClosing = 5;
+    if (++missedPicks > MissedPicksBeforeClosing) {
+        missedPicks = 0;
+        const auto* overlay = ActiveOverlay<AutoBuildOverlay>();
+        const auto* close = overlay ? overlay->CloseBtn() : nullptr;
+        const auto* rect = close ? close->GetComponent<Engine::UiRect>() : nullptr;
+        if (rect) fingers.Tap(rect->ScreenRect().Center());
+        return rect != nullptr;
+    }
+    const ItemBuildSlot* best = nullptr;
+    float bestDone = -1;
+    for (const auto& slot : area.Slots()) {
+        if (slot->IsEmpty() || !slot->IsPickable() || !slot->GetItem()) continue;
+        const float done = static_cast<float>(slot->PartCount()) /
+                           static_cast<float>(std::max(1, slot->GetItem()->Count()));
+        if (done > bestDone) {
+            best = slot.Get();
+            bestDone = done;
+        }
+    }
+    const Engine::Camera* camera = Engine::Camera::Main();
+    if (!best || !camera) return false;
+    const Engine::Vector3 at = camera->WorldToScreenPoint(best->TapPoint());
+    fingers.Tap({at.x, at.y});
+    Step(2);
+    if (!ActiveOverlay<AutoBuildOverlay>()) {
+        missedPicks = 0;
+        ++autoBuilds;
+    }
+    return true;
 }
 
 bool AutoplayBot::AnswerFullBuildArea() {
@@ -302,9 +388,9 @@ int AutoplayBot::Run(Engine::Runtime& runtime, int levels, bool fast, std::FILE*
         std::chrono::duration<double>(std::chrono::steady_clock::now() - bot.started).count();
     std::fprintf(out,
                  "autoplay: %d levels, %.1f simulated s, %.2f s wall, %d full-area answers, %d "
-                 "nine-slot plays, %d challenges\n",
+                 "nine-slot plays, %d challenges, %d auto-builds\n",
                  levels, bot.SimulatedSeconds(), wall, bot.fullAreaAnswers, bot.nineSlotPlays,
-                 bot.challengesPlayed);
+                 bot.challengesPlayed, bot.autoBuilds);
     return 0;
 }
 

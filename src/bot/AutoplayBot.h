@@ -18,6 +18,8 @@ namespace Base {
 class ZarelButton;
 }
 class Box;
+class ItemBuildArea;
+class ItemCompleteOverlay;
 class Level;
 class LevelCompleteOverlay;
 class LevelMode;
@@ -66,6 +68,9 @@ private:
     bool AnswerClaim(LevelCompleteOverlay& claim);
     // A full build area waits for the player's answer (see AnswerToFullArea).
     bool AnswerFullBuildArea();
+    bool AnswerCompletedItem(ItemCompleteOverlay& overlay);
+    bool UseAutoBuild();
+    bool PickSlotToBuild(const ItemBuildArea& area);
     bool TapFlowButton();
     bool TapCoinGem();
     // The nine-slot machine and the time challenges (AutoplayBotBonus.cpp).
@@ -95,6 +100,11 @@ private:
     bool challengeChosen = false;
     bool addedChallengeTime = false;
     int lastChallengeLevel = -ChallengeEveryLevels;
+    int autoBuilds = 0;
+    // Taps on the auto-build choice that picked no slot; after a few the bot closes it.
+    int missedPicks = 0;
+    // The completed item a video was tried for: a second look sells it plainly.
+    const void* videoTriedFor = nullptr;
     std::optional<Engine::Vector3> lastCameraPosition;
     std::string failure;
 };

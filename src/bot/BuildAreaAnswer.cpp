@@ -5,7 +5,7 @@
 #include "building/BuildSlotUiAction.h"
 #include "building/ItemBuildArea.h"
 #include "building/ItemBuildSlot.h"
-#include "building/RewardedVideoHook.h"
+#include "monetisation/ZarelAds.h"
 #include "save/SaveGameManager.h"
 
 #include <algorithm>
@@ -40,7 +40,8 @@ BuildSlotUiAction* AnswerToFullArea(const ItemBuildArea& area) {
         BuildSlotUiAction* shown = group ? group->ShownAction() : nullptr;
         if (!shown) continue;
         if (shown == group->UnlockAction()) {
-            if (RewardedVideoHook::IsReady()) return shown;
+            ZarelAds* ads = ZarelAds::Game();
+            if (ads && ads->IsRewardedVideoReady()) return shown;
             continue;
         }
         if (!bestSlot || KeepScore(area, *slot) < KeepScore(area, *bestSlot)) {

@@ -1,10 +1,10 @@
 #include "building/ItemBuildArea.h"
 
+#include "building/AutoBuildOverlay.h"
 #include "building/BuildOverlay.h"
 #include "building/BuildSlotMending.h"
 #include "building/ItemBuildSlot.h"
 #include "building/Placement.h"
-#include "building/RewardedVideoHook.h"
 #include "catalogue/ItemDB.h"
 #include "data/EconomyManager.h"
 #include "flow/GameStateValue.h"
@@ -14,8 +14,10 @@
 #include "items/Item.h"
 #include "items/ItemPart.h"
 #include "items/NoBuildItem.h"
+#include "monetisation/ZarelAds.h"
 #include "platform/assets/ObjectTree.h"
 #include "platform/audio/Audio.h"
+#include "platform/event/BoundEvent.h"
 #include "platform/haptics/Haptics.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/scene/GameObject.h"
@@ -28,6 +30,9 @@
 
 namespace Zarel {
 ENGINE_REGISTER_COMPONENT(ItemBuildArea)
+ENGINE_METHOD(ItemBuildArea, OnAutoBuildOn)
+ENGINE_METHOD(ItemBuildArea, OnAutoBuildOff)
+ENGINE_METHOD(ItemBuildArea, OnAutoBuildClosed)
 
 namespace {
 Item* BuildableItemOf(const ItemPart& part) {
@@ -47,12 +52,23 @@ constexpr float PendingPartScale = 0.35f;
 // emptied slot does.
 constexpr float AfterUnlockSeconds = 0.6f;
 constexpr float AfterSaleSeconds = 0.2f;
+
+std::string UnlockPlacement(const ItemBuildSlot& slot) {
+    return "BuildSlot_" + std::to_string(slot.Index());
+}
+
+ZarelAds* RewardedVideos() {
+    ZarelAds* ads = ZarelAds::Game();
+    if (!ads) Engine::Log::Error("Build area: no adverts are installed; no slot can be unlocked");
+    return ads;
+}
 } // namespace
 
 void ItemBuildArea::Awake() {
     slots.clear();
     for (ItemBuildSlot* slot : GetComponentsInChildren<ItemBuildSlot>(true)) {
         slot->SetIndex(static_cast<int>(slots.size()));
+        slot->autoBuildTapped.AddListener(this, &ItemBuildArea::OnAutoBuildTapped);
         slots.emplace_back(slot);
     }
     if (slots.empty())
@@ -63,8 +79,9 @@ void ItemBuildArea::Awake() {
 // The area first shows either at start-up (from the second level on) or when the first
 // box frees its part; in the second case the pending part is that box's own, which
 // the level is about to place, so only the first case places it.
+// The state is not reset here: a part left waiting by an earlier run may be on its way
+// before the first frame (OfferPendingPart).
 void ItemBuildArea::Start() {
-    state = State::Normal;
     Prepare();
     const LevelLink* link = LevelLink::Current();
     if (!link || !link->HasCurrentBox()) PlacePendingFreePart();
@@ -199,7 +216,11 @@ bool ItemBuildArea::TryGetSlotForPart(ItemBuildSlot*& slot) const {
 void ItemBuildArea::PlacePart(ItemPart* part, float delay) {
     if (!part || !BuildableItemOf(*part)) {
         SaveGameManager::Instance()->ClearFreePart();
-        if (part) Engine::Runtime::Current().Destroy(part->gameObject());
+        if (part) {
+            Engine::Log::Info("build area: the part " + part->Id() +
+                              " builds no item; it is put away");
+            Engine::Runtime::Current().Destroy(part->gameObject());
+        }
         currentPart = nullptr;
         ReportPlaced();
         return;
@@ -243,7 +264,7 @@ void ItemBuildArea::ShowFullAreaChoice() {
             overlay->ShowActionSell(*slot);
         } else if (slot->Index() == open) {
             overlay->ShowActionUnlock(*slot);
-            RewardedVideoHook::Suggest("BuildSlot_" + std::to_string(slot->Index()));
+            if (ZarelAds* ads = RewardedVideos()) ads->SuggestRewardedVideo(UnlockPlacement(*slot));
         } else {
             overlay->HideActionButtons(*slot);
         }
@@ -251,6 +272,7 @@ void ItemBuildArea::ShowFullAreaChoice() {
     overlay->ShowGiveUp([this, life = Life()] {
         if (life->alive) OnSellClicked();
     });
+    if (LevelLink* link = LevelLink::Current()) link->ShowAutoBuild(true);
 }
 
 void ItemBuildArea::OnSellSlotTapped(ItemBuildSlot& slot) {
@@ -262,46 +284,63 @@ void ItemBuildArea::OnDiscardSlotTapped(ItemBuildSlot& slot) {
     GetRidOfSlotContent(slot, 0);
 }
 
-// The coins are the player's at once; their flight to the counter is the coin
-// counter's (RewardCoinsOnCollection).
+// The coins fly from the slot to the coin counter, which pays them into the save when
+// they arrive; without the level they are paid at once.
 void ItemBuildArea::GetRidOfSlotContent(ItemBuildSlot& slot, int value) {
     if (slot.IsEmpty()) return;
     HideAllActionButtons();
     SaveGameManager* save = SaveGameManager::Instance();
-    if (value > 0) save->AddMoney(value);
+    if (value > 0) {
+        if (LevelLink* link = LevelLink::Current())
+            link->RewardCoinsOnCollection(slot.transform()->Position(), value);
+        else
+            save->AddMoney(value);
+    }
     slot.Clear();
     slot.Save();
     save->WriteNow();
     PlacePart(currentPart.Get(), AfterSaleSeconds);
 }
 
+// Without a video the choice comes back, so that the part never waits unseen.
 void ItemBuildArea::OnUnlockSlotTapped(ItemBuildSlot& slot) {
     HideAllActionButtons();
+    ZarelAds* ads = RewardedVideos();
+    if (!ads || !ads->IsRewardedVideoReady()) {
+        PlacePart(currentPart.Get(), 0);
+        return;
+    }
     const Engine::Ref<ItemBuildSlot> unlocking = &slot;
-    const std::string placement = "BuildSlot_" + std::to_string(slot.Index());
-    // Without a video the choice comes back, so that the part never waits unseen.
-    RewardedVideoHook::Show(placement, [this, unlocking, life = Life()](bool watched) {
-        if (!life->alive) return;
-        if (!watched || !unlocking) {
-            PlacePart(currentPart.Get(), 0);
-            return;
-        }
-        SaveGameManager* save = SaveGameManager::Instance();
-        if (unlocking->Index() == save->BuildSlotsOpen() &&
-            unlocking->Index() < static_cast<int>(slots.size())) {
-            save->OpenBuildSlot();
-            unlocking->SetFromSave();
-            save->WriteNow();
-        }
-        PlacePart(currentPart.Get(), AfterUnlockSeconds);
-    });
+    ads->ShowRewardVideo(
+        UnlockPlacement(slot),
+        [this, unlocking, life = Life()] {
+            if (life->alive) OnUnlockVideoWatched(unlocking.Get());
+        },
+        [this, life = Life()] {
+            if (life->alive) PlacePart(currentPart.Get(), 0);
+        });
+}
+
+void ItemBuildArea::OnUnlockVideoWatched(ItemBuildSlot* unlocking) {
+    SaveGameManager* save = SaveGameManager::Instance();
+    if (unlocking && unlocking->Index() == save->BuildSlotsOpen() &&
+        unlocking->Index() < static_cast<int>(slots.size())) {
+        save->OpenBuildSlot();
+        unlocking->SetFromSave();
+        save->WriteNow();
+    }
+    PlacePart(currentPart.Get(), AfterUnlockSeconds);
 }
 
 void ItemBuildArea::OnPlacePartActionTapped(ItemBuildSlot& slot) {
     StartRoutine(OnPlacePartTapped(&slot));
 }
 
+// An answered choice also takes its auto-build offer away, so that no second answer
+// can follow while the part flies.
 void ItemBuildArea::HideAllActionButtons() {
+    if (offeringChoice)
+        if (LevelLink* link = LevelLink::Current()) link->ShowAutoBuild(false);
     offeringChoice = false;
     if (BuildOverlay* overlay = Overlay()) overlay->HideAllActionButtons();
 }
@@ -373,6 +412,42 @@ void ItemBuildArea::OnSellClicked() {
     currentPart = nullptr;
     state = State::Normal;
     ReportPlaced();
+}
+
+void ItemBuildArea::OnAutoBuildOn() {
+    for (const Engine::Ref<ItemBuildSlot>& slot : slots)
+        if (!slot->IsEmpty()) slot->ShowAutoBuild();
+    if (BuildOverlay* overlay = Overlay()) overlay->StashAndHideAllActions();
+}
+
+void ItemBuildArea::OnAutoBuildOff() {
+    for (const Engine::Ref<ItemBuildSlot>& slot : slots)
+        slot->HideAutoBuild();
+}
+
+void ItemBuildArea::OnAutoBuildClosed() {
+    if (BuildOverlay* overlay = Overlay()) overlay->ShowStashedStateAllActions();
+}
+
+// The item copy leaves the slot for the level; the slot is empty in the save at once,
+// so that a waiting part can take it.
+void ItemBuildArea::OnAutoBuildTapped(ItemBuildSlot& slot) {
+    if (Base::UiManager::HasInstance())
+        Base::UiManager::Instance()->HideOverlay<AutoBuildOverlay>();
+    LevelLink* link = LevelLink::Current();
+    Item* item = slot.GetItem();
+    if (!item || !link) {
+        Engine::Log::Error("Build area: auto-build needs an item and the level; nothing is built");
+        return;
+    }
+    offeringChoice = false;
+    item->transform()->SetParent(transform()->Parent(), true);
+    slot.ClearData();
+    slot.UpdateProgress();
+    slot.Save();
+    SaveGameManager::Instance()->WriteNow();
+    SetAllSlotsFromSave();
+    link->AutoBuild(item, state == State::PlacingPart ? currentPart.Get() : nullptr);
 }
 
 void ItemBuildArea::HideFullItemProgress(const ItemId& itemId) {

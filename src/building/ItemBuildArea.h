@@ -52,6 +52,14 @@ public:
     void GetRidOfSlotContent(ItemBuildSlot& slot, int value);
     // Gives up the freed part instead of placing it.
     void OnSellClicked();
+    // Auto-build: while its overlay shows, every slot with an item can be picked and
+    // the slot actions step aside; they come back when the overlay is closed. A
+    // picked slot (its wrench already spent) gives its item to the level to complete,
+    // together with the part waiting for a slot, if any.
+    void OnAutoBuildOn();
+    void OnAutoBuildOff();
+    void OnAutoBuildClosed();
+    void OnAutoBuildTapped(ItemBuildSlot& slot);
     // A part freed in a run that stopped while the area was full waits in the save; it
     // comes back here with the full-area choice. True when it did, so that the level
     // goes on only once the player has chosen.
@@ -91,6 +99,7 @@ private:
     void PlacePendingFreePart();
     void ShowFullAreaChoice();
     void OnPlacePartActionTapped(ItemBuildSlot& slot);
+    void OnUnlockVideoWatched(ItemBuildSlot* unlocking);
     void ShowOverlay();
     void HideOverlay();
     void HideAllActionButtons();

@@ -5,13 +5,17 @@
 #include "data/ItemRarity.h"
 #include "data/Variables.h"
 #include "framework/ColorExtensions.h"
+#include "framework/Layers.h"
 #include "items/Item.h"
 #include "items/ItemPart.h"
 #include "platform/assets/ObjectTree.h"
 #include "platform/graphics/MeshRenderer.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
+#include "platform/touch/FingerTap.h"
+#include "platform/touch/ScreenQuery.h"
 #include "save/SaveGameManager.h"
 
 #include <vector>
@@ -35,6 +39,7 @@ void SetObjectActive(const Engine::Ref<Engine::GameObject>& object, bool on) {
 void ItemBuildSlot::Awake() {
     ClearData();
     ColourBase();
+    fingerTap = gameObject()->AddComponent<Engine::FingerTap>();
 }
 
 void ItemBuildSlot::ColourBase() {
@@ -168,13 +173,32 @@ void ItemBuildSlot::SetLocked(bool on) {
 }
 
 void ItemBuildSlot::ShowAutoBuild() {
+    if (!pickable && fingerTap) fingerTap->onScreen.AddListener(this, &ItemBuildSlot::OnScreenTap);
     pickable = true;
     SetObjectActive(pickableLook, true);
 }
 
 void ItemBuildSlot::HideAutoBuild() {
     pickable = false;
+    if (fingerTap) fingerTap->RemoveAllListeners();
     SetObjectActive(pickableLook, false);
+}
+
+Engine::Vector3 ItemBuildSlot::TapPoint() const {
+    const auto* box = GetComponent<Engine::BoxCollider>();
+    if (!box) return transform()->Position();
+    const Engine::Vector3 top = box->Center() + Engine::Vector3(0, box->Size().y * 0.4f, 0);
+    return transform()->TransformPoint(top);
+}
+
+// Every slot hears every tap: only the slot under the finger answers.
+void ItemBuildSlot::OnScreenTap(Engine::Vector2 screen) {
+    const Engine::ScreenQuery query(1 << Base::Layers::ItemBuildSlot);
+    if (!pickable || IsEmpty() || query.Query<ItemBuildSlot>(screen) != this) return;
+    SaveGameManager* save = SaveGameManager::Instance();
+    if (save->Wrenches() < 1) return;
+    save->SpendWrench();
+    autoBuildTapped.Invoke(*this);
 }
 
 } // namespace Zarel

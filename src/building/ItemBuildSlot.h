@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/Ids.h"
+#include "platform/event/Event.h"
 #include "platform/math/Math.h"
 #include "platform/reflect/TypeInfo.h"
 #include "platform/scene/Component.h"
@@ -10,6 +11,7 @@
 #include <string>
 
 namespace Engine {
+class FingerTap;
 class GameObject;
 class MeshRenderer;
 } // namespace Engine
@@ -77,10 +79,17 @@ public:
     void HideProgress() { progress.visible = false; }
     void Save() const;
 
-    // Whether taps on the slot choose it for auto-build.
+    // Whether taps on the slot choose it for auto-build. A tap that finds this slot
+    // under the finger, on a slot with an item, spends a wrench and raises
+    // `autoBuildTapped`; without a wrench it does nothing.
     void ShowAutoBuild();
     void HideAutoBuild();
     bool IsPickable() const { return pickable; }
+    // A world point near the top of the slot's touch box, where a tap finds this slot
+    // rather than a slot in front of it.
+    Engine::Vector3 TapPoint() const;
+
+    Engine::Event<ItemBuildSlot&> autoBuildTapped;
 
 protected:
     void Awake() override;
@@ -89,11 +98,13 @@ private:
     void UpdateContent(const SlotData& record);
     void SetLocked(bool on);
     void ColourBase();
+    void OnScreenTap(Engine::Vector2 screen);
 
     Engine::Ref<Engine::MeshRenderer> slotBase;
     Engine::Ref<Engine::GameObject> fxActive;
     Engine::Ref<Engine::GameObject> lockedLook;
     Engine::Ref<Engine::GameObject> pickableLook;
+    Engine::Ref<Engine::FingerTap> fingerTap;
 
     Engine::Ref<Item> item;
     SlotData data;

@@ -15,6 +15,7 @@ class Object;
 namespace Zarel {
 
 class Item;
+class ItemPart;
 
 // What the game below the level loop asks of it. The box, the build area, the house,
 // the bonus modes and the screens never include the level: the level mode hands this
@@ -49,6 +50,11 @@ public:
     virtual bool HasCurrentBox() const = 0;
     // The build area completed an item: the level presents it.
     virtual void ItemCompleted(Item* item) = 0;
+    // The player picked a build slot's item for auto-build: the level completes and
+    // presents it, first flying `waitingPart` (when not null) into the emptied slot.
+    virtual void AutoBuild(Item* item, ItemPart* waitingPart) = 0;
+    // The build sub-panel shows, with its auto-build button.
+    virtual void ShowAutoBuild(bool interactable) = 0;
 
     // The house button: the level goes over to the house.
     virtual void GoToHouse() = 0;

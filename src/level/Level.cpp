@@ -293,9 +293,8 @@ Engine::Routine Level::ItemCompletedCo(Engine::Ref<Item> item) {
     if (overlay) overlay->ShowAction();
 }
 
-// The item rises to the middle of the screen, twice its size and tilted to the camera,
-// while what would stand in its way slides off.
-Engine::SequenceHandle Level::PresentItemSequence(Item& item) {
+// Twice its size and tilted to the camera.
+Engine::SequenceHandle Level::PresentItemSequence(Item& item, bool slideBuildArea) {
     Engine::Transform* t = item.transform();
     Engine::SequenceHandle sequence =
         Engine::Tweens::Sequence()
@@ -303,7 +302,7 @@ Engine::SequenceHandle Level::PresentItemSequence(Item& item) {
             .Join(Engine::Tweens::Move(t, {0, 1, 0}, 0.3f))
             .Join(Engine::Tweens::Rotate(t, {24, 0, 0}, 0.3f));
     ItemDB* db = ItemDB::Game();
-    if (buildArea && db &&
+    if (slideBuildArea && buildArea && db &&
         db->CompleteItemAction(item.Id(), *SaveGameManager::Instance()) == ItemDB::ItemAction::Sell)
         sequence.Join(buildArea->TweenOff());
     if (boxQueue) sequence.Join(boxQueue->TweenOff());

@@ -69,6 +69,9 @@ public:
     void OnMoveInitiated();
     void SetAsRemovedPart(Engine::Component& part);
     void ItemCompleted(Item* item);
+    // A completed item rises to the middle of the screen while the boxes slide off, and
+    // with them the build area when `slideBuildArea` and the item is to be sold.
+    Engine::SequenceHandle PresentItemSequence(Item& item, bool slideBuildArea = true);
     void StartChallenge(const ChallengeData& data);
 
     void AddToQueue(const std::vector<PuzzleDefinition>& parts);
@@ -118,7 +121,6 @@ private:
     void DestroyRemovedParts();
     Engine::Routine PartFreedCo();
     Engine::Routine ItemCompletedCo(Engine::Ref<Item> item);
-    Engine::SequenceHandle PresentItemSequence(Item& item);
     void SpawnItemFullFx(const Engine::Vector3& position);
     void SetGameState(GameState state);
 

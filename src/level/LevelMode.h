@@ -24,6 +24,7 @@ class CameraSystem;
 class House;
 class IngamePanel;
 class Item;
+class ItemPart;
 class Level;
 class OrderData;
 class OrderOverlayBase;
@@ -118,6 +119,8 @@ public:
     std::optional<Engine::Ray> AutoBuildButtonWorldRay() const override;
     bool IsChallengePlayActive() const override { return challengePlayActive; }
     void SetChallengePlayActive(bool active) override { challengePlayActive = active; }
+    void AutoBuild(Item* item, ItemPart* waitingPart) override;
+    void ShowAutoBuild(bool interactable) override;
 
     Zarel::CameraSystem* CameraSystem() const { return camSystem.Get(); }
     Zarel::House* House() const { return house.Get(); }

@@ -1,13 +1,19 @@
 // The level mode's side of the level link: what the box, the build area, the house and
 // the screens ask of the loop without including it.
+#include "building/ItemBuildArea.h"
 #include "data/EconomyManager.h"
 #include "data/Variables.h"
 #include "framework/UiManager.h"
+#include "framework/ZarelRoutineRunner.h"
+#include "items/Item.h"
+#include "items/ItemPart.h"
+#include "level/AutoBuildRoutine.h"
 #include "level/Level.h"
 #include "level/LevelMode.h"
 #include "platform/log/Log.h"
 #include "presentation/CameraSystem.h"
 #include "save/SaveGameManager.h"
+#include "ui/BuildSubPanel.h"
 #include "ui/IngamePanel.h"
 #include "ui/LevelCompleteOverlay.h"
 #include "ui/TutorialTapOverlay.h"
@@ -83,6 +89,23 @@ void LevelMode::ItemCompleted(Item* item) {
     if (level) level->ItemCompleted(item);
 }
 
+void LevelMode::AutoBuild(Item* item, ItemPart* waitingPart) {
+    if (!item || !level) return;
+    Base::ZarelRoutineRunner* runner = Base::ZarelRoutineRunner::Instance();
+    if (waitingPart)
+        runner->StartRoutine<AutoBuildPlacePartRoutine>(
+            AutoBuildPlacePartData{waitingPart, item, level, level->BuildArea()});
+    else
+        runner->StartRoutine<AutoBuildStandardRoutine>(
+            AutoBuildStandardData{item, level, level->BuildArea()});
+}
+
+void LevelMode::ShowAutoBuild(bool interactable) {
+    if (!ingamePanel) return;
+    if (auto* build = ingamePanel->ShowSubPanel<BuildSubPanel>())
+        build->ShowAutoBuild(interactable, false);
+}
+
 } // namespace Zarel
 
 namespace Zarel {
@@ -117,7 +140,9 @@ void LevelMode::ShowLevelCompleteClaim() {
 
 // The in-game panel shows no auto-build button: a wrench flies to its fallback point.
 std::optional<Engine::Ray> LevelMode::AutoBuildButtonWorldRay() const {
-    return std::nullopt;
+    const BuildSubPanel* build = ingamePanel ? ingamePanel->GetSubPanel<BuildSubPanel>() : nullptr;
+    if (!build || !build->AutoBuild()) return std::nullopt;
+    return build->GetAutoBuildButtonWorldRay();
 }
 
 } // namespace Zarel

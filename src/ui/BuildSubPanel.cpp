@@ -10,6 +10,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiRect.h"
 #include "save/SaveGameManager.h"
+#include "ui/BuildSubAutoBuild.h"
 
 #include <cmath>
 
@@ -23,8 +24,9 @@ void SetButtonActive(Base::ZarelButton* button, bool active) {
 } // namespace
 
 void BuildSubPanel::Awake() {
-    if (!house || !challenge || !noAdsPurchaseButton)
-        Engine::Log::Error("BuildSubPanel: a house, challenge or no-ads button is not set");
+    if (!house || !challenge || !noAdsPurchaseButton || !autoBuild)
+        Engine::Log::Error(
+            "BuildSubPanel: a house, challenge, auto-build or no-ads button is not set");
 }
 
 void BuildSubPanel::Show() {
@@ -34,6 +36,7 @@ void BuildSubPanel::Show() {
     SetNoAdsShown(false);
     if (house) house->Hide();
     HideChallenge();
+    HideAutoBuild();
 }
 
 void BuildSubPanel::Hide() {
@@ -42,6 +45,7 @@ void BuildSubPanel::Hide() {
         if (button) button->RemoveAllListeners();
     if (openOverBoxBtn) openOverBoxBtn->RemoveAllListeners();
     if (house) house->Hide();
+    HideAutoBuild();
 }
 
 void BuildSubPanel::SetNoAdsShown(bool shown) {
@@ -50,6 +54,7 @@ void BuildSubPanel::SetNoAdsShown(bool shown) {
 
 void BuildSubPanel::ShowExtras() {
     if (house && SaveGameManager::Instance()->HasItemsInHouse()) house->Show(true);
+    ShowAutoBuild(true, false);
     ShowChallenge(true);
     SetNoAdsShown(true);
 }
@@ -112,8 +117,31 @@ void BuildSubPanel::ShowNineSlot(Engine::Action action) {
     SetListener(nineSlotBtn.Get(), action);
 }
 
-// Centred on the box as the camera shows it, and a little larger than the box, so
-// that a tap anywhere on it counts.
+void BuildSubPanel::ShowAutoBuild(bool interactable, bool force) {
+    if (!autoBuild) return;
+    const ZarelConfig* config = ZarelConfig::Game();
+    const bool shown = config && config->autobuild &&
+                       (force || SaveGameManager::Instance()->HasReceivedFirstWrench());
+    autoBuild->gameObject()->SetActive(shown);
+    autoBuild->SetInteractable(interactable);
+    if (shown) autoBuild->UpdateWrenchCount();
+}
+
+void BuildSubPanel::HideAutoBuild() {
+    if (autoBuild) autoBuild->gameObject()->SetActive(false);
+}
+
+void BuildSubPanel::UpdateAutoBuild() {
+    if (autoBuild) autoBuild->UpdateWrenchCount();
+}
+
+Engine::Ray BuildSubPanel::GetAutoBuildButtonWorldRay() const {
+    const auto* rect = autoBuild ? autoBuild->GetComponent<Engine::UiRect>() : nullptr;
+    const Engine::Camera* camera = Engine::Camera::Main();
+    if (!rect || !camera) return {};
+    return camera->ScreenPointToRay(rect->ScreenRect().Center());
+}
+
 void BuildSubPanel::OnAutoBuildOn() {
     if (gameObject()->ActiveInHierarchy()) StashState();
 }
@@ -121,6 +149,7 @@ void BuildSubPanel::OnAutoBuildOn() {
 void BuildSubPanel::StashState() {
     stashedState.clear();
     std::vector<Engine::GameObject*> candidates;
+    if (autoBuild) candidates.push_back(autoBuild->gameObject());
     if (house) candidates.push_back(house->gameObject());
     for (const Engine::Ref<Base::ZarelButton>& button : {openBtn, orderBtn})
         if (button) candidates.push_back(button->gameObject());
@@ -138,6 +167,8 @@ void BuildSubPanel::PopState() {
     stashedState.clear();
 }
 
+// Centred on the box as the camera shows it, and a little larger than the box, so
+// that a tap anywhere on it counts.
 void BuildSubPanel::PlaceOverBox(const Engine::Bounds& bounds) {
     auto* rect = openOverBoxBtn->GetComponent<Engine::UiRect>();
     const Engine::Camera* camera = Engine::Camera::Main();

@@ -15,6 +15,8 @@
 
 namespace Zarel {
 
+class BuildSubAutoBuild;
+
 // The bottom of the in-game panel between boxes: the flow buttons that move the loop
 // on (open the next box, order boxes, play the nine-slot machine), the house button, the
 // challenge button and the no-ads button. At most one flow button shows at a time, and
@@ -31,6 +33,7 @@ public:
         v("house", house);
         v("challenge", challenge);
         v("noAdsPurchaseButton", noAdsPurchaseButton);
+        v("autoBuild", autoBuild);
     }
 
     void Show() override;
@@ -50,6 +53,13 @@ public:
     Engine::Ray GetHouseButtonWorldRay() const;
     // Exactly this flow button shows (none: all are hidden).
     void SetActiveButton(Base::ZarelButton* button);
+    // The auto-build button shows while the configuration switches it on and the player
+    // has had a wrench (or `force`), and takes taps when `interactable`.
+    void ShowAutoBuild(bool interactable, bool force);
+    void HideAutoBuild();
+    void UpdateAutoBuild();
+    // The main camera's ray through the auto-build button, as the player sees it.
+    Engine::Ray GetAutoBuildButtonWorldRay() const;
     // While the build area builds by itself its buttons step aside: the shown ones are
     // remembered and hidden, and come back when it closes.
     void OnAutoBuildOn();
@@ -64,6 +74,7 @@ public:
     BuildSubHouse* House() const { return house.Get(); }
     BuildSubChallenge* Challenge() const { return challenge.Get(); }
     NoAdsPurchaseButton* NoAdsButton() const { return noAdsPurchaseButton.Get(); }
+    BuildSubAutoBuild* AutoBuild() const { return autoBuild.Get(); }
 
 protected:
     void Awake() override;
@@ -82,6 +93,7 @@ private:
     Engine::Ref<BuildSubHouse> house;
     Engine::Ref<BuildSubChallenge> challenge;
     Engine::Ref<NoAdsPurchaseButton> noAdsPurchaseButton;
+    Engine::Ref<BuildSubAutoBuild> autoBuild;
     std::array<Engine::Ref<Base::ZarelButton>, 3> flowButtons;
     std::vector<Engine::Ref<Engine::GameObject>> stashedState;
 };

@@ -21,6 +21,8 @@
 namespace Zarel {
 ENGINE_REGISTER_COMPONENT(IngamePanel)
 ENGINE_METHOD(IngamePanel, OnMoneyChanged)
+ENGINE_METHOD(IngamePanel, OnAutoBuildOn)
+ENGINE_METHOD(IngamePanel, OnAutoBuildClosed)
 
 namespace {
 

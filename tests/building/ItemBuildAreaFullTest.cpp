@@ -3,12 +3,12 @@
 #include "building/BuildSlotUiAction.h"
 #include "building/ItemBuildArea.h"
 #include "building/ItemBuildSlot.h"
-#include "building/RewardedVideoHook.h"
 #include "catalogue/ItemDB.h"
 #include "items/ItemPart.h"
 #include "platform/assets/ObjectTree.h"
 #include "support/CaseName.h"
 #include "support/LevelScene.h"
+#include "support/TestAds.h"
 
 #include <functional>
 #include <gmock/gmock.h>
@@ -30,21 +30,17 @@ class ItemBuildAreaFullTest : public Test::LevelScene {
 protected:
     static constexpr const char* WaitingItem = "Bookshelf";
 
-    void TearDown() override {
-        Zarel::RewardedVideoHook::Uninstall();
-        Zarel::RewardedVideoHook::ClearRecord();
-        LevelScene::TearDown();
-    }
-
     static Zarel::SaveData110 FullArea() {
         Zarel::SaveData110 record;
         record.buildSlots = {SlotData(ItemId("Sofa"), {0}), SlotData(ItemId("FloorLamp"), {0}),
                              SlotData(ItemId("CoffeeTable"), {0})};
         return record;
     }
+    // The game starts with its videos steered by `ads`.
     void StartWithFullArea() {
         WriteSave(2, {"Mailer"}, FullArea());
         StartGame();
+        ads.InstallFor(*Mode().gameObject());
     }
     std::string WaitingPartId() {
         return Zarel::ItemDB::Game()->GetPartsList(ItemId(WaitingItem)).at(0);
@@ -79,6 +75,8 @@ protected:
             if (slot && slot->itemId == WaitingItem && slot->parts.contains(0)) return true;
         return false;
     }
+
+    ::Test::TestAds ads;
 };
 
 TEST_F(ItemBuildAreaFullTest, OffersSellOnEveryOpenSlotAndUnlockOnTheNextWhileThePartWaits) {
@@ -89,7 +87,7 @@ TEST_F(ItemBuildAreaFullTest, OffersSellOnEveryOpenSlotAndUnlockOnTheNextWhileTh
     EXPECT_EQ(UiOf(3).ShownAction(), UiOf(3).UnlockAction());
     EXPECT_EQ(UiOf(4).ShownAction(), nullptr);
     EXPECT_EQ(UiOf(5).ShownAction(), nullptr);
-    EXPECT_THAT(Zarel::RewardedVideoHook::Suggested(), ElementsAre("BuildSlot_3"));
+    EXPECT_THAT(ads.suggested, ElementsAre("BuildSlot_3"));
     EXPECT_TRUE(Overlay().ShowsFullArea());
     StepSeconds(5);
     EXPECT_TRUE(part) << "nothing happens to the part until the player answers";
@@ -115,9 +113,10 @@ TEST_P(ItemBuildAreaSellTest, EmptiesTheSlotAndThePartTakesIt) {
     Tap(slot.ShownAction());
     EXPECT_EQ(slot.ShownAction(), nullptr);
     EXPECT_EQ(OnDisk().buildSlots.at(1)->itemId, "") << "the answer is on disk at once";
-    EXPECT_EQ(OnDisk().money, GetParam().coins);
-    StepSeconds(1.2f);
-    EXPECT_EQ(Save().Money(), GetParam().coins);
+    EXPECT_EQ(Mode().IngamePanel()->CoinsRewarding(), GetParam().coins) << "the coins fly";
+    EXPECT_EQ(Save().Money(), 0);
+    StepSeconds(2.5f);
+    EXPECT_EQ(Save().Money(), GetParam().coins) << "and are paid when they arrive";
     EXPECT_TRUE(Area().Slots().at(1)->HasItem(ItemId(WaitingItem)));
     EXPECT_EQ(State().Value(), Zarel::GameState::PartPlaced);
     EXPECT_EQ(Area().CurrentPart(), nullptr);
@@ -129,32 +128,46 @@ INSTANTIATE_TEST_SUITE_P(Answers, ItemBuildAreaSellTest,
                          Testing::CaseName());
 
 TEST_F(ItemBuildAreaFullTest, AWatchedVideoUnlocksTheNextSlotForThePart) {
-    std::vector<std::string> shown;
-    Zarel::RewardedVideoHook::Install({[] { return true; },
-                                       [&shown](const std::string& placement, auto done) {
-                                           shown.push_back(placement);
-                                           done(true);
-                                       }});
     StartWithFullArea();
     FreeWaitingPart();
     Tap(UiOf(3).UnlockAction());
     StepSeconds(1.5f);
-    EXPECT_THAT(shown, ElementsAre("BuildSlot_3"));
+    EXPECT_THAT(ads.shown, ElementsAre("BuildSlot_3"));
     EXPECT_EQ(Save().BuildSlotsOpen(), 4);
     EXPECT_FALSE(Area().Slots().at(3)->IsLocked());
     EXPECT_TRUE(Area().Slots().at(3)->HasItem(ItemId(WaitingItem)));
     EXPECT_EQ(State().Value(), Zarel::GameState::PartPlaced);
 }
 
-TEST_F(ItemBuildAreaFullTest, WithoutAVideoTheChoiceComesBack) {
+struct UnlockFailureCase {
+    std::string name;
+    bool ready;
+    bool watched;
+    std::size_t videosShown;
+};
+
+class ItemBuildAreaUnlockFailureTest : public ItemBuildAreaFullTest,
+                                       public ::testing::WithParamInterface<UnlockFailureCase> {};
+
+TEST_P(ItemBuildAreaUnlockFailureTest, TheChoiceComesBackAndNoSlotOpens) {
     StartWithFullArea();
+    ads.ready = GetParam().ready;
+    ads.watched = GetParam().watched;
     const Engine::Ref<Zarel::ItemPart> part = FreeWaitingPart();
     Tap(UiOf(3).UnlockAction());
     StepSeconds(0.5f);
+    EXPECT_EQ(ads.shown.size(), GetParam().videosShown);
     EXPECT_EQ(Save().BuildSlotsOpen(), 3);
     EXPECT_EQ(UiOf(0).ShownAction(), UiOf(0).SellAction());
+    EXPECT_EQ(UiOf(3).ShownAction(), UiOf(3).UnlockAction());
     EXPECT_TRUE(part);
+    EXPECT_EQ(OnDisk().freePart, WaitingPartId());
 }
+
+INSTANTIATE_TEST_SUITE_P(Videos, ItemBuildAreaUnlockFailureTest,
+                         ::testing::Values(UnlockFailureCase{"NoneReady", false, false, 0},
+                                           UnlockFailureCase{"NotWatchedToTheEnd", true, false, 1}),
+                         Testing::CaseName());
 
 TEST_F(ItemBuildAreaFullTest, LettingThePartGoIsThePlayersAnswer) {
     StartWithFullArea();

@@ -15,6 +15,7 @@ import sys
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import panel_buttons  # noqa: E402
 import bonus_screens  # noqa: E402
+import build_screens  # noqa: E402
 import tutorial_overlays  # noqa: E402
 
 HERE = pathlib.Path(__file__).resolve().parent
@@ -294,7 +295,8 @@ def ingame_panel():
                                      "nineSlotBtn": "#BuildSubPanel/NineSlotBtn:ZarelButton",
                                      "house": "#BuildSubPanel/House:BuildSubHouse",
                                      "challenge": "#BuildSubPanel/Challenge:BuildSubChallenge",
-                                     "noAdsPurchaseButton": "#BuildSubPanel/NoAdsBtn:NoAdsPurchaseButton"}], [
+                                     "noAdsPurchaseButton": "#BuildSubPanel/NoAdsBtn:NoAdsPurchaseButton",
+                                     "autoBuild": "#BuildSubPanel/AutoBuild:BuildSubAutoBuild"}], [
         button("OpenOverBoxBtn", None, None, anchor=(0.5, 0.5), pos=(0, 0), size=(200, 200), active=False,
                visible=False),
         # Narrow enough to leave the corners to the house and challenge buttons on the
@@ -306,6 +308,7 @@ def ingame_panel():
         coins_for_rv(),
         panel_buttons.house_button(button, circle, text, PANEL_COLOURS),
         panel_buttons.challenge_button(button, PANEL_COLOURS),
+        build_screens.auto_build_button(),
     ], active=False)
     gradient = {"name": "TopGradient", "components": [
         rect((0.5, 1), (0, 0), (540, 170), pivot=(0.5, 1)),
@@ -327,7 +330,7 @@ def ingame_panel():
                                   "moveCounter": "#MoveCounter:MoveCounter",
                                   "topGradient": "#TopGradient:UiImage"},
                                  value_listener("IntValueListener", "@data/values/moneyChanged", "#:IngamePanel",
-                                                "OnMoneyChanged")],
+                                                "OnMoneyChanged")] + build_screens.ingame_listeners(),
                  [gradient, level, world_progress(), box_progress(), token_counter(), move_counter(), puzzle, build,
                   coins, options])
 
@@ -414,19 +417,6 @@ def tutorial_tap_overlay():
     hint_box = hint("Hint", "Tap the box!", 40, (0, HINT_ROW), size=(400, 76))
     foam = hint("Foam", "The foam bursts after 3 taps", 26, (0, HINT_ROW + HINT_PITCH - 8), size=(400, 56))
     return panel("TutorialTapOverlay", [{"type": "TutorialTapOverlay"}], [hint_box, foam], active=False)
-
-
-def item_complete_overlay():
-    return panel("ItemCompleteOverlay", [{"type": "ItemCompleteOverlay", "sellHat": "#SellHat",
-                                          "collectHat": "#CollectHat",
-                                          "sellBtn": "#SellHat/SellBtn:ZarelButton",
-                                          "collectBtn": "#CollectHat/CollectBtn:ZarelButton"}],
-                 [text("Title", "Item complete!", 48, WHITE, anchor=(0.5, 1), pos=(0, -160), size=(480, 80)),
-                  {"name": "SellHat", "active": False, "components": [rect(stretch=True)],
-                   "children": [button("SellBtn", "Sell", ORANGE)]},
-                  {"name": "CollectHat", "active": False, "components": [rect(stretch=True)],
-                   "children": [button("CollectBtn", "Collect", GREEN)]}],
-                 active=False)
 
 
 def ribbon(name, label, font, pos, size, anchor=(0.5, 1)):
@@ -542,9 +532,10 @@ def dump(tree):
 def main():
     OUT.mkdir(parents=True, exist_ok=True)
     templates = {"IngamePanel": ingame_panel(), "OrderOverlay": order_overlay(), "RateOverlay": rate_overlay(),
-                 "TutorialTapOverlay": tutorial_tap_overlay(), "ItemCompleteOverlay": item_complete_overlay(),
+                 "TutorialTapOverlay": tutorial_tap_overlay(), "ItemCompleteOverlay": build_screens.item_complete_overlay(),
                  "LevelCompleteOverlay": level_complete_overlay(), "BuildOverlay": build_overlay(),
-                 "BuildSlotUi": build_slot_ui(), "OptionsOverlay": options_overlay()}
+                 "BuildSlotUi": build_slot_ui(), "OptionsOverlay": options_overlay(),
+                 "AutoBuildOverlay": build_screens.auto_build_overlay()}
     shared = {"panel": panel, "backdrop": backdrop, "card": card, "text": text, "button": button, "circle": circle,
               "colours": {"gold": GOLD, "gold_rim": GOLD_RIM, "green": GREEN, "white": WHITE}}
     templates.update({"KeyOverlay": tutorial_overlays.key_overlay(shared),

@@ -186,6 +186,8 @@ def write_group(group, folder="data/roomgroups"):
         write(f"data/materials/groups/{group.asset}_{kind}", material_asset(rgb(color), smooth))
     for i, wall in enumerate(pal["walls"]):
         write(f"data/materials/groups/{group.asset}_decoration{i}", material_asset(rgb(wall), 0.05, "wallpaper"))
+    for i, floor in enumerate(pal.get("floors", [])):
+        write(f"data/materials/groups/{group.asset}_floor{i}", material_asset(rgb(floor), 0.12))
     write(f"{folder}/{group.asset}", {
         "type": "ItemGroupDefinition", "title": group.title,
         "boxBaseBase": "cardboard", "boxBaseNormal": "cardboard_normal", "boxBaseColor": rgb(pal["box"]),
@@ -752,10 +754,17 @@ def trophy(c):
 # The rooms: each with its group, its floor, walls and rug, and its items in place.
 
 
+def mix(hex_a, hex_b, t):
+    a, b = rgb(hex_a), rgb(hex_b)
+    return "#" + "".join(f"{round((a[i] + (b[i] - a[i]) * t) * 255):02x}" for i in range(3))
+
+
 class RoomSpec:
     def __init__(self, room_id, group, floor, items, rug=None, window=None, picture=None):
         self.id, self.group, self.floor, self.items, self.rug = room_id, group, floor, items, rug
         self.window, self.picture = window, picture
+        # The floor's three styles: as authored, a darker stain, a pale limewash.
+        group.palette["floors"] = [floor, mix(floor, "#4a3020", 0.35), mix(floor, "#ffffff", 0.45)]
 
 
 ROOMS = [
@@ -846,14 +855,22 @@ def wall_picture(x, y, w, h, colour, frame="#8a5a3b", ground="#6fb36a"):
         ("cylinder", (w * 0.2, h * 0.12, -0.052), (h * 0.26, 0.01, h * 0.26), rgb("#ffffff"), "paint", None, (90, 0, 0))])
 
 
+def decorated(shape, size, material, radius, segments):
+    """A renderer whose look is its material alone, so that a decoration style can swap it."""
+    return {"type": "MeshRenderer", "mesh": shape, "meshSize": rounded(size), "radius": radius,
+            "segments": segments, "materials": [material]}
+
+
 def shell(room):
-    """The room's floor, back wall, skirting and rug: decoration, not items."""
-    wall = rgb(room.group.palette["walls"][0])
+    """The room's floor, back wall, skirting and rug: decoration, not items. The wall and
+    the floor follow the room's decoration style."""
+    path = f"#{room.id}/Shell"
+    group = room.group
     children = [
-        node("Floor", (0, -0.1, 0), components=[mesh_renderer("rounded_box", (7.6, 0.2, 5.4), rgb(room.floor), "wood",
-                                                               radius=0.05, segments=2)]),
-        node("BackWall", (0, 1.6, 2.6), components=[mesh_renderer("rounded_box", (7.6, 3.2, 0.2), wall, "paint",
-                                                                   radius=0.05, segments=2)]),
+        node("Floor", (0, -0.1, 0), components=[decorated("rounded_box", (7.6, 0.2, 5.4), group.material("floor0"),
+                                                          0.05, 2)]),
+        node("BackWall", (0, 1.6, 2.6), components=[decorated("rounded_box", (7.6, 3.2, 0.2),
+                                                              group.material("decoration0"), 0.05, 2)]),
         node("Skirting", (0, 0.06, 2.48), components=[mesh_renderer("rounded_box", (7.6, 0.12, 0.04),
                                                                     rgb("#ffffff"), "paint", radius=0.01, segments=1)]),
     ]
@@ -867,25 +884,120 @@ def shell(room):
             mesh_renderer("rounded_box", (w, 0.016, d), rgb(outer), "fabric", radius=0.008, segments=1)]))
         children.append(node("RugInner", (x, 0.018, z), components=[
             mesh_renderer("rounded_box", (w - 0.3, 0.008, d - 0.3), rgb(inner), "fabric", radius=0.004, segments=1)]))
-    return node("Shell", children=children)
+    decorators = [
+        {"type": "RoomDecoratorMaterial", "meshes": [path + "/BackWall:MeshRenderer"],
+         **{f"m{i}": group.material(f"decoration{i}") for i in range(3)}},
+        {"type": "RoomDecoratorMaterial", "meshes": [path + "/Floor:MeshRenderer"],
+         **{f"m{i}": group.material(f"floor{i}") for i in range(3)}},
+    ]
+    return node("Shell", components=decorators, children=children)
+
+
+# ---------------------------------------------------------------------------------
+# What hangs in front of a locked room, the tags of missing items, the label anchor.
+
+CHAIN_STEEL, CHAIN_DARK, LOCK_GOLD, LOCK_DARK = rgb("#c3cad2"), rgb("#8d97a3"), rgb("#f2c14e"), rgb("#b8861f")
+
+
+def chain_links(name, start, end, count):
+    """A row of flat links from start to end (x, y on the room's front), every other one
+    turned a quarter so the row reads as a chain."""
+    (x0, y0), (x1, y1) = start, end
+    angle = math.degrees(math.atan2(y1 - y0, x1 - x0))
+    length = math.hypot(x1 - x0, y1 - y0) / count
+    links = []
+    for i in range(count):
+        t = (i + 0.5) / count
+        p = (x0 + (x1 - x0) * t, y0 + (y1 - y0) * t, 0)
+        turned = i % 2 == 1
+        links.append(node(f"{name}{i}", p, (90 if turned else 0, 0, angle), [
+            mesh_renderer("rounded_box", (length * 1.25, 0.16, 0.05), CHAIN_DARK if turned else CHAIN_STEEL, "metal",
+                          radius=0.025, segments=1)]))
+    return links
+
+
+def chain():
+    """Two chains crossed over the room with a padlock where they meet."""
+    lock = [
+        node("LockBody", (0, -0.1, -0.08), components=[
+            mesh_renderer("rounded_box", (0.62, 0.5, 0.2), LOCK_GOLD, "gold", radius=0.08, segments=2)]),
+        node("Keyhole", (0, -0.08, -0.19), components=[
+            mesh_renderer("cylinder", (0.1, 0.02, 0.1), LOCK_DARK, "metal", segments=12)], r=(90, 0, 0)),
+        node("KeySlot", (0, -0.18, -0.19), components=[
+            mesh_renderer("rounded_box", (0.05, 0.12, 0.02), LOCK_DARK, "metal", radius=0.01, segments=1)]),
+        node("ShackleLeft", (-0.19, 0.3, -0.08), components=[
+            mesh_renderer("cylinder", (0.08, 0.34, 0.08), CHAIN_STEEL, "metal", segments=10)]),
+        node("ShackleRight", (0.19, 0.3, -0.08), components=[
+            mesh_renderer("cylinder", (0.08, 0.34, 0.08), CHAIN_STEEL, "metal", segments=10)]),
+        node("ShackleTop", (0, 0.46, -0.08), components=[
+            mesh_renderer("rounded_box", (0.46, 0.09, 0.08), CHAIN_STEEL, "metal", radius=0.04, segments=1)]),
+    ]
+    links = (chain_links("LinkA", (-3.5, 2.9), (3.5, 0.3), 22) + chain_links("LinkB", (-3.5, 0.3), (3.5, 2.9), 22))
+    return node("Chain", (0, 0, -2.2), components=[{"type": "RoomChain"}], children=links + lock)
+
+
+def write_rarity_tag():
+    """The marker that stands in the place of an item the player does not own yet: a
+    coloured badge (tinted in the item's rarity) with a white question dot."""
+    write("prefabs/house/RarityTagRoom", node("RarityTagRoom", children=[
+        node("Tint", (0, 0.45, 0), (90, 0, 0), [mesh_renderer("cylinder", (0.42, 0.06, 0.42), rgb("#9aa7b4"), "plastic",
+                                                               segments=18)]),
+        node("Mark", (0, 0.5, -0.04), components=[mesh_renderer("sphere", (0.1, 0.1, 0.04), rgb("#ffffff"), "plastic",
+                                                                segments=8)]),
+        node("MarkStem", (0, 0.39, -0.04), components=[mesh_renderer("sphere", (0.06, 0.06, 0.03), rgb("#ffffff"),
+                                                                      "plastic", segments=8)]),
+        node("Stand", (0, 0.12, 0), components=[mesh_renderer("cylinder", (0.04, 0.24, 0.04), rgb("#ffffff"), "plastic",
+                                                              segments=8)]),
+    ]))
+
+
+def scroller():
+    """Drags of any finger over the house view scroll it; the touch events feed the scroller."""
+    path = "#Scroller"
+    return node("Scroller", components=[
+        {"type": "FingerDown"}, {"type": "FingerUpdate", "distance": 13}, {"type": "FingerUp"},
+        {"type": "HouseScroller", "snapVelocityThreshold": 1.5, "fingerDown": path + ":FingerDown",
+         "fingerUpdate": path + ":FingerUpdate", "fingerUp": path + ":FingerUp"}])
+
+
+def room_component(room):
+    pal = room.group.palette
+    return {"type": "Room", "group": f"@data/roomgroups/{room.group.asset}", "itemsToOpenOverride": 0,
+            "chain": f"#{room.id}/Chain:RoomChain", "uiCenter": f"#{room.id}/UiCenter",
+            "uiTextColor": rgb("#ffffff"), "uiBackgroundColor": rgb(pal["sticker"]),
+            "uiBackgroundShadowColor": [0, 0, 0, 0.3], "rarityTag": "@prefabs/house/RarityTagRoom",
+            "roomCompleteSfx": "RoomComplete", "itemTagSpawnSfx": "RoomItemTagSpawn"}
+
+
+def remove_stale_templates(written):
+    """Item templates of items no longer in a room go, so no box can carry their parts."""
+    for file in (ASSETS / "prefabs" / "items").glob("*/*.json"):
+        if file.parent.name == "special":
+            continue
+        if file.relative_to(ASSETS).with_suffix("").as_posix() not in written:
+            file.unlink()
+    for folder in (ASSETS / "prefabs" / "items").iterdir():
+        if folder.is_dir() and not any(folder.iterdir()):
+            folder.rmdir()
 
 
 def write_house():
-    rooms = []
+    rooms, written = [], set()
     for index, room in enumerate(ROOMS):
         write_group(room.group)
         placed = [shell(room)]
         for item in room.items:
             path = f"prefabs/items/{room.id}/{item.id}"
             write(path, item.template())
+            written.add(path)
             placed.append({"prefab": "@" + path,
                            "transform": {k: v for k, v in (("p", rounded(item.p)), ("r", [0, item.yaw, 0]))
                                          if any(abs(c) > 1e-9 for c in v)}})
-        rooms.append(node(room.id, (index * ROOM_PITCH, 0, 0),
-                          components=[{"type": "Room", "group": f"@data/roomgroups/{room.group.asset}",
-                                       "itemsToOpenOverride": 0}],
-                          children=placed))
-    write("prefabs/house/House", node("House", components=[{"type": "House"}], children=rooms))
+        placed += [chain(), node("UiCenter", (0, 3.6, 1.2))]
+        rooms.append(node(room.id, (index * ROOM_PITCH, 0, 0), components=[room_component(room)], children=placed))
+    remove_stale_templates(written)
+    write_rarity_tag()
+    write("prefabs/house/House", node("House", components=[{"type": "House"}], children=rooms + [scroller()]))
 
 
 # ---------------------------------------------------------------------------------

@@ -22,12 +22,15 @@
 #include "ui/BuildSubPanel.h"
 #include "ui/ChallengeOverlay.h"
 #include "ui/CoinsForRv.h"
+#include "ui/HouseOverlay.h"
 #include "ui/IngamePanel.h"
 #include "ui/ItemCompleteOverlay.h"
 #include "ui/LevelCompleteOverlay.h"
 #include "ui/OrderButton.h"
 #include "ui/OrderOverlay.h"
 #include "ui/RateOverlay.h"
+#include "ui/RoomDecorationShop.h"
+#include "ui/RoomDecorationShopOption.h"
 #include "ui/ZarelButton.h"
 
 #include <thread>
@@ -165,7 +168,24 @@ bool AutoplayBot::AnswerOverlays() {
     if (auto* challenges = ActiveOverlay<ChallengeOverlay>())
         return TapButton(challenges->CloseBtn());
     if (auto* claim = ActiveOverlay<LevelCompleteOverlay>()) return TapButton(claim->ClaimBtn());
+    if (auto* house = ActiveOverlay<HouseOverlay>()) return AnswerHouse(*house);
     return false;
+}
+
+// In the house the bot buys the next style of the room in view when it has the coins,
+// uses it, and goes back to the puzzle.
+bool AutoplayBot::AnswerHouse(HouseOverlay& house) {
+    Base::ZarelButton* back = house.ShownBackBtn();
+    if (!back) return false; // a house sequence is still playing
+    RoomDecorationShop* shop = house.DecorationShop();
+    if (shop && shop->gameObject()->ActiveInHierarchy())
+        for (int index = 1; index <= 2; ++index)
+            if (RoomDecorationShopOption* option = shop->Option(index))
+                if (TapButton(option->CurrentBuyButton())) {
+                    ++decorationsBought;
+                    return true;
+                }
+    return TapButton(back);
 }
 
 bool AutoplayBot::AnswerFullBuildArea() {
@@ -277,8 +297,10 @@ int AutoplayBot::Run(Engine::Runtime& runtime, int levels, bool fast, std::FILE*
     }
     const double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - bot.started).count();
-    std::fprintf(out, "autoplay: %d levels, %.1f simulated s, %.2f s wall, %d full-area answers\n",
-                 levels, bot.SimulatedSeconds(), wall, bot.fullAreaAnswers);
+    std::fprintf(out,
+                 "autoplay: %d levels, %.1f simulated s, %.2f s wall, %d full-area answers, %d "
+                 "decorations bought\n",
+                 levels, bot.SimulatedSeconds(), wall, bot.fullAreaAnswers, bot.decorationsBought);
     return 0;
 }
 

@@ -19,6 +19,7 @@ class ZarelButton;
 }
 class Box;
 class Level;
+class HouseOverlay;
 class LevelMode;
 
 // What one level took.
@@ -58,6 +59,7 @@ private:
     // One thing a player would do now; false when there is nothing to do this frame.
     bool Act();
     bool AnswerOverlays();
+    bool AnswerHouse(HouseOverlay& house);
     // A full build area waits for the player's answer (see AnswerToFullArea).
     bool AnswerFullBuildArea();
     bool TapFlowButton();
@@ -77,6 +79,7 @@ private:
     std::int64_t firstFrame = 0;
     int turnsWithoutTap = 0;
     int fullAreaAnswers = 0;
+    int decorationsBought = 0;
     std::optional<Engine::Vector3> lastCameraPosition;
     std::string failure;
 };

@@ -85,9 +85,15 @@ struct CameraVars {
 struct HouseVars {
     Engine::Color camBackground{1, 1, 1, 1};
     Engine::Ref<Engine::GameObject> fxPlacePartInRoom;
+    // The sound of an item dropping into view in its room.
+    std::string itemReveal;
+    // The shader a locked room is drawn with.
+    std::string grayscaleShader = "grayscale";
     template <class V> void Reflect(V& v) {
         v("camBackground", camBackground);
         v("fxPlacePartInRoom", fxPlacePartInRoom);
+        v("itemReveal", itemReveal);
+        v("grayscaleShader", grayscaleShader);
     }
 };
 

@@ -46,6 +46,8 @@ public:
     // The build area completed an item: the level presents it.
     virtual void ItemCompleted(Item* item) = 0;
 
+    // The house view opens from the puzzle: the in-game panel's house button.
+    virtual void GoToHouse() = 0;
     virtual void ReturnFromHouse() = 0;
     virtual void CollectItem(Item* item) = 0;
     virtual void SellItem(Item* item) = 0;

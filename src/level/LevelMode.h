@@ -77,7 +77,7 @@ public:
     void OnRipStarted(const Base::PositionAndRotation&) {}
 
     // Side trips.
-    void GoToHouse();
+    void GoToHouse() override;
     void ReturnFromHouse() override;
     Engine::SequenceHandle TweenToHouse(bool showUiOnComplete, bool allowScroll,
                                         const RoomId& focusOnRoom);
@@ -129,6 +129,8 @@ private:
     Engine::Routine PartPlacedCo();
     Engine::Routine ContinueToNextLevelCo();
     Engine::Routine GoToHouseCo();
+    // The house view's back button and room actions show; the player may scroll when allowed.
+    void ShowHouseUi(bool allowScroll);
     void TrackClicks();
     bool ShouldShowRating() const;
     void SetStaticFovs();

@@ -211,7 +211,7 @@ TEST_P(RoomCheckTest, ContinuingToALevelAfterATenthOpensTheRoomThatIsDue) {
     Zarel::RoomId due;
     Mode().House()->TryGetRoomToOpen(GetParam().level, due);
     Mode().ContinueToNextLevel();
-    StepSeconds(3);
+    StepSeconds(6); // the house comes in, the chain breaks, the tags pop up, the house goes
     auto* routine =
         Zarel::Base::ZarelRoutineRunner::Instance()->GetComponent<Zarel::OpenRoomRoutine>();
     EXPECT_EQ(routine != nullptr, GetParam().opens);

@@ -532,6 +532,8 @@ def main():
                  "LevelCompleteOverlay": level_complete_overlay(), "BuildOverlay": build_overlay(),
                  "BuildSlotUi": build_slot_ui(), "OptionsOverlay": options_overlay()}
     templates.update({"fx/" + name: tree for name, tree in COIN_BURSTS.items()})
+    import house  # noqa: E402 (it builds on the helpers above)
+    templates.update(house.templates())
     sounds = ROOT / "assets" / "data" / "audio" / "sfx"
     sounds.mkdir(parents=True, exist_ok=True)
     for name in SOUNDS:

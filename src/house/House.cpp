@@ -8,6 +8,7 @@
 #include "house/Room.h"
 #include "items/Item.h"
 #include "platform/assets/ObjectTree.h"
+#include "platform/graphics/RenderSettings.h"
 #include "platform/haptics/Haptics.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/scene/GameObject.h"
@@ -132,10 +133,32 @@ Engine::Routine House::OpenRoomCo(RoomId roomId) {
     co_await opening;
 }
 
+void House::UseHouseFog() {
+    const Variables* variables = Variables::Game();
+    if (!variables) return;
+    Engine::RenderSettings& settings = Engine::RenderSettings::Current();
+    if (!fogBefore) fogBefore = Engine::Vector2(settings.fogStart, settings.fogEnd);
+    settings.fogStart = variables->house.fogStart;
+    settings.fogEnd = variables->house.fogEnd;
+}
+
+void House::RestoreFog() {
+    if (!fogBefore) return;
+    Engine::RenderSettings& settings = Engine::RenderSettings::Current();
+    settings.fogStart = fogBefore->x;
+    settings.fogEnd = fogBefore->y;
+    fogBefore.reset();
+}
+
+void House::OnDestroy() {
+    RestoreFog();
+}
+
 void House::PreEnter() {
     if (ui) ui->Show();
     AllowScroll(false);
     gameObject()->SetActive(true);
+    UseHouseFog();
     for (const Engine::Ref<Room>& room : Rooms())
         if (room) room->SetOpen(Save().IsRoomOpen(room->Id()));
     UpdateRoomsFromSave();
@@ -153,7 +176,9 @@ Engine::TweenHandle House::TweenOff() {
     return Engine::Tweens::MoveZ(transform(), OffZ, SlideSeconds)
         .SetEase(Engine::Ease::OutSine)
         .OnComplete([self] {
-            if (self) self->gameObject()->SetActive(false);
+            if (!self) return;
+            self->RestoreFog();
+            self->gameObject()->SetActive(false);
         });
 }
 
@@ -161,6 +186,7 @@ void House::SetOff() {
     Engine::Vector3 position = transform()->Position();
     position.z = OffZ;
     transform()->SetPosition(position);
+    RestoreFog();
     gameObject()->SetActive(false);
 }
 

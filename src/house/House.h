@@ -86,15 +86,20 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     void PreEnter();
+    // The house view's fog while the house shows; the previous fog comes back after.
+    void UseHouseFog();
+    void RestoreFog();
     Engine::Routine RevealAllNewItemsCo();
     int RoomIndex(const Room* room);
 
     std::vector<Engine::Ref<Room>> rooms;
     Engine::Ref<HouseScroller> scroller;
     Engine::Ref<HouseUi> ui;
+    std::optional<Engine::Vector2> fogBefore;
 };
 
 } // namespace Zarel

@@ -50,7 +50,7 @@ def decoration_option(index):
               "children": [image("Sample", WHITE, "rect", (112, 98), radius=14),
                            image("Floor", [0, 0, 0, 0.12], "rect", (112, 26), (0, -36), radius=8)]}
     selected = image("Selected", GREEN, "circle", (40, 40), (50, -10), anchor=(0.5, 1),
-                     children=[text("Check", "✓", 26, WHITE)])
+                     children=[image("Dot", WHITE, "circle", (16, 16))])
     locked = image("Locked", [0.15, 0.15, 0.18, 0.45], "rect", (112, 98), (0, -57), anchor=(0.5, 1), radius=14,
                    children=[padlock((0, 0), 1.1)])
     coins = small_button("CoinsBtn", None, ORANGE, (0, -70), (124, 56))
@@ -83,7 +83,7 @@ def decoration_shop():
 
 
 def back_button(name):
-    out = button(name, "Back", GREEN, anchor=(0, 1), pos=(24, -36), size=(170, 74), active=False)
+    out = button(name, "Back", GREEN, anchor=(0, 1), pos=(16, -96), size=(160, 70), active=False)
     out["components"][0]["pivot"] = [0, 1]
     out["children"][0]["components"][1]["fontSize"] = 32
     return out
@@ -93,8 +93,8 @@ def house_overlay():
     simple = {"name": "SimpleUi", "components": [rect(stretch=True)], "children": [back_button("BackSimpleBtn")]}
     advanced = {"name": "AdvancedUi", "components": [rect(stretch=True)], "active": False, "children": [
         back_button("BackAdvBtn"),
-        image("TitleBg", DARK, "pill", (240, 64), (0, -42), anchor=(0.5, 1), children=[
-            text("Title", "My house", 32, WHITE)])]}
+        image("TitleBg", DARK, "pill", (190, 56), (0, -46), anchor=(0.5, 1), children=[
+            text("Title", "My house", 28, WHITE)])]}
     unlock = {"name": "RoomUnlockNow", "active": False,
               "components": [rect((0.5, 0), (0, 120), (300, 100)),
                              {"type": "RoomUnlockNow", "button": "#RoomUnlockNow/UnlockBtn:ZarelButton"}],

@@ -259,6 +259,25 @@ TEST_F(HouseViewTest, AFingerDownDuringASnapStopsIt) {
     EXPECT_EQ(House().transform()->Position().x, held);
 }
 
+TEST_F(HouseViewTest, AnOpeningRoomDropsItsChainTakesItsColoursAndTagsEveryPlace) {
+    WriteHouseSave(11, {"Sofa"}, {"LivingRoom"});
+    StartGame();
+    Save().ClearOpenRooms(RoomId("LivingRoom")); // as if level 10 had just been completed
+    Mode().ContinueToNextLevel();
+    StepSeconds(1.5f);
+    Zarel::Room& kitchen = RoomNamed("Kitchen");
+    EXPECT_EQ(kitchen.State(), Zarel::Room::RoomState::Locked) << "the chain is still on";
+    EXPECT_TRUE(Save().IsRoomOpen(kitchen.Id())) << "but the save already holds the room";
+    StepSeconds(3);
+    EXPECT_EQ(kitchen.State(), Zarel::Room::RoomState::Open);
+    EXPECT_FALSE(kitchen.Chain()->gameObject()->ActiveSelf());
+    EXPECT_EQ(Wall(kitchen)->DrawMaterial().Kind(), Engine::ShaderKind::Standard);
+    EXPECT_EQ(ShownTags(kitchen), kitchen.ItemCount()) << "nothing of it is owned yet";
+    EXPECT_EQ(kitchen.OpenItemCount(), 0);
+    StepSeconds(2);
+    EXPECT_TRUE(Shows(Build()->OpenBtn())) << "back to the puzzle";
+}
+
 struct InterfaceCase {
     const char* name;
     int level;

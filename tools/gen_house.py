@@ -22,6 +22,7 @@ from gen_specials import coin_gems_show  # noqa: E402
 
 ASSETS = pathlib.Path(__file__).resolve().parent.parent / "assets"
 ROOM_PITCH = 8.0  # rooms lie along the house's x axis, this far apart
+ROOM_LIFT = 0.03
 ROUND = 4
 
 # ---------------------------------------------------------------------------------
@@ -186,7 +187,9 @@ def write_group(group, folder="data/roomgroups"):
     for kind, color, smooth in (("tape", pal["tape"], 0.5), ("sticker", pal["sticker"], 0.2)):
         write(f"data/materials/groups/{group.asset}_{kind}", material_asset(rgb(color), smooth))
     for i, wall in enumerate(pal["walls"]):
-        write(f"data/materials/groups/{group.asset}_decoration{i}", material_asset(rgb(wall), 0.05, "wallpaper"))
+        write(f"data/materials/groups/{group.asset}_decoration{i}", material_asset(rgb(wall), 0.05))
+    for i, floor in enumerate(pal.get("floors", [])):
+        write(f"data/materials/groups/{group.asset}_floor{i}", material_asset(rgb(floor), 0.12))
     write(f"{folder}/{group.asset}", {
         "type": "ItemGroupDefinition", "title": group.title,
         "boxBaseBase": "cardboard", "boxBaseNormal": "cardboard_normal", "boxBaseColor": rgb(pal["box"]),
@@ -750,13 +753,411 @@ def trophy(c):
 
 
 # ---------------------------------------------------------------------------------
+# The kids' room.
+
+KIDS = {
+    "sun": rgb("#f6c945"), "sky": rgb("#6cb8ea"), "skyDark": rgb("#4a94c9"), "red": rgb("#e85d4f"),
+    "green": rgb("#76c26a"), "white": rgb("#fbf8f2"), "wood": rgb("#e0b27c"), "woodDark": rgb("#a8744a"),
+    "pink": rgb("#f3a2b8"), "purple": rgb("#9b7fd4"), "dark": rgb("#3b4250"), "glass": rgb("#bfe6f7", 0.6),
+    "orange": rgb("#f59a3e"),
+}
+
+
+def bunk_bed(c):
+    posts = [cyl((x, 0.85, z), (0.08, 1.7, 0.08), c["woodDark"], "wood", segments=8)
+             for x in (-0.95, 0.95) for z in (-0.42, 0.42)]
+    rungs = [rbox((1.02, 0.25 + 0.25 * i, -0.2), (0.06, 0.04, 0.36), c["wood"], "wood", radius=0.015) for i in range(5)]
+    return [
+        part("Frame", posts, rbox((0, 0.28, 0), (1.9, 0.08, 0.84), c["wood"], "wood", radius=0.02),
+             rbox((0, 1.08, 0), (1.9, 0.08, 0.84), c["wood"], "wood", radius=0.02),
+             rbox((0, 1.42, -0.42), (1.8, 0.06, 0.04), c["woodDark"], "wood", radius=0.015)),
+        part("LowerMattress", rbox((0, 0.4, 0), (1.8, 0.16, 0.78), c["sky"], "fabric", radius=0.06),
+             rbox((-0.68, 0.53, 0.08), (0.36, 0.1, 0.5), c["white"], "fabric", radius=0.05)),
+        part("UpperMattress", rbox((0, 1.2, 0), (1.8, 0.16, 0.78), c["red"], "fabric", radius=0.06),
+             rbox((-0.68, 1.33, 0.08), (0.36, 0.1, 0.5), c["white"], "fabric", radius=0.05),
+             rbox((0.3, 1.3, -0.02), (1.0, 0.05, 0.8), c["sun"], "fabric", radius=0.02)),
+        part("Ladder", cyl((1.02, 0.7, -0.4), (0.05, 1.4, 0.05), c["woodDark"], "wood", segments=8),
+             cyl((1.02, 0.7, 0.0), (0.05, 1.4, 0.05), c["woodDark"], "wood", segments=8), rungs),
+    ]
+
+
+def toy_chest(c):
+    return [
+        part("Chest", rbox((0, 0.26, 0), (0.9, 0.5, 0.5), c["sky"], "paint", radius=0.04),
+             rbox((0, 0.28, -0.255), (0.5, 0.24, 0.02), c["sun"], "paint", radius=0.02),
+             ball((0, 0.28, -0.27), (0.14, 0.14, 0.02), c["red"], "paint", segments=10)),
+        part("Lid", rbox((0, 0.55, 0.02), (0.94, 0.08, 0.54), c["skyDark"], "paint", radius=0.035),
+             rbox((0, 0.55, -0.27), (0.2, 0.06, 0.03), c["white"], "plastic", radius=0.015)),
+        part("Toys", ball((-0.22, 0.68, 0.0), 0.2, c["red"], "plastic"),
+             rbox((0.12, 0.66, 0.04), (0.16, 0.16, 0.16), c["green"], "paint", r=(0, 20, 0), radius=0.02),
+             rbox((0.3, 0.64, -0.06), (0.12, 0.12, 0.12), c["sun"], "paint", r=(0, -15, 0), radius=0.02)),
+    ]
+
+
+def kids_desk(c):
+    crayons = [cyl((-0.25 + 0.06 * i, 0.66, -0.1), (0.03, 0.12, 0.03), col, "plastic", r=(90, 0, 70), segments=6)
+               for i, col in enumerate((c["red"], c["sun"], c["green"], c["sky"], c["purple"]))]
+    return [
+        part("Legs", legs(0.42, 0.2, 0.56, 0.06, c["sun"], "paint")),
+        part("Top", rbox((0, 0.59, 0), (1.0, 0.05, 0.5), c["white"], "wood", radius=0.02)),
+        part("Drawer", rbox((0.22, 0.5, -0.02), (0.44, 0.12, 0.42), c["sky"], "paint", radius=0.02),
+             ball((0.22, 0.5, -0.24), 0.05, c["red"], "plastic", segments=8)),
+        part("Crayons", rbox((-0.12, 0.62, -0.05), (0.4, 0.01, 0.28), c["white"], "paint", radius=0.003), crayons),
+    ]
+
+
+def rocking_horse(c):
+    return [
+        part("Rockers", rbox((0, 0.06, -0.16), (1.1, 0.06, 0.06), c["woodDark"], "wood", radius=0.03),
+             rbox((0, 0.06, 0.16), (1.1, 0.06, 0.06), c["woodDark"], "wood", radius=0.03),
+             legs(0.28, 0.16, 0.3, 0.06, c["woodDark"], y=0.06)),
+        part("Body", ball((0, 0.52, 0), (0.78, 0.34, 0.3), c["white"], "paint"),
+             ball((0.4, 0.5, 0), (0.14, 0.3, 0.06), c["woodDark"], "fabric", r=(0, 0, -25))),
+        part("Head", rbox((-0.36, 0.78, 0), (0.16, 0.34, 0.16), c["white"], "paint", r=(0, 0, 25), radius=0.06),
+             rbox((-0.5, 0.9, 0), (0.28, 0.16, 0.15), c["white"], "paint", radius=0.06),
+             rbox((-0.3, 0.9, 0), (0.08, 0.3, 0.04), c["woodDark"], "fabric", r=(0, 0, 25), radius=0.02),
+             ball((-0.5, 0.95, -0.08), 0.04, c["dark"], "plastic", segments=6),
+             ball((-0.5, 0.95, 0.08), 0.04, c["dark"], "plastic", segments=6)),
+        part("Saddle", rbox((0, 0.7, 0), (0.3, 0.06, 0.34), c["red"], "fabric", radius=0.025),
+             cyl((-0.12, 0.76, 0), (0.04, 0.1, 0.04), c["sun"], "metal", segments=8)),
+    ]
+
+
+def toy_train(c):
+    wheels = [cyl((x, 0.07, z), (0.14, 0.04, 0.14), c["dark"], "plastic", r=(90, 0, 0), segments=12)
+              for x in (-0.38, -0.18, 0.12, 0.32) for z in (-0.13, 0.13)]
+    return [
+        part("Engine", rbox((-0.28, 0.2, 0), (0.36, 0.2, 0.24), c["red"], "paint", radius=0.03),
+             rbox((-0.18, 0.36, 0), (0.16, 0.2, 0.24), c["red"], "paint", radius=0.03),
+             rbox((-0.18, 0.47, 0), (0.2, 0.03, 0.28), c["dark"], "paint", radius=0.01)),
+        part("Chimney", cyl((-0.38, 0.4, 0), (0.08, 0.2, 0.08), c["dark"], "metal", segments=10),
+             ball((-0.38, 0.54, 0), 0.1, c["white"], "fabric", segments=8)),
+        part("Wagon", rbox((0.22, 0.2, 0), (0.34, 0.16, 0.24), c["sky"], "paint", radius=0.03),
+             ball((0.16, 0.32, 0), 0.12, c["sun"], "plastic"),
+             rbox((0.29, 0.32, 0.02), (0.1, 0.1, 0.1), c["green"], "paint", radius=0.015)),
+        part("Wheels", wheels, rbox((-0.03, 0.09, 0), (0.1, 0.03, 0.03), c["dark"], "metal", radius=0.01)),
+    ]
+
+
+def dollhouse(c):
+    windows = [rbox((x, y, -0.255), (0.14, 0.14, 0.01), c["glass"], "glass", radius=0.01)
+               for x in (-0.2, 0.2) for y in (0.34, 0.68)]
+    return [
+        part("Base", rbox((0, 0.05, 0), (0.9, 0.1, 0.56), c["green"], "paint", radius=0.02)),
+        part("Walls", rbox((0, 0.5, 0), (0.8, 0.8, 0.5), c["pink"], "paint", radius=0.02),
+             rbox((0, 0.22, -0.255), (0.16, 0.24, 0.01), c["woodDark"], "wood", radius=0.01)),
+        part("Roof", rbox((-0.21, 1.05, 0), (0.5, 0.05, 0.6), c["purple"], "paint", r=(0, 0, 35), radius=0.01),
+             rbox((0.21, 1.05, 0), (0.5, 0.05, 0.6), c["purple"], "paint", r=(0, 0, -35), radius=0.01),
+             rbox((0.22, 1.2, 0.1), (0.08, 0.2, 0.08), c["red"], "paint", radius=0.01)),
+        part("Windows", windows, [rbox((x, 0.51, -0.26), (0.2, 0.02, 0.02), c["white"], "paint", radius=0.005)
+                                  for x in (-0.2, 0.2)]),
+    ]
+
+
+def bean_bag(c):
+    return [
+        part("Bag", ball((0, 0.24, 0), (0.8, 0.48, 0.8), c["orange"], "fabric", segments=14),
+             ball((0, 0.46, 0.18), (0.6, 0.4, 0.4), c["orange"], "fabric", segments=12)),
+        part("Cushion", ball((0, 0.5, -0.05), (0.36, 0.12, 0.3), c["sun"], "fabric", r=(-15, 0, 0))),
+    ]
+
+
+def toy_blocks(c):
+    letters = [(c["red"], (-0.14, 0.08, 0)), (c["sky"], (0.04, 0.08, 0.02)), (c["green"], (0.22, 0.08, -0.02))]
+    return [
+        part("Bottom", [rbox(p, (0.16, 0.16, 0.16), col, "wood", radius=0.02) for col, p in letters]),
+        part("Middle", rbox((-0.05, 0.24, 0), (0.16, 0.16, 0.16), c["sun"], "wood", r=(0, 15, 0), radius=0.02),
+             rbox((0.13, 0.24, 0.01), (0.16, 0.16, 0.16), c["purple"], "wood", r=(0, -10, 0), radius=0.02)),
+        part("Top", rbox((0.04, 0.4, 0), (0.16, 0.16, 0.16), c["pink"], "wood", r=(0, 30, 0), radius=0.02),
+             ball((0.04, 0.5, 0), (0.1, 0.06, 0.1), c["red"], "plastic", segments=8)),
+    ]
+
+
+def space_rocket(c):
+    fins = [rbox((0.18 * math.cos(a), 0.2, 0.18 * math.sin(a)), (0.2, 0.36, 0.04), c["red"], "paint",
+                 r=(0, -math.degrees(a), 0), radius=0.015) for a in (0, 2.094, 4.189)]
+    return [
+        part("Body", cyl((0, 0.7, 0), (0.4, 1.0, 0.4), c["white"], "paint", segments=18),
+             cyl((0, 0.32, 0), (0.42, 0.06, 0.42), c["red"], "paint", segments=18)),
+        part("Nose", ball((0, 1.3, 0), (0.4, 0.5, 0.4), c["red"], "paint", segments=14),
+             ball((0, 1.55, 0), 0.06, c["sun"], "metal", segments=8)),
+        part("Fins", fins, cyl((0, 0.12, 0), (0.24, 0.24, 0.24), c["dark"], "metal", segments=12)),
+        part("Window", cyl((0, 0.86, -0.2), (0.2, 0.03, 0.2), c["skyDark"], "metal", r=(90, 0, 0), segments=16),
+             cyl((0, 0.86, -0.215), (0.15, 0.01, 0.15), c["glass"], "glass", r=(90, 0, 0), segments=16)),
+    ]
+
+
+# ---------------------------------------------------------------------------------
+# The garden.
+
+GARDEN = {
+    "grass": rgb("#7cc46a"), "grassDark": rgb("#5aa64e"), "wood": rgb("#b98553"), "woodDark": rgb("#7d5433"),
+    "terracotta": rgb("#d8744f"), "stone": rgb("#c9c4ba"), "stoneDark": rgb("#a39d92"), "red": rgb("#e5554a"),
+    "yellow": rgb("#f7cf4a"), "white": rgb("#fbf8f1"), "blue": rgb("#5aa9e0"), "water": rgb("#8fd0ee", 0.7),
+    "dark": rgb("#3d4046"), "iron": rgb("#4b5058"), "pink": rgb("#f29bb4"), "skin": rgb("#f3c9a4"),
+}
+
+
+def garden_bench(c):
+    slats = [rbox((0, 0.45, -0.15 + 0.1 * i), (1.4, 0.04, 0.08), c["wood"], "wood", radius=0.012) for i in range(4)]
+    back = [rbox((0, 0.62 + 0.13 * i, 0.24), (1.4, 0.09, 0.04), c["wood"], "wood", r=(-10, 0, 0), radius=0.012)
+            for i in range(3)]
+    return [
+        part("Legs", [rbox((x, 0.22, z), (0.06, 0.44, 0.06), c["iron"], "metal", radius=0.015)
+                      for x in (-0.62, 0.62) for z in (-0.16, 0.2)]),
+        part("Seat", slats),
+        part("Back", back, [rbox((x, 0.72, 0.25), (0.06, 0.5, 0.05), c["iron"], "metal", r=(-10, 0, 0), radius=0.015)
+                            for x in (-0.62, 0.62)]),
+        part("Armrests", [rbox((x, 0.64, 0.0), (0.06, 0.05, 0.46), c["iron"], "metal", radius=0.02) for x in (-0.66, 0.66)],
+             [cyl((x, 0.55, -0.2), (0.04, 0.18, 0.04), c["iron"], "metal", segments=8) for x in (-0.66, 0.66)]),
+    ]
+
+
+def flower_bed(c):
+    flowers = []
+    for i, x in enumerate((-0.45, -0.22, 0.0, 0.22, 0.45)):
+        colour = (c["red"], c["yellow"], c["pink"], c["white"], c["red"])[i]
+        flowers.append(cyl((x, 0.46, 0.02 * i), (0.03, 0.26, 0.03), c["grassDark"], "leaf", segments=6))
+        flowers.append(ball((x, 0.61, 0.02 * i), (0.14, 0.08, 0.14), colour, "fabric", segments=10))
+        flowers.append(ball((x, 0.63, 0.02 * i), 0.05, c["yellow"], "plastic", segments=6))
+    return [
+        part("Box", rbox((0, 0.16, 0), (1.2, 0.32, 0.44), c["wood"], "wood", radius=0.03),
+             rbox((0, 0.33, 0), (1.26, 0.04, 0.5), c["woodDark"], "wood", radius=0.015)),
+        part("Soil", rbox((0, 0.33, 0), (1.12, 0.04, 0.38), c["woodDark"], "paint", radius=0.015),
+             [ball((x, 0.38, z), (0.2, 0.1, 0.16), c["grass"], "leaf", segments=8)
+              for x, z in ((-0.35, 0.08), (0.1, -0.08), (0.4, 0.06))]),
+        part("Flowers", flowers),
+    ]
+
+
+def parasol(c):
+    stripes = [rbox((0, 1.86, 0), (1.7, 0.02, 0.24), c["white"], "fabric", r=(0, a, 0), radius=0.01) for a in (0, 60, 120)]
+    return [
+        part("Base", cyl((0, 0.06, 0), (0.46, 0.12, 0.46), c["stone"], "ceramic", segments=16)),
+        part("Pole", cyl((0, 1.0, 0), (0.05, 1.9, 0.05), c["white"], "metal", segments=8)),
+        part("Canopy", cyl((0, 1.84, 0), (1.8, 0.06, 1.8), c["red"], "fabric", segments=12), stripes,
+             ball((0, 1.96, 0), (0.6, 0.2, 0.6), c["red"], "fabric", segments=12),
+             ball((0, 2.07, 0), 0.07, c["white"], "metal", segments=8)),
+    ]
+
+
+def barbecue(c):
+    bars = [cyl((0, 0.86, z), (0.66, 0.015, 0.015), c["stone"], "metal", r=(0, 0, 90), segments=6)
+            for z in (-0.2, -0.1, 0.0, 0.1, 0.2)]
+    return [
+        part("Legs", [cyl((0.26 * math.cos(a), 0.35, 0.26 * math.sin(a)), (0.04, 0.7, 0.04), c["iron"], "metal",
+                          r=(0, 0, 0), segments=8) for a in (0.5, 2.6, 4.7)],
+             cyl((0, 0.3, 0), (0.5, 0.02, 0.5), c["iron"], "metal", segments=14)),
+        part("Bowl", ball((0, 0.8, 0), (0.72, 0.3, 0.72), c["dark"], "metal", segments=16),
+             [ball((x, 0.84, z), (0.1, 0.05, 0.1), c["terracotta"], "ceramic", segments=6)
+              for x, z in ((-0.1, 0.05), (0.08, -0.06), (0.14, 0.1))]),
+        part("Grill", bars, rbox((0, 0.87, 0), (0.68, 0.015, 0.04), c["stone"], "metal", radius=0.005)),
+        part("Lid", ball((0.0, 1.02, 0.34), (0.7, 0.5, 0.2), c["red"], "metal", r=(-60, 0, 0), segments=14),
+             cyl((0.0, 1.25, 0.42), (0.16, 0.04, 0.04), c["dark"], "plastic", r=(0, 0, 90), segments=8)),
+    ]
+
+
+def bird_house(c):
+    return [
+        part("Post", cyl((0, 0.6, 0), (0.08, 1.2, 0.08), c["woodDark"], "wood", segments=8),
+             cyl((0, 0.03, 0), (0.3, 0.06, 0.3), c["stone"], "ceramic", segments=12)),
+        part("House", rbox((0, 1.38, 0), (0.36, 0.36, 0.32), c["yellow"], "wood", radius=0.02),
+             cyl((0, 1.42, -0.165), (0.1, 0.01, 0.1), c["dark"], "paint", r=(90, 0, 0), segments=12),
+             cyl((0, 1.32, -0.2), (0.02, 0.1, 0.02), c["woodDark"], "wood", r=(90, 0, 0), segments=6)),
+        part("Roof", rbox((-0.12, 1.63, 0), (0.3, 0.04, 0.42), c["red"], "paint", r=(0, 0, 38), radius=0.01),
+             rbox((0.12, 1.63, 0), (0.3, 0.04, 0.42), c["red"], "paint", r=(0, 0, -38), radius=0.01)),
+        part("Bird", ball((0.12, 1.2, -0.26), (0.12, 0.1, 0.14), c["blue"], "fabric", segments=10),
+             ball((0.12, 1.28, -0.3), 0.08, c["blue"], "fabric", segments=10),
+             ball((0.12, 1.28, -0.35), (0.03, 0.02, 0.05), c["yellow"], "plastic", segments=6)),
+    ]
+
+
+def garden_gnome(c):
+    return [
+        part("Boots", ball((-0.07, 0.05, -0.02), (0.11, 0.1, 0.16), c["dark"], "plastic", segments=8),
+             ball((0.07, 0.05, -0.02), (0.11, 0.1, 0.16), c["dark"], "plastic", segments=8)),
+        part("Body", cyl((0, 0.22, 0), (0.28, 0.26, 0.26), c["blue"], "ceramic", segments=14),
+             rbox((0, 0.2, 0), (0.3, 0.04, 0.28), c["woodDark"], "paint", radius=0.015),
+             ball((-0.16, 0.25, -0.04), (0.08, 0.16, 0.08), c["blue"], "ceramic", r=(0, 0, 20), segments=8),
+             ball((0.16, 0.25, -0.04), (0.08, 0.16, 0.08), c["blue"], "ceramic", r=(0, 0, -20), segments=8)),
+        part("Beard", ball((0, 0.44, -0.02), (0.22, 0.22, 0.2), c["skin"], "ceramic", segments=10),
+             ball((0, 0.36, -0.1), (0.2, 0.2, 0.1), c["white"], "fabric", segments=10),
+             ball((0, 0.44, -0.13), 0.05, c["pink"], "ceramic", segments=6)),
+        part("Hat", cyl((0, 0.56, 0), (0.24, 0.04, 0.24), c["red"], "ceramic", segments=12),
+             ball((0, 0.68, 0.02), (0.2, 0.3, 0.2), c["red"], "ceramic", r=(10, 0, 0), segments=10)),
+    ]
+
+
+def watering_can(c):
+    return [
+        part("Can", cyl((0, 0.16, 0), (0.3, 0.32, 0.24), c["blue"], "metal", segments=14),
+             cyl((0, 0.33, 0), (0.18, 0.03, 0.14), c["stone"], "metal", segments=12)),
+        part("Spout", cyl((-0.24, 0.26, 0), (0.04, 0.34, 0.04), c["blue"], "metal", r=(0, 0, 55), segments=8),
+             cyl((-0.38, 0.36, 0), (0.08, 0.05, 0.08), c["stone"], "metal", r=(0, 0, 55), segments=8)),
+        part("Handle", rbox((0.06, 0.4, 0), (0.3, 0.04, 0.04), c["blue"], "metal", radius=0.015),
+             rbox((0.2, 0.28, 0), (0.04, 0.24, 0.04), c["blue"], "metal", radius=0.015)),
+    ]
+
+
+def fountain(c):
+    return [
+        part("Basin", cyl((0, 0.16, 0), (1.2, 0.32, 1.2), c["stone"], "ceramic", segments=20),
+             cyl((0, 0.33, 0), (1.26, 0.04, 1.26), c["stoneDark"], "ceramic", segments=20)),
+        part("Column", cyl((0, 0.6, 0), (0.16, 0.6, 0.16), c["stone"], "ceramic", segments=12),
+             cyl((0, 0.32, 0), (0.3, 0.06, 0.3), c["stoneDark"], "ceramic", segments=12)),
+        part("Bowl", ball((0, 0.92, 0), (0.56, 0.18, 0.56), c["stone"], "ceramic", segments=14),
+             ball((0, 1.06, 0), 0.12, c["stoneDark"], "ceramic", segments=10)),
+        part("Water", cyl((0, 0.31, 0), (1.1, 0.02, 1.1), c["water"], "water", segments=20),
+             cyl((0, 0.99, 0), (0.48, 0.02, 0.48), c["water"], "water", segments=14),
+             cyl((0, 1.18, 0), (0.04, 0.16, 0.04), c["water"], "water", segments=8)),
+    ]
+
+
+# ---------------------------------------------------------------------------------
+# The music room.
+
+MUSIC = {
+    "black": rgb("#2d2f36"), "ivory": rgb("#f6f0e2"), "wood": rgb("#a8643c"), "woodLight": rgb("#d39a62"),
+    "gold": rgb("#e6b84c"), "goldDark": rgb("#bb8a2a"), "red": rgb("#c9413e"), "wine": rgb("#8e2f45"),
+    "chrome": rgb("#c8ced4"), "cream": rgb("#efe2c8"), "dark": rgb("#4a4d55"), "teal": rgb("#3f8f8c"),
+}
+
+
+def piano(c):
+    keys = [rbox((-0.54 + 0.09 * i, 0.74, -0.36), (0.016, 0.03, 0.12), c["black"], "plastic", radius=0.004)
+            for i in range(13) if i % 7 not in (2, 6)]
+    return [
+        part("Body", rbox((0, 0.72, 0.05), (1.4, 1.24, 0.5), c["black"], "paint", radius=0.04),
+             rbox((0, 1.35, 0.05), (1.46, 0.04, 0.54), c["black"], "paint", radius=0.015)),
+        part("Keyboard", rbox((0, 0.7, -0.33), (1.3, 0.06, 0.2), c["ivory"], "plastic", radius=0.01), keys),
+        part("Legs", [cyl((x, 0.3, -0.34), (0.07, 0.6, 0.07), c["black"], "paint", segments=10) for x in (-0.6, 0.6)],
+             [rbox((x, 0.12, 0.05), (0.12, 0.24, 0.5), c["black"], "paint", radius=0.02) for x in (-0.6, 0.6)],
+             [rbox((x, 0.06, -0.1), (0.04, 0.03, 0.1), c["gold"], "gold", radius=0.01) for x in (-0.06, 0.06)]),
+        part("MusicStand", rbox((0, 0.98, -0.22), (0.7, 0.3, 0.03), c["black"], "paint", r=(-15, 0, 0), radius=0.01),
+             rbox((-0.12, 1.0, -0.24), (0.22, 0.26, 0.01), c["ivory"], "paint", r=(-15, 0, 0), radius=0.004),
+             rbox((0.12, 1.0, -0.24), (0.22, 0.26, 0.01), c["ivory"], "paint", r=(-15, 0, 0), radius=0.004)),
+    ]
+
+
+def drum_kit(c):
+    return [
+        part("BassDrum", cyl((0, 0.3, 0), (0.56, 0.4, 0.56), c["red"], "paint", r=(90, 0, 0), segments=18),
+             cyl((0, 0.3, -0.21), (0.5, 0.01, 0.5), c["ivory"], "plastic", r=(90, 0, 0), segments=18)),
+        part("Snare", cyl((-0.45, 0.58, -0.1), (0.32, 0.14, 0.32), c["chrome"], "metal", segments=16),
+             cyl((-0.45, 0.66, -0.1), (0.3, 0.01, 0.3), c["ivory"], "plastic", segments=16),
+             cyl((-0.45, 0.26, -0.1), (0.03, 0.5, 0.03), c["chrome"], "metal", segments=6)),
+        part("Toms", cyl((-0.15, 0.7, 0.02), (0.24, 0.16, 0.24), c["red"], "paint", r=(-15, 0, 0), segments=14),
+             cyl((0.15, 0.7, 0.02), (0.24, 0.16, 0.24), c["red"], "paint", r=(-15, 0, 0), segments=14),
+             cyl((0.5, 0.4, -0.05), (0.36, 0.3, 0.36), c["red"], "paint", segments=16)),
+        part("Cymbals", cyl((-0.62, 1.05, 0.1), (0.42, 0.015, 0.42), c["gold"], "gold", r=(10, 0, -8), segments=16),
+             cyl((-0.62, 0.55, 0.1), (0.025, 1.0, 0.025), c["chrome"], "metal", segments=6),
+             cyl((0.7, 1.1, 0.1), (0.46, 0.015, 0.46), c["gold"], "gold", r=(10, 0, 8), segments=16),
+             cyl((0.7, 0.58, 0.1), (0.025, 1.04, 0.025), c["chrome"], "metal", segments=6)),
+        part("Stool", cyl((0.05, 0.44, 0.55), (0.32, 0.08, 0.32), c["black"], "fabric", segments=14),
+             cyl((0.05, 0.2, 0.55), (0.04, 0.4, 0.04), c["chrome"], "metal", segments=6)),
+    ]
+
+
+def guitar(c):
+    return [
+        part("Stand", cyl((0, 0.3, 0.1), (0.03, 0.6, 0.03), c["dark"], "metal", r=(-12, 0, 0), segments=6),
+             rbox((0, 0.02, 0), (0.4, 0.03, 0.26), c["dark"], "metal", radius=0.01)),
+        part("Body", ball((0, 0.3, -0.02), (0.44, 0.34, 0.12), c["woodLight"], "wood", segments=14),
+             ball((0, 0.56, -0.02), (0.34, 0.28, 0.12), c["woodLight"], "wood", segments=14),
+             cyl((0, 0.47, -0.08), (0.12, 0.01, 0.12), c["black"], "paint", r=(90, 0, 0), segments=14),
+             rbox((0, 0.26, -0.085), (0.16, 0.03, 0.01), c["black"], "wood", radius=0.005)),
+        part("Neck", rbox((0, 0.95, -0.02), (0.06, 0.6, 0.03), c["wood"], "wood", radius=0.01),
+             rbox((0, 1.3, -0.02), (0.1, 0.16, 0.03), c["black"], "wood", radius=0.015),
+             [ball((sx * 0.07, 1.26 + 0.05 * i, -0.02), 0.025, c["chrome"], "metal", segments=6)
+              for sx in (-1, 1) for i in range(3)]),
+    ]
+
+
+def harp(c):
+    strings = [cyl((-0.16 + 0.06 * i, 0.78 + 0.04 * i, 0), (0.008, 0.9 - 0.08 * i, 0.008), c["cream"], "plastic",
+                   segments=4) for i in range(7)]
+    return [
+        part("Base", rbox((0, 0.06, 0), (0.6, 0.12, 0.36), c["goldDark"], "gold", radius=0.03)),
+        part("Column", cyl((-0.22, 0.85, 0), (0.08, 1.5, 0.08), c["gold"], "gold", segments=10),
+             ball((-0.22, 1.62, 0), 0.14, c["gold"], "gold", segments=10)),
+        part("Neck", rbox((0.0, 1.45, 0), (0.56, 0.1, 0.08), c["gold"], "gold", r=(0, 0, -28), radius=0.04),
+             rbox((0.22, 0.7, 0), (0.1, 1.2, 0.14), c["goldDark"], "wood", r=(0, 0, 14), radius=0.04)),
+        part("Strings", strings),
+    ]
+
+
+def gramophone(c):
+    return [
+        part("Cabinet", rbox((0, 0.16, 0), (0.5, 0.3, 0.5), c["wood"], "wood", radius=0.03),
+             rbox((0, 0.16, -0.255), (0.3, 0.14, 0.01), c["gold"], "gold", radius=0.01)),
+        part("Platter", cyl((0, 0.33, 0), (0.42, 0.03, 0.42), c["black"], "plastic", segments=20),
+             cyl((0, 0.35, 0), (0.12, 0.01, 0.12), c["red"], "paint", segments=12)),
+        part("Arm", cyl((0.16, 0.42, 0.16), (0.04, 0.16, 0.04), c["gold"], "gold", segments=8),
+             rbox((0.08, 0.5, 0.08), (0.26, 0.03, 0.03), c["gold"], "gold", r=(0, 45, 0), radius=0.01)),
+        part("Horn", cyl((0.12, 0.66, 0.12), (0.06, 0.36, 0.06), c["goldDark"], "gold", r=(-30, 0, -10), segments=8),
+             cyl((0.0, 0.9, -0.12), (0.46, 0.1, 0.46), c["gold"], "gold", r=(-60, 0, 0), segments=18),
+             cyl((0.05, 0.82, -0.04), (0.24, 0.14, 0.24), c["gold"], "gold", r=(-55, 0, 0), segments=14)),
+    ]
+
+
+def music_stand(c):
+    return [
+        part("Base", [cyl((0.2 * math.cos(a), 0.06, 0.2 * math.sin(a)), (0.025, 0.28, 0.025), c["dark"], "metal",
+                          r=(math.degrees(math.sin(a)) * 0.7, 0, -math.degrees(math.cos(a)) * 0.7), segments=6)
+                      for a in (0.5, 2.6, 4.7)]),
+        part("Pole", cyl((0, 0.6, 0), (0.03, 0.96, 0.03), c["dark"], "metal", segments=8)),
+        part("Tray", rbox((0, 1.14, -0.02), (0.5, 0.32, 0.02), c["dark"], "metal", r=(-18, 0, 0), radius=0.01),
+             rbox((0, 1.16, -0.04), (0.34, 0.26, 0.005), c["ivory"], "paint", r=(-18, 0, 0), radius=0.003)),
+    ]
+
+
+def loudspeaker(c):
+    return [
+        part("Cabinet", rbox((0, 0.5, 0), (0.44, 1.0, 0.38), c["wine"], "wood", radius=0.03)),
+        part("Woofer", cyl((0, 0.36, -0.19), (0.32, 0.02, 0.32), c["black"], "plastic", r=(90, 0, 0), segments=18),
+             cyl((0, 0.36, -0.2), (0.1, 0.02, 0.1), c["dark"], "plastic", r=(90, 0, 0), segments=12)),
+        part("Tweeter", cyl((0, 0.76, -0.19), (0.14, 0.02, 0.14), c["black"], "plastic", r=(90, 0, 0), segments=14),
+             ball((0, 0.76, -0.2), (0.06, 0.06, 0.03), c["chrome"], "metal", segments=8)),
+    ]
+
+
+def music_armchair(c):
+    return [
+        part("Base", rbox((0, 0.18, 0), (0.84, 0.22, 0.76), c["teal"], "fabric", radius=0.05),
+             legs(0.36, 0.3, 0.08, 0.06, c["wood"])),
+        part("Seat", rbox((0, 0.34, -0.04), (0.6, 0.12, 0.6), c["cream"], "fabric", radius=0.05)),
+        part("Back", rbox((0, 0.66, 0.3), (0.84, 0.66, 0.18), c["teal"], "fabric", r=(-8, 0, 0), radius=0.07)),
+        part("Arms", rbox((-0.38, 0.46, -0.02), (0.14, 0.32, 0.7), c["teal"], "fabric", radius=0.06),
+             rbox((0.38, 0.46, -0.02), (0.14, 0.32, 0.7), c["teal"], "fabric", radius=0.06)),
+    ]
+
+
+def metronome(c):
+    return [
+        part("Base", rbox((0, 0.03, 0), (0.22, 0.06, 0.16), c["black"], "wood", radius=0.015)),
+        part("Body", rbox((0, 0.2, 0), (0.16, 0.3, 0.12), c["wood"], "wood", r=(0, 0, 0), radius=0.02),
+             rbox((0, 0.38, 0), (0.08, 0.08, 0.1), c["wood"], "wood", radius=0.02),
+             rbox((0, 0.2, -0.062), (0.08, 0.24, 0.005), c["cream"], "paint", radius=0.003)),
+        part("Pendulum", cyl((0.02, 0.26, -0.07), (0.012, 0.3, 0.012), c["gold"], "gold", r=(0, 0, -12), segments=6),
+             rbox((0.03, 0.3, -0.07), (0.04, 0.03, 0.02), c["gold"], "gold", radius=0.006)),
+    ]
+
+
+# ---------------------------------------------------------------------------------
 # The rooms: each with its group, its floor, walls and rug, and its items in place.
+
+
+def mix(hex_a, hex_b, t):
+    a, b = rgb(hex_a), rgb(hex_b)
+    return "#" + "".join(f"{round((a[i] + (b[i] - a[i]) * t) * 255):02x}" for i in range(3))
 
 
 class RoomSpec:
     def __init__(self, room_id, group, floor, items, rug=None, window=None, picture=None):
         self.id, self.group, self.floor, self.items, self.rug = room_id, group, floor, items, rug
         self.window, self.picture = window, picture
+        # The floor's three styles: as authored, a darker stain, a pale limewash.
+        group.palette["floors"] = [floor, mix(floor, "#4a3020", 0.35), mix(floor, "#ffffff", 0.45)]
 
 
 ROOMS = [
@@ -818,6 +1219,46 @@ ROOMS = [
         ItemSpec("Trophy", "Special", trophy(OFFICE), (2.7, 0, 2.1)),
     ], rug=((-0.5, 1.0), (1.6, 1.2), "#3f5a8c", "#f29e4c"), window=(1.5, 1.8, 1.3, 1.1),
         picture=(-0.4, 1.6, 1.0, 0.6, "#d9b48a")),
+    RoomSpec("KidsRoom", Group("KidsRoom", "Kids' room", {
+        "tape": "#f6c945", "sticker": "#6cb8ea", "walls": ["#fdf3d2", "#e2f1fb", "#fbe5ea"], "box": "#dcaa72",
+        "boxExtra": "#e85d4f", "container": "#6cb8ea"}), "#e6c79a", [
+        ItemSpec("BunkBed", "Common", bunk_bed(KIDS), (-2.5, 0, 1.95)),
+        ItemSpec("ToyChest", "Common", toy_chest(KIDS), (-0.9, 0, 2.15)),
+        ItemSpec("KidsDesk", "Common", kids_desk(KIDS), (0.6, 0, 2.2)),
+        ItemSpec("BeanBag", "Common", bean_bag(KIDS), (1.1, 0, 0.7)),
+        ItemSpec("ToyBlocks", "Common", toy_blocks(KIDS), (-0.4, 0, 0.3), yaw=15),
+        ItemSpec("RockingHorse", "Rare", rocking_horse(KIDS), (-1.4, 0, 0.7), yaw=20),
+        ItemSpec("ToyTrain", "Rare", toy_train(KIDS), (0.45, 0, -0.3), yaw=-10),
+        ItemSpec("Dollhouse", "Epic", dollhouse(KIDS), (2.1, 0, 2.1)),
+        ItemSpec("SpaceRocket", "Special", space_rocket(KIDS), (3.0, 0, 1.0)),
+    ], rug=((0.0, 0.4), (2.4, 1.6), "#76c26a", "#f6c945"), window=(-0.15, 1.95, 1.0, 0.9),
+        picture=(2.1, 1.95, 0.7, 0.5, "#6cb8ea")),
+    RoomSpec("Garden", Group("Garden", "Garden", {
+        "tape": "#7cc46a", "sticker": "#d8744f", "walls": ["#dff0f7", "#f7ecd6", "#e7f3de"], "box": "#d3a676",
+        "boxExtra": "#5aa64e", "container": "#7cc46a"}, tier="Expensive"), "#8cc474", [
+        ItemSpec("GardenBench", "Common", garden_bench(GARDEN), (-2.2, 0, 2.0)),
+        ItemSpec("FlowerBed", "Common", flower_bed(GARDEN), (-0.4, 0, 2.25)),
+        ItemSpec("WateringCan", "Common", watering_can(GARDEN), (0.55, 0, 1.9), yaw=-30),
+        ItemSpec("Parasol", "Rare", parasol(GARDEN), (2.6, 0, 1.6)),
+        ItemSpec("Barbecue", "Rare", barbecue(GARDEN), (1.4, 0, 2.0)),
+        ItemSpec("BirdHouse", "Epic", bird_house(GARDEN), (-3.2, 0, 1.0)),
+        ItemSpec("Fountain", "Epic", fountain(GARDEN), (-0.5, 0, 0.5)),
+        ItemSpec("GardenGnome", "Special", garden_gnome(GARDEN), (1.2, 0, 0.4), yaw=-20),
+    ], rug=((-0.5, 0.5), (2.2, 2.0), "#c9c4ba", "#a39d92")),
+    RoomSpec("MusicRoom", Group("MusicRoom", "Music room", {
+        "tape": "#e6b84c", "sticker": "#8e2f45", "walls": ["#f3e9dc", "#e4ecef", "#f0dfe3"], "box": "#cf9f70",
+        "boxExtra": "#8e2f45", "container": "#8e2f45"}, tier="Expensive"), "#a56f4a", [
+        ItemSpec("Piano", "Common", piano(MUSIC), (-2.1, 0, 2.15)),
+        ItemSpec("MusicStand", "Common", music_stand(MUSIC), (-0.75, 0, 1.2), yaw=180),
+        ItemSpec("Loudspeaker", "Common", loudspeaker(MUSIC), (3.2, 0, 2.2)),
+        ItemSpec("MusicArmchair", "Common", music_armchair(MUSIC), (-3.0, 0, 0.5), yaw=40),
+        ItemSpec("DrumKit", "Rare", drum_kit(MUSIC), (0.9, 0, 1.8)),
+        ItemSpec("Metronome", "Rare", metronome(MUSIC), (-1.75, 1.37, 2.15)),
+        ItemSpec("Guitar", "Rare", guitar(MUSIC), (2.4, 0, 1.0), yaw=-15),
+        ItemSpec("Harp", "Epic", harp(MUSIC), (-0.2, 0, 2.1)),
+        ItemSpec("Phonograph", "Special", gramophone(MUSIC), (0.4, 0, 0.2), yaw=-20),
+    ], rug=((0.5, 1.2), (2.6, 1.4), "#8e2f45", "#e6b84c"), window=(-0.9, 1.95, 1.0, 0.9),
+        picture=(2.2, 1.9, 0.8, 0.55, "#3f8f8c")),
 ]
 
 
@@ -847,14 +1288,22 @@ def wall_picture(x, y, w, h, colour, frame="#8a5a3b", ground="#6fb36a"):
         ("cylinder", (w * 0.2, h * 0.12, -0.052), (h * 0.26, 0.01, h * 0.26), rgb("#ffffff"), "paint", None, (90, 0, 0))])
 
 
+def decorated(shape, size, material, radius, segments):
+    """A renderer whose look is its material alone, so that a decoration style can swap it."""
+    return {"type": "MeshRenderer", "mesh": shape, "meshSize": rounded(size), "radius": radius,
+            "segments": segments, "materials": [material]}
+
+
 def shell(room):
-    """The room's floor, back wall, skirting and rug: decoration, not items."""
-    wall = rgb(room.group.palette["walls"][0])
+    """The room's floor, back wall, skirting and rug: decoration, not items. The wall and
+    the floor follow the room's decoration style."""
+    path = f"#{room.id}/Shell"
+    group = room.group
     children = [
-        node("Floor", (0, -0.1, 0), components=[mesh_renderer("rounded_box", (7.6, 0.2, 5.4), rgb(room.floor), "wood",
-                                                               radius=0.05, segments=2)]),
-        node("BackWall", (0, 1.6, 2.6), components=[mesh_renderer("rounded_box", (7.6, 3.2, 0.2), wall, "paint",
-                                                                   radius=0.05, segments=2)]),
+        node("Floor", (0, -0.1, 0), components=[decorated("rounded_box", (7.6, 0.2, 5.4), group.material("floor0"),
+                                                          0.05, 2)]),
+        node("BackWall", (0, 1.6, 2.6), components=[decorated("rounded_box", (7.6, 3.2, 0.2),
+                                                              group.material("decoration0"), 0.05, 2)]),
         node("Skirting", (0, 0.06, 2.48), components=[mesh_renderer("rounded_box", (7.6, 0.12, 0.04),
                                                                     rgb("#ffffff"), "paint", radius=0.01, segments=1)]),
     ]
@@ -868,25 +1317,122 @@ def shell(room):
             mesh_renderer("rounded_box", (w, 0.016, d), rgb(outer), "fabric", radius=0.008, segments=1)]))
         children.append(node("RugInner", (x, 0.018, z), components=[
             mesh_renderer("rounded_box", (w - 0.3, 0.008, d - 0.3), rgb(inner), "fabric", radius=0.004, segments=1)]))
-    return node("Shell", children=children)
+    decorators = [
+        {"type": "RoomDecoratorMaterial", "meshes": [path + "/BackWall:MeshRenderer"],
+         **{f"m{i}": group.material(f"decoration{i}") for i in range(3)}},
+        {"type": "RoomDecoratorMaterial", "meshes": [path + "/Floor:MeshRenderer"],
+         **{f"m{i}": group.material(f"floor{i}") for i in range(3)}},
+    ]
+    return node("Shell", components=decorators, children=children)
+
+
+# ---------------------------------------------------------------------------------
+# What hangs in front of a locked room, the tags of missing items, the label anchor.
+
+CHAIN_STEEL, CHAIN_DARK, LOCK_GOLD, LOCK_DARK = rgb("#c3cad2"), rgb("#8d97a3"), rgb("#f2c14e"), rgb("#b8861f")
+
+
+def chain_links(name, start, end, count):
+    """A row of flat links from start to end (x, y on the room's front), every other one
+    turned a quarter so the row reads as a chain."""
+    (x0, y0), (x1, y1) = start, end
+    angle = math.degrees(math.atan2(y1 - y0, x1 - x0))
+    length = math.hypot(x1 - x0, y1 - y0) / count
+    links = []
+    for i in range(count):
+        t = (i + 0.5) / count
+        p = (x0 + (x1 - x0) * t, y0 + (y1 - y0) * t, 0)
+        turned = i % 2 == 1
+        links.append(node(f"{name}{i}", p, (90 if turned else 0, 0, angle), [
+            mesh_renderer("rounded_box", (length * 1.3, 0.2, 0.07), CHAIN_DARK if turned else CHAIN_STEEL, "metal",
+                          radius=0.03, segments=1)]))
+    return links
+
+
+def chain():
+    """Two chains crossed over the room with a padlock where they meet."""
+    lock = [
+        node("LockBody", (0, 1.5, -0.08), components=[
+            mesh_renderer("rounded_box", (0.62, 0.5, 0.2), LOCK_GOLD, "gold", radius=0.08, segments=2)]),
+        node("Keyhole", (0, 1.52, -0.19), components=[
+            mesh_renderer("cylinder", (0.1, 0.02, 0.1), LOCK_DARK, "metal", segments=12)], r=(90, 0, 0)),
+        node("KeySlot", (0, 1.42, -0.19), components=[
+            mesh_renderer("rounded_box", (0.05, 0.12, 0.02), LOCK_DARK, "metal", radius=0.01, segments=1)]),
+        node("ShackleLeft", (-0.19, 1.9, -0.08), components=[
+            mesh_renderer("cylinder", (0.08, 0.34, 0.08), CHAIN_STEEL, "metal", segments=10)]),
+        node("ShackleRight", (0.19, 1.9, -0.08), components=[
+            mesh_renderer("cylinder", (0.08, 0.34, 0.08), CHAIN_STEEL, "metal", segments=10)]),
+        node("ShackleTop", (0, 2.06, -0.08), components=[
+            mesh_renderer("rounded_box", (0.46, 0.09, 0.08), CHAIN_STEEL, "metal", radius=0.04, segments=1)]),
+    ]
+    links = (chain_links("LinkA", (-3.5, 2.9), (3.5, 0.3), 22) + chain_links("LinkB", (-3.5, 0.3), (3.5, 2.9), 22))
+    return node("Chain", (0, 0, -2.2), components=[{"type": "RoomChain"}], children=links + lock)
+
+
+def write_rarity_tag():
+    """The marker that stands in the place of an item the player does not own yet: a
+    coloured badge (tinted in the item's rarity) with a white question dot."""
+    write("prefabs/house/RarityTagRoom", node("RarityTagRoom", children=[
+        node("Tint", (0, 0.45, 0), (90, 0, 0), [mesh_renderer("cylinder", (0.42, 0.06, 0.42), rgb("#9aa7b4"), "plastic",
+                                                               segments=18)]),
+        node("Mark", (0, 0.5, -0.04), components=[mesh_renderer("sphere", (0.1, 0.1, 0.04), rgb("#ffffff"), "plastic",
+                                                                segments=8)]),
+        node("MarkStem", (0, 0.39, -0.04), components=[mesh_renderer("sphere", (0.06, 0.06, 0.03), rgb("#ffffff"),
+                                                                      "plastic", segments=8)]),
+        node("Stand", (0, 0.12, 0), components=[mesh_renderer("cylinder", (0.04, 0.24, 0.04), rgb("#ffffff"), "plastic",
+                                                              segments=8)]),
+    ]))
+
+
+def scroller():
+    """Drags of any finger over the house view scroll it; the touch events feed the scroller."""
+    path = "#Scroller"
+    return node("Scroller", components=[
+        {"type": "FingerDown"}, {"type": "FingerUpdate", "distance": 13}, {"type": "FingerUp"},
+        {"type": "HouseScroller", "snapVelocityThreshold": 1.5, "fingerDown": path + ":FingerDown",
+         "fingerUpdate": path + ":FingerUpdate", "fingerUp": path + ":FingerUp"}])
+
+
+def room_component(room):
+    pal = room.group.palette
+    return {"type": "Room", "group": f"@data/roomgroups/{room.group.asset}", "itemsToOpenOverride": 0,
+            "chain": f"#{room.id}/Chain:RoomChain", "uiCenter": f"#{room.id}/UiCenter",
+            "uiTextColor": rgb("#ffffff"), "uiBackgroundColor": rgb(pal["sticker"]),
+            "uiBackgroundShadowColor": [0, 0, 0, 0.3], "rarityTag": "@prefabs/house/RarityTagRoom",
+            "roomCompleteSfx": "RoomComplete", "itemTagSpawnSfx": "ItemTagSpawn"}
+
+
+def remove_stale_templates(written):
+    """Item templates of items no longer in a room go, so no box can carry their parts."""
+    for file in (ASSETS / "prefabs" / "items").glob("*/*.json"):
+        if file.parent.name == "special":
+            continue
+        if file.relative_to(ASSETS).with_suffix("").as_posix() not in written:
+            file.unlink()
+    for folder in (ASSETS / "prefabs" / "items").iterdir():
+        if folder.is_dir() and not any(folder.iterdir()):
+            folder.rmdir()
 
 
 def write_house():
-    rooms = []
+    rooms, written = [], set()
     for index, room in enumerate(ROOMS):
         write_group(room.group)
         placed = [shell(room)]
         for item in room.items:
             path = f"prefabs/items/{room.id}/{item.id}"
             write(path, item.template())
+            written.add(path)
             placed.append({"prefab": "@" + path,
                            "transform": {k: v for k, v in (("p", rounded(item.p)), ("r", [0, item.yaw, 0]))
                                          if any(abs(c) > 1e-9 for c in v)}})
-        rooms.append(node(room.id, (index * ROOM_PITCH, 0, 0),
-                          components=[{"type": "Room", "group": f"@data/roomgroups/{room.group.asset}",
-                                       "itemsToOpenOverride": 0}],
+        placed += [chain(), node("UiCenter", (0, 3.75, 2.6))]
+        # A little above the ground, so the rooms' floors never fight the level's own floor.
+        rooms.append(node(room.id, (index * ROOM_PITCH, ROOM_LIFT, 0), components=[room_component(room)],
                           children=placed))
-    write("prefabs/house/House", node("House", components=[{"type": "House"}], children=rooms))
+    remove_stale_templates(written)
+    write_rarity_tag()
+    write("prefabs/house/House", node("House", components=[{"type": "House"}], children=rooms + [scroller()]))
 
 
 # ---------------------------------------------------------------------------------

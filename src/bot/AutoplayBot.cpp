@@ -27,6 +27,7 @@
 #include "ui/BuildSubAutoBuild.h"
 #include "ui/BuildSubPanel.h"
 #include "ui/CoinsForRv.h"
+#include "ui/HouseOverlay.h"
 #include "ui/IngamePanel.h"
 #include "ui/ItemCompleteOverlay.h"
 #include "ui/ItemCompleteSellHat.h"
@@ -34,6 +35,8 @@
 #include "ui/OrderButton.h"
 #include "ui/OrderOverlay.h"
 #include "ui/RateOverlay.h"
+#include "ui/RoomDecorationShop.h"
+#include "ui/RoomDecorationShopOption.h"
 #include "ui/ZarelButton.h"
 
 #include <algorithm>
@@ -173,6 +176,7 @@ bool AutoplayBot::AnswerOverlays() {
     if (AnswerNineSlot() || AnswerChallenges()) return true;
     if (auto* claim = ActiveOverlay<LevelCompleteOverlay>())
         return TapCoinGem() || AnswerClaim(*claim);
+    if (auto* house = ActiveOverlay<HouseOverlay>()) return AnswerHouse(*house);
     return false;
 }
 
@@ -275,6 +279,22 @@ bool AutoplayBot::PickSlotToBuild(const ItemBuildArea& area) {
         ++autoBuilds;
     }
     return true;
+}
+
+// In the house the bot buys the next style of the room in view when it has the coins,
+// uses it, and goes back to the puzzle.
+bool AutoplayBot::AnswerHouse(HouseOverlay& house) {
+    Base::ZarelButton* back = house.ShownBackBtn();
+    if (!back) return false; // a house sequence is still playing
+    RoomDecorationShop* shop = house.DecorationShop();
+    if (shop && shop->gameObject()->ActiveInHierarchy())
+        for (int index = 1; index <= 2; ++index)
+            if (RoomDecorationShopOption* option = shop->Option(index))
+                if (TapButton(option->CurrentBuyButton())) {
+                    ++decorationsBought;
+                    return true;
+                }
+    return TapButton(back);
 }
 
 bool AutoplayBot::AnswerFullBuildArea() {
@@ -388,9 +408,9 @@ int AutoplayBot::Run(Engine::Runtime& runtime, int levels, bool fast, std::FILE*
         std::chrono::duration<double>(std::chrono::steady_clock::now() - bot.started).count();
     std::fprintf(out,
                  "autoplay: %d levels, %.1f simulated s, %.2f s wall, %d full-area answers, %d "
-                 "nine-slot plays, %d challenges, %d auto-builds\n",
+                 "nine-slot plays, %d challenges, %d auto-builds, %d decorations bought\n",
                  levels, bot.SimulatedSeconds(), wall, bot.fullAreaAnswers, bot.nineSlotPlays,
-                 bot.challengesPlayed, bot.autoBuilds);
+                 bot.challengesPlayed, bot.autoBuilds, bot.decorationsBought);
     return 0;
 }
 

@@ -22,6 +22,7 @@ class ItemBuildArea;
 class ItemCompleteOverlay;
 class Level;
 class LevelCompleteOverlay;
+class HouseOverlay;
 class LevelMode;
 
 // What one level took.
@@ -66,6 +67,7 @@ private:
     bool Act();
     bool AnswerOverlays();
     bool AnswerClaim(LevelCompleteOverlay& claim);
+    bool AnswerHouse(HouseOverlay& house);
     // A full build area waits for the player's answer (see AnswerToFullArea).
     bool AnswerFullBuildArea();
     bool AnswerCompletedItem(ItemCompleteOverlay& overlay);
@@ -105,6 +107,7 @@ private:
     int missedPicks = 0;
     // The completed item a video was tried for: a second look sells it plainly.
     const void* videoTriedFor = nullptr;
+    int decorationsBought = 0;
     std::optional<Engine::Vector3> lastCameraPosition;
     std::string failure;
 };

@@ -85,9 +85,21 @@ struct CameraVars {
 struct HouseVars {
     Engine::Color camBackground{1, 1, 1, 1};
     Engine::Ref<Engine::GameObject> fxPlacePartInRoom;
+    // The sound of an item dropping into view in its room.
+    std::string itemReveal;
+    // The shader a locked room is drawn with.
+    std::string grayscaleShader = "grayscale";
+    // The distance fog while the house is in view: the house camera stands further back
+    // than the puzzle's fog reaches.
+    float fogStart = 24;
+    float fogEnd = 45;
     template <class V> void Reflect(V& v) {
         v("camBackground", camBackground);
         v("fxPlacePartInRoom", fxPlacePartInRoom);
+        v("itemReveal", itemReveal);
+        v("grayscaleShader", grayscaleShader);
+        v("fogStart", fogStart);
+        v("fogEnd", fogEnd);
     }
 };
 

@@ -56,7 +56,7 @@ public:
     // The build sub-panel shows, with its auto-build button.
     virtual void ShowAutoBuild(bool interactable) = 0;
 
-    // The house button: the level goes over to the house.
+    // The house view opens from the puzzle: the in-game panel's house button.
     virtual void GoToHouse() = 0;
     virtual void ReturnFromHouse() = 0;
     virtual void CollectItem(Item* item) = 0;

@@ -2,14 +2,17 @@
 
 #include "building/ItemBuildArea.h"
 #include "framework/UiManager.h"
+#include "house/House.h"
 #include "items/Item.h"
 #include "level/Level.h"
+#include "level/LevelMode.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/WaitTween.h"
 #include "save/SaveGameManager.h"
+#include "ui/HouseOverlay.h"
 #include "ui/ItemCompleteOverlay.h"
 
 namespace Zarel {
@@ -22,16 +25,26 @@ void ItemToHouseRoutine::MoveToOwnedItems(Item& item, Level* level) {
 }
 
 Engine::Routine ItemToHouseRoutine::ExecuteCo(ItemToHouseData data) {
-    Base::UiManager::Instance()->HideOverlay<ItemCompleteOverlay>();
+    Base::UiManager& ui = *Base::UiManager::Instance();
+    ui.HideOverlay<ItemCompleteOverlay>();
+    LevelMode* mode = data.levelMode.Get();
+    if (mode && data.item) {
+        House* house = mode->House();
+        const std::optional<RoomId> room =
+            house ? house->FindRoomId(data.item->Id()) : std::nullopt;
+        // Awaitables holding state are named: g++ 12 destroys a temporary one twice.
+        const Engine::WaitTween arriving(mode->TweenToHouse(false, false, room.value_or(RoomId())));
+        ui.HideOverlay<HouseOverlay>();
+        co_await arriving;
+    }
+    co_await Engine::WaitSeconds(0.3f);
     if (data.item) MoveToOwnedItems(*data.item, data.level.Get());
-    co_await Engine::NextFrame();
 }
 
 Engine::Routine ItemToHouseBtnRoutine::ExecuteCo(ItemToHouseBtnData data) {
     if (!data.item) co_return;
     ItemToHouseRoutine::MoveToOwnedItems(*data.item, data.level.Get());
     Engine::Transform* t = data.item->transform();
-    // Awaitables holding state are named: g++ 12 destroys a temporary one twice.
     const Engine::WaitTween flight(Engine::Tweens::Sequence()
                                        .Append(Engine::Tweens::Scale(t, 0.1f, 0.5f))
                                        .Join(Engine::Tweens::Move(t, Engine::Vector3(0), 0.5f))

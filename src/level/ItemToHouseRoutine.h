@@ -22,8 +22,8 @@ struct ItemToHouseBtnData {
 };
 
 // A kept item leaves the build area for the house: the completion overlay closes, the
-// item's slot empties and the player owns it. The level mode then hands the item to the
-// house (House::PlaceItemCo).
+// house view comes in centred on the item's room, then the item's slot empties and the
+// player owns it. The level mode then hands the item to the house (House::PlaceItemCo).
 class ItemToHouseRoutine : public Base::ZarelRoutine<ItemToHouseData> {
     ENGINE_TYPE(ItemToHouseRoutine)
 public:

@@ -27,6 +27,7 @@
 #include "presentation/CameraSystem.h"
 #include "save/SaveGameManager.h"
 #include "ui/BuildSubPanel.h"
+#include "ui/HouseOverlay.h"
 #include "ui/IngamePanel.h"
 #include "ui/OrderOverlay.h"
 #include "ui/PuzzleSubPanel.h"
@@ -120,7 +121,9 @@ void LevelMode::CreateHouse() {
     ItemDB* db = ItemDB::Game();
     if (!db || !db->HouseFab()) return;
     house = Engine::Instantiate(*db->HouseFab(), transform());
-    if (house) house->SetOff();
+    if (!house) return;
+    house->SetUi(Ui().ShowOverlay<HouseOverlay>());
+    house->SetOff();
 }
 
 void LevelMode::ShowIngamePanel() {

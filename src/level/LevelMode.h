@@ -148,6 +148,8 @@ private:
     Engine::Routine PartPlacedCo();
     Engine::Routine ContinueToNextLevelCo();
     Engine::Routine GoToHouseCo();
+    // The house view's back button and room actions show; the player may scroll when allowed.
+    void ShowHouseUi(bool allowScroll);
     void TrackClicks();
     bool ShouldShowRating() const;
     void SetStaticFovs();

@@ -12,6 +12,8 @@
 #include "framework/UiManager.h"
 #include "framework/ZarelRoutineRunner.h"
 #include "house/House.h"
+#include "house/HouseUi.h"
+#include "house/Room.h"
 #include "items/Item.h"
 #include "level/BoxQueue.h"
 #include "level/ItemToHouseRoutine.h"
@@ -29,11 +31,13 @@
 #include "save/SaveGameManager.h"
 #include "ui/BuildSubPanel.h"
 #include "ui/ChallengeOverlay.h"
+#include "ui/HouseOverlay.h"
 #include "ui/IngamePanel.h"
 #include "ui/ItemCompleteOverlay.h"
 #include "ui/OrderOverlay.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace Zarel {
 
@@ -51,13 +55,27 @@ void LevelMode::GoToHouse() {
     StartRoutine(GoToHouseCo());
 }
 
+// With new items waiting the house opens on the first one's room and reveals them;
+// otherwise the player may scroll and leave at once.
 Engine::Routine LevelMode::GoToHouseCo() {
     const bool nothingNew = Save().NewItemsCount() == 0;
-    const Engine::WaitTween arriving(TweenToHouse(nothingNew, nothingNew, RoomId()));
-    co_await arriving;
+    RoomId focus;
+    if (house)
+        if (const std::optional<ItemId> first = house->GetFirstItemToReveal())
+            if (const std::optional<RoomId> room = house->FindRoomId(*first)) focus = *room;
+    {
+        const Engine::WaitTween arriving(TweenToHouse(nothingNew, nothingNew, focus));
+        co_await arriving;
+    }
+    if (house && Save().NewItemsCount() > 0) house->RevealAllNewItems();
 }
 
-Engine::SequenceHandle LevelMode::TweenToHouse(bool, bool, const RoomId&) {
+Engine::SequenceHandle LevelMode::TweenToHouse(bool showUiOnComplete, bool allowScroll,
+                                               const RoomId& focusOnRoom) {
+    if (house) {
+        house->AllowScroll(false);
+        if (!focusOnRoom.IsEmpty()) house->CenterOnRoom(focusOnRoom);
+    }
     if (ingamePanel) {
         ingamePanel->HideProgress();
         ingamePanel->HideAllSubPanels();
@@ -71,10 +89,22 @@ Engine::SequenceHandle LevelMode::TweenToHouse(bool, bool, const RoomId&) {
     if (const EnvironmentData* environment =
             variables ? variables->GetCurrentEnvironment() : nullptr)
         sequence.Join(TweenBackground(environment->houseBackground));
-    return sequence;
+    if (showUiOnComplete)
+        sequence.AppendCallback([this, allowScroll] { ShowHouseUi(allowScroll); });
+    return sequence.SetLink(Life());
+}
+
+void LevelMode::ShowHouseUi(bool allowScroll) {
+    if (!house) return;
+    if (HouseUi* ui = house->Ui()) {
+        ui->ShowBackBtn(true);
+        if (Room* centre = house->FindRoomClosestToCenter()) ui->ShowRoomActions(*centre);
+    }
+    if (allowScroll) house->AllowScroll(true);
 }
 
 void LevelMode::ReturnFromHouse() {
+    Ui().HideOverlay<HouseOverlay>();
     if (camSystem) camSystem->BlendTo("StandardCam");
     if (Save().Tokens() < SaveGameManager::TokensMax && level && level->BoxQueue())
         level->BoxQueue()->SetQueuePositions();

@@ -4,6 +4,7 @@
 #include "level/LevelMode.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/tween/WaitTween.h"
+#include "ui/IngamePanel.h"
 
 namespace Zarel {
 ENGINE_REGISTER_COMPONENT(OpenRoomRoutine)
@@ -11,11 +12,16 @@ ENGINE_REGISTER_COMPONENT(OpenRoomRoutine)
 Engine::Routine OpenRoomRoutine::ExecuteCo(OpenRoomData data) {
     LevelMode* mode = LevelMode::Current();
     if (!mode) co_return;
-    // Awaitables holding state are named: g++ 12 destroys a temporary one twice.
-    const Engine::WaitTween arriving(mode->TweenToHouse(false, false, data.room));
-    co_await arriving;
+    if (IngamePanel* panel = mode->IngamePanel()) panel->HideProgress();
+    {
+        // Awaitables holding state are named: g++ 12 destroys a temporary one twice.
+        const Engine::WaitTween arriving(mode->TweenToHouse(false, false, data.room));
+        co_await arriving;
+    }
+    House* house = mode->House();
+    if (house) house->AllowScroll(false);
     co_await Engine::WaitSeconds(0.3f);
-    if (House* house = mode->House()) {
+    if (house) {
         Engine::Routine opening = house->OpenRoomCo(data.room);
         co_await opening;
     }

@@ -130,7 +130,7 @@ TEST_F(AutoBuildTest, AVideoEarnsOneWrenchWhichThePickedSlotSpends) {
     EXPECT_TRUE(AllPartsShow(*sofa)) << "the missing part popped in";
     EXPECT_TRUE(Shows(Presented()->CollectBtn()));
     TapButton(Presented()->CollectBtn());
-    StepSeconds(3);
+    WaitForOpenThroughTheHouse();
     EXPECT_THAT(Save().GetOwnedItems(), ::testing::Contains(ItemId("Sofa")));
     EXPECT_TRUE(Shows(Build()->OpenBtn())) << "the loop goes on";
 }

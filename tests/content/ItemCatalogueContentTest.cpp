@@ -58,6 +58,26 @@ TEST_F(ShippedCatalogueTest, TheCatalogueKeepsEveryAuthoringRule) {
     EXPECT_TRUE(log.Errors().empty()) << ::testing::PrintToString(log.Errors());
 }
 
+// A room opens every ten levels, so eight rooms fill the house at about level 80.
+TEST_F(ShippedCatalogueTest, TheHouseHoldsEnoughRoomsAndFurnitureToFillItByAboutLevelEighty) {
+    Zarel::ItemDB& catalogue = Catalogue();
+    const auto& rooms = catalogue.HouseFab()->Rooms();
+    std::set<const Zarel::ItemGroupDefinition*> groups;
+    int items = 0;
+    int parts = 0;
+    for (const auto& room : rooms) {
+        groups.insert(room->Group());
+        items += room->ItemCount();
+        for (const auto& item : room->Items())
+            parts += item->Count();
+    }
+    EXPECT_GE(rooms.size(), 8u);
+    EXPECT_GE(rooms.back()->UnlocksOnLevel(), 70);
+    EXPECT_GE(groups.size(), 6u);
+    EXPECT_GE(items, 60);
+    EXPECT_GE(parts, 200);
+}
+
 TEST_F(ShippedCatalogueTest, FiveOrMoreRoomsStandInARowAlongTheHousesX) {
     Zarel::ItemDB& catalogue = Catalogue();
     const auto& rooms = catalogue.HouseFab()->Rooms();

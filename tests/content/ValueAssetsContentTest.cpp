@@ -1,6 +1,6 @@
-#include "box/ChallengeValue.h"
 #include "box/BoxPartEvent.h"
 #include "box/BoxSideEvent.h"
+#include "box/ChallengeValue.h"
 #include "building/ItemBuildSlotEvent.h"
 #include "flow/GameStateValue.h"
 #include "framework/Values.h"

@@ -211,7 +211,7 @@ TEST_P(RoomCheckTest, ContinuingToALevelAfterATenthOpensTheRoomThatIsDue) {
     Zarel::RoomId due;
     Mode().House()->TryGetRoomToOpen(GetParam().level, due);
     Mode().ContinueToNextLevel();
-    StepSeconds(3);
+    StepSeconds(6); // the house comes in, the chain breaks, the tags pop up, the house goes
     auto* routine =
         Zarel::Base::ZarelRoutineRunner::Instance()->GetComponent<Zarel::OpenRoomRoutine>();
     EXPECT_EQ(routine != nullptr, GetParam().opens);
@@ -299,8 +299,7 @@ TEST_F(LevelModeTest, WithFullTokensTheNineSlotMachineIsOfferedAfterThePartAndTh
     EXPECT_TRUE(Shows(machine->MoreTokensRv()));
     EXPECT_EQ(TheLevel().NineSlotMachine()->UsedSlots().size(), 3u);
     TapButton(machine->ContinueBtn());
-    for (int frame = 0; frame < 600 && !Shows(Build()->OpenBtn()); ++frame)
-        Step();
+    WaitForOpenThroughTheHouse();
     EXPECT_TRUE(Shows(Build()->OpenBtn())) << "back to the next box";
     EXPECT_FALSE(TheLevel().NineSlotMachine()->gameObject()->ActiveSelf());
     EXPECT_GT(Save().Money(), money) << "the plays pay their prizes";

@@ -6,12 +6,15 @@
 #include "building/ItemBuildArea.h"
 #include "catalogue/ItemDB.h"
 #include "framework/Values.h"
+#include "house/House.h"
+#include "house/Room.h"
 #include "items/Item.h"
 #include "items/ItemPart.h"
 #include "startup/Main.h"
 #include "support/CaseName.h"
 #include "support/LevelScene.h"
 #include "ui/ChallengeOverlay.h"
+#include "ui/HouseOverlay.h"
 #include "ui/ItemCompleteOverlay.h"
 #include "ui/LevelCompleteOverlay.h"
 #include "ui/TutorialTapOverlay.h"
@@ -249,6 +252,22 @@ TEST_F(LevelTest, AnItemCompletedByThePartIsPresentedAndCollectedIntoTheHouse) {
     EXPECT_FALSE(Shows(done->SellBtn()));
     EXPECT_NE(State().Value(), GameState::PartPlaced) << "the item's presentation holds the loop";
     TapButton(done->CollectBtn());
+    auto* house = Ui().GetOverlay<Zarel::HouseOverlay>();
+    for (int frame = 0; frame < 600 && !house->ShownBackBtn(); ++frame)
+        Step();
+    ASSERT_NE(house->ShownBackBtn(), nullptr) << "the item flew into the house";
+    Zarel::Room* living = Mode().House()->FindRoom(Zarel::ItemId("Sofa"));
+    ASSERT_NE(living, nullptr);
+    EXPECT_TRUE(living->GetItem(Zarel::ItemId("Sofa"))->gameObject()->ActiveSelf())
+        << "the room's own sofa shows";
+    EXPECT_EQ(living->OpenItemCount(), 1) << "and nothing the player does not own";
+    std::size_t roomItems = 0;
+    for (const auto& room : Mode().House()->Rooms())
+        roomItems += static_cast<std::size_t>(room->ItemCount());
+    EXPECT_EQ(Mode().House()->GetComponentsInChildren<Zarel::Item>(true).size(), roomItems)
+        << "the flying sofa is gone: only the rooms' own items are left";
+    EXPECT_FALSE(Shows(Build()->OpenBtn())) << "the house view waits for the player";
+    TapButton(house->ShownBackBtn());
     for (int frame = 0; frame < 600 && !Shows(Build()->OpenBtn()); ++frame)
         Step();
     EXPECT_TRUE(Shows(Build()->OpenBtn())) << "the loop goes on to the next box";

@@ -16,6 +16,7 @@
 #include "support/EngineTest.h"
 #include "support/TempFolder.h"
 #include "ui/BuildSubPanel.h"
+#include "ui/HouseOverlay.h"
 #include "ui/IngamePanel.h"
 #include "ui/ZarelButton.h"
 
@@ -72,6 +73,17 @@ protected:
     void TapButton(Zarel::Base::ZarelButton* button) {
         ASSERT_TRUE(Shows(button));
         fingers.Tap(button->GetComponent<Engine::UiRect>()->ScreenRect().Center());
+    }
+
+    // Steps until the next box can be opened. A collected item flies into the house on the
+    // way, and the house waits for the player's tap on its back button.
+    void WaitForOpenThroughTheHouse(float seconds = 10) {
+        auto* house = Ui().GetOverlay<Zarel::HouseOverlay>();
+        const int frames = static_cast<int>(seconds * 60);
+        for (int frame = 0; frame < frames && !Shows(Build()->OpenBtn()); ++frame) {
+            if (house && house->ShownBackBtn()) TapButton(house->ShownBackBtn());
+            Step();
+        }
     }
 
     // Taps Open and waits until the box has arrived and takes taps.

@@ -173,7 +173,9 @@ TEST_F(ItemCompleteOverlayTest, WithAutoCollectANewItemIsKeptWithoutAButton) {
     EXPECT_FALSE(Shows(overlay.CollectBtn()));
     StepSeconds(0.3f);
     EXPECT_THAT(Save().GetOwnedItems(), Not(Contains(ItemId("FloorLamp"))));
-    StepSeconds(0.2f);
+    // Collected by itself, it flies into the house and is owned once it lands there.
+    for (int frame = 0; frame < 600 && !Save().HasItemInHouse(ItemId("FloorLamp")); ++frame)
+        Step();
     EXPECT_THAT(Save().GetOwnedItems(), Contains(ItemId("FloorLamp")));
     config.autoCollectItem = Zarel::ZarelConfigBool([] { return false; });
 }

@@ -543,6 +543,8 @@ def main():
                       "HandOverlay": tutorial_overlays.hand_overlay(shared)})
     templates.update({"fx/" + name: tree for name, tree in COIN_BURSTS.items()})
     templates.update(bonus_screens.templates(sys.modules[__name__]))
+    import house  # noqa: E402 (it builds on the helpers above)
+    templates.update(house.templates())
     values = ROOT / "assets" / "data" / "values"
     values.mkdir(parents=True, exist_ok=True)
     for name, kind in VALUES.items():

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Engine {
 class Runtime;
@@ -18,6 +20,7 @@ namespace Base {
 class ZarelButton;
 }
 class Box;
+class OrderButton;
 class Level;
 class LevelMode;
 
@@ -61,6 +64,10 @@ private:
     // A full build area waits for the player's answer (see AnswerToFullArea).
     bool AnswerFullBuildArea();
     bool TapFlowButton();
+    bool TapOrder(const std::vector<OrderButton*>& buttons);
+    bool OpenPack();
+    // Notes the level at which the player first owns an item of each rarity.
+    void NoteRarities(int level);
     bool PlayBox(Level& level);
     bool TapPart(Box& box);
     bool TapStyrofoam(Box& box);
@@ -77,6 +84,9 @@ private:
     std::int64_t firstFrame = 0;
     int turnsWithoutTap = 0;
     int fullAreaAnswers = 0;
+    int ordersTaken = 0;
+    // Rarity title and the level after which an item of it was first owned, in that order.
+    std::vector<std::pair<std::string, int>> firstOwned;
     std::optional<Engine::Vector3> lastCameraPosition;
     std::string failure;
 };

@@ -6,6 +6,7 @@
 #include "framework/Layers.h"
 #include "items/Item.h"
 #include "items/ItemPart.h"
+#include "orders/Container.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/MeshCollider.h"
@@ -22,7 +23,8 @@ namespace Layers = Zarel::Base::Layers;
 // up the tree: the flap rules probe the parts' box colliders on BoxSide, fingers select
 // on BoxPartTouch (the parts' hulls and the foam's touch box), the foam's tap effect
 // lands on Styrofoam, peanuts test for content on Item and cardboard on BoxSide from
-// their own layer; taps pick build slots on ItemBuildSlot. Nothing: a collider no
+// their own layer; taps pick build slots on ItemBuildSlot and a pack's container on
+// Container. Nothing: a collider no
 // query would know what to do with.
 std::optional<int> ExpectedLayer(const Engine::GameObject& object) {
     if (!object.GetComponent<Engine::Collider>()) return Layers::Default;
@@ -40,6 +42,7 @@ std::optional<int> ExpectedLayer(const Engine::GameObject& object) {
         if (owner.GetComponent<Zarel::Item>() || owner.GetComponent<Zarel::ItemPart>())
             return Layers::Item;
         if (owner.GetComponent<Zarel::ItemBuildSlot>()) return Layers::ItemBuildSlot;
+        if (owner.GetComponent<Zarel::Container>()) return Layers::Container;
     }
     return std::nullopt;
 }

@@ -38,6 +38,9 @@ CONTAINERS = {
 PAINT = "@data/materials/items/paint"
 CONTAINER_LAYER = 21
 PACK_SLOTS = 4
+# Boxes ride the tray small and grow to their queue size on the way.
+SLOT_SCALE = 0.3
+SLOT_SPACING = 0.62
 
 
 def rounded(v):
@@ -58,31 +61,33 @@ def container(kind):
     sticker_material = "@data/materials/groups/Kitchen_sticker"
     components = [{"type": "Container", "body": "#Body:MeshRenderer", "lid": "#Lid:MeshRenderer",
                    "sticker": "#Sticker:MeshRenderer" if kind == "Room" else None, "fxLand": "#FxLand"},
-                  {"type": "BoxCollider", "size": [1.7, 1.0, 1.1], "center": [0, 0.5, 0]}]
+                  {"type": "BoxCollider", "size": [1.5, 0.9, 1.0], "center": [0, 0.45, 0]}]
     components[0] = {k: v for k, v in components[0].items() if v is not None}
-    children = [node("Body", p=[0, 0.4, 0], components=[box_mesh([1.6, 0.8, 1.0], body)]),
-                node("Lid", p=[0, 0.86, 0], components=[box_mesh([1.7, 0.14, 1.1], lid, 0.05)]),
+    children = [node("Body", p=[0, 0.35, 0], components=[box_mesh([1.4, 0.7, 0.9], body)]),
+                node("Lid", p=[0, 0.76, 0], components=[box_mesh([1.5, 0.12, 1.0], lid, 0.05)]),
                 node("FxLand", active=False, p=[0, 0.02, 0],
                      components=[{"type": "MeshRenderer", "mesh": "cylinder", "meshSize": [2.4, 0.02, 2.4], "materials": [PAINT], "color": [1, 0.95, 0.8, 1]}])]
     if kind == "Room":
-        children.insert(2, node("Sticker", p=[0, 0.45, 0.505],
+        children.insert(2, node("Sticker", p=[0, 0.38, -0.455],
                                 components=[{"type": "MeshRenderer", "mesh": "box", "meshSize": [0.5, 0.5, 0.01],
                                              "materials": [sticker_material]}]))
     return node("Container" + kind, layer=CONTAINER_LAYER, components=components, children=children)
 
 
 def box_pack():
+    """The tray: the container in the middle, the box slots in a row in front of it (the
+    side the camera looks from), front slot first in hand-over order."""
     slots = []
     for i in range(PACK_SLOTS):
-        x = -1.35 + 0.9 * i
-        slots.append(node("Slot%d" % i, p=[x, 0.12, -1.2], components=[{"type": "BoxPackSlot"}]))
-    tray = node("Tray", p=[0, 0.05, -0.4],
-                components=[box_mesh([3.8, 0.1, 2.6], [0.62, 0.53, 0.46, 1], 0.05)])
+        x = SLOT_SPACING * (i - (PACK_SLOTS - 1) / 2)
+        slots.append(node("Slot%d" % i, p=[x, 0.1, -0.8], s=SLOT_SCALE, components=[{"type": "BoxPackSlot"}]))
+    tray = node("Tray", p=[0, 0.05, -0.3],
+                components=[box_mesh([3.4, 0.1, 2.1], [0.62, 0.53, 0.46, 1], 0.05)])
     return node("BoxPack",
                 components=[{"type": "BoxPack", "containerSlot": "#ContainerSlot",
                              "boxSlots": ["#Slot%d:BoxPackSlot" % i for i in range(PACK_SLOTS)]},
                             {"type": "FingerTap"}],
-                children=[tray, node("ContainerSlot", p=[0, 0.1, 0.2])] + slots)
+                children=[tray, node("ContainerSlot", p=[0, 0.1, 0.25])] + slots)
 
 
 def order(name, oid, title, description, payment, price, rarity, kind, handler):

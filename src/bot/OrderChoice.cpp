@@ -4,6 +4,7 @@
 #include "items/Item.h"
 #include "level/BoxPack.h"
 #include "orders/Container.h"
+#include "orders/OrderData.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Transform.h"
@@ -52,7 +53,9 @@ OrderButton* ChooseOrder(const std::vector<OrderButton*>& buttons) {
     int bestScore = -1;
     for (OrderButton* button : buttons) {
         if (!button || !CanPay(*button)) continue;
-        const int score = NewItemScore(*button);
+        // Between orders that bring the same, the one without a video or a price wins.
+        const bool free = !button->PayWithRv() && button->Data() && button->Data()->GetPrice() == 0;
+        const int score = 2 * NewItemScore(*button) + (free ? 1 : 0);
         if (score > bestScore) {
             best = button;
             bestScore = score;

@@ -7,6 +7,7 @@
 #include "platform/reflect/Reflect.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Transform.h"
+#include "platform/tween/TransformTweens.h"
 #include "presentation/AudioSfx.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -23,8 +24,20 @@ void Container::SetRoom(const ItemGroupDefinition* roomGroup) {
         sticker->SetSharedMaterial(roomGroup->GetStickerMaterial());
 }
 
+// The landing ring spreads and is gone.
 void Container::Land() {
-    if (fxLand) fxLand->SetActive(true);
+    Engine::GameObject* fx = fxLand.Get();
+    if (!fx) return;
+    fx->SetActive(true);
+    Engine::Transform* t = fx->transform();
+    t->SetLocalScale(Engine::Vector3(LandFxStartScale));
+    Engine::Ref<Engine::GameObject> ring = fx;
+    Engine::Tweens::Scale(t, LandFxEndScale, LandFxSeconds)
+        .SetEase(Engine::Ease::OutCubic)
+        .OnComplete([ring] {
+            if (ring) ring->SetActive(false);
+        })
+        .SetLink(fx->Life());
 }
 
 void Container::PlayLandSfx() const {

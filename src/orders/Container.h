@@ -25,6 +25,9 @@ public:
     static constexpr float LidSpeed = 18.0f;
     static constexpr float LidUpFraction = 0.27925268f;
     static constexpr float LidPushHeight = 0.2f;
+    static constexpr float LandFxStartScale = 0.6f;
+    static constexpr float LandFxEndScale = 1.3f;
+    static constexpr float LandFxSeconds = 0.45f;
 
     template <class V> void Reflect(V& v) {
         Component::Reflect(v);

@@ -5,7 +5,8 @@ A button's references are relative to the template that holds it: `prefix` is th
 of the button inside that template ("" for a button template of its own)."""
 from generate import BLUE, GOLD, GREEN, GREY, INK, WHITE, backdrop, button, card, coins_for_rv, hint, panel, rect, text, value_listener
 
-ORDER_SETUP_BUTTON = {"full": (440, 168), "simple": (440, 120)}
+ORDER_SETUP_BUTTON = {"full": (480, 168), "simple": (480, 120)}
+TEXT_WIDTH = 232
 STAR_COUNT = 5
 STAR_SIZE = 22
 EMPTY_STAR = [0.82, 0.78, 0.72, 1]
@@ -23,9 +24,14 @@ def image(colour, shape="rect", radius=0, raycast=False):
     return out
 
 
+def left(node):
+    node["components"][1]["alignment"] = "middleLeft"
+    return node
+
+
 def rarity_tag(name, prefix, pos):
     base = (prefix + "/" if prefix else "") + "Content/" + name
-    return {"name": name, "components": [rect((0, 1), pos, (96, 30), pivot=(0, 1)), image(GREY, "pill"),
+    return {"name": name, "components": [rect((0, 1), pos, (108, 30), pivot=(0, 1)), image(GREY, "pill"),
                                          {"type": "OrderButtonRarityTag", "tagBody": "#%s:UiImage" % base,
                                           "tagTitle": "#%s/Title:UiText" % base}],
             "children": [text("Title", "Common", 20, WHITE)]}
@@ -40,9 +46,9 @@ def star(index, prefix):
                            {"type": "OrderButtonStar", "left": "#%s/Left:UiImage" % base,
                             "right": "#%s/Right:UiImage" % base}],
             "children": [{"name": "Left", "components": [rect((0, 0.5), (0, 0), (half, STAR_SIZE), pivot=(0, 0.5)),
-                                                         image(GOLD, "rect", 3)]},
+                                                         image(GOLD, "pill")]},
                          {"name": "Right", "components": [rect((1, 0.5), (0, 0), (half, STAR_SIZE), pivot=(1, 0.5)),
-                                                          image(GOLD, "rect", 3)]}]}
+                                                          image(GOLD, "pill")]}]}
 
 
 def stars(prefix, pos):
@@ -66,10 +72,10 @@ def container_icon(prefix, pos):
 
 
 def pay_buttons():
-    price = button("PriceButton", None, GREEN, anchor=(1, 0.5), pos=(-16, 0), size=(130, 76))
+    price = button("PriceButton", None, GREEN, anchor=(1, 0.5), pos=(-14, 0), size=(120, 72))
     price["components"][0]["pivot"] = [1, 0.5]
-    price["children"] = [text("Free", "Free", 34, WHITE), text("Price", "0", 34, WHITE)]
-    video = button("RvButton", "Watch", BLUE, anchor=(1, 0.5), pos=(-16, 0), size=(130, 76), active=False)
+    price["children"] = [text("Free", "Free", 32, WHITE), text("Price", "0", 32, WHITE)]
+    video = button("RvButton", "Watch", BLUE, anchor=(1, 0.5), pos=(-14, 0), size=(120, 72), active=False)
     video["components"][0]["pivot"] = [1, 0.5]
     video["children"][0]["components"][1]["fontSize"] = 30
     return [price, video]
@@ -79,9 +85,10 @@ def order_button(name, prefix, simple=False, pos=(0, -120)):
     """One order: its container, title and description, rarity tags and stars, and the pay buttons."""
     size = ORDER_SETUP_BUTTON["simple" if simple else "full"]
     content_children = [container_icon(prefix, (12, 0)),
-                        text("Title", "Pack", 30, anchor=(0, 1), pos=(106, -14), size=(200, 40), pivot=(0, 1)),
+                        left(text("Title", "Pack", 28, anchor=(0, 1), pos=(106, -12), size=(TEXT_WIDTH, 38),
+                                  pivot=(0, 1))),
                         rarity_tag("RarityTagPrimary", prefix, (106, -56)),
-                        rarity_tag("RarityTagSecondary", prefix, (208, -56))]
+                        rarity_tag("RarityTagSecondary", prefix, (220, -56))]
     component = {"type": "OrderButton", "title": ref(prefix, "Content/Title", "UiText"),
                  "rarityTagPrimary": ref(prefix, "Content/RarityTagPrimary", "OrderButtonRarityTag"),
                  "rarityTagSecondary": ref(prefix, "Content/RarityTagSecondary", "OrderButtonRarityTag"),
@@ -91,8 +98,8 @@ def order_button(name, prefix, simple=False, pos=(0, -120)):
                  "priceButtonPrice": ref(prefix, "PriceButton/Price", "UiText"),
                  "content": ref(prefix, "Content"), "displayHat": ref(prefix, "Content/DisplayHat")}
     if not simple:
-        content_children += [text("Description", "3 boxes", 20, anchor=(0, 1), pos=(106, -94), size=(200, 30),
-                                  pivot=(0, 1)),
+        content_children += [left(text("Description", "3 boxes", 19, anchor=(0, 1), pos=(106, -90),
+                                       size=(TEXT_WIDTH, 28), pivot=(0, 1))),
                              stars(prefix, (106, -132))]
         component["description"] = ref(prefix, "Content/Description", "UiText")
         component["stars"] = ref(prefix, "Content/Stars", "OrderButtonStars")
@@ -120,7 +127,7 @@ def order_overlay():
                                    "orderButtonSimpleFab": "@ui/OrderButtonSimple:OrderButton",
                                    "coinsForRvBtn": "#CoinsForRv", "closeBtn": "#Card/CloseBtn:ZarelButton"}],
                  [backdrop(), card([text("ShopTitle", "Order boxes", 40, anchor=(0.5, 1), pos=(0, -40),
-                                         size=(400, 60), pivot=(0.5, 1)), close], size=(480, 700))]
+                                         size=(400, 60), pivot=(0.5, 1)), close], size=(520, 670))]
                  + tutorials + [coins],
                  active=False)
 
@@ -133,7 +140,7 @@ def order_overlay_popup():
                                         "freeOrder": "@data/orders/FreeOrder", "epicOrder": "@data/orders/EpicOrder",
                                         "closeBtn": "#Card/CloseBtn:ZarelButton"}],
                  [backdrop(), card([text("Title", "Special offer", 40, INK, anchor=(0.5, 1), pos=(0, -40),
-                                         size=(400, 60), pivot=(0.5, 1))] + buttons + [close], size=(480, 620))],
+                                         size=(400, 60), pivot=(0.5, 1))] + buttons + [close], size=(520, 620))],
                  active=False)
 
 

@@ -1,9 +1,8 @@
 #!/usr/bin/env python3
 """Writes the one-shot effects the tuning names (assets/prefabs/fx/): the puff where the foam
 is tapped, the sparkle over a completed item and the dust where an item is set down in its
-room, each a BurstFx whose small pieces fly out and shrink; and the box pack's template
-(assets/prefabs/orders/BoxPack.json): a crate with the slot of its container and a slot
-for each of three boxes. Run `python3 tools/gen_fx.py` after editing it."""
+room, each a BurstFx whose small pieces fly out and shrink. Run `python3 tools/gen_fx.py`
+after editing it."""
 
 import json
 import math
@@ -42,23 +41,6 @@ EFFECTS = {
 }
 
 
-def box_pack():
-    """The pack a filled order arrives in: a crate, the container's place and three box places."""
-    def slot(name, position):
-        return {"name": name, "transform": {"p": position}}
-    return {"name": "BoxPack",
-            "components": [],
-            "children": [
-                {"name": "Crate", "transform": {"p": [0, 0.3, 0]},
-                 "components": [{"type": "MeshRenderer", "mesh": "rounded_box", "meshSize": [2.2, 0.6, 1.2],
-                                 "materials": ["@data/materials/cardboard"], "radius": 0.05}]},
-                slot("ContainerSlot", [0, 0.6, 0]),
-                slot("BoxSlot0", [-0.7, 0.6, 0]),
-                slot("BoxSlot1", [0, 0.6, 0]),
-                slot("BoxSlot2", [0.7, 0.6, 0]),
-            ]}
-
-
 def dump(value):
     return json.dumps(value, indent=2) + "\n"
 
@@ -67,8 +49,6 @@ def main():
     (PREFABS / "fx").mkdir(parents=True, exist_ok=True)
     for name, tree in EFFECTS.items():
         (PREFABS / "fx" / (name + ".json")).write_text(dump(tree))
-    (PREFABS / "orders").mkdir(parents=True, exist_ok=True)
-    (PREFABS / "orders" / "BoxPack.json").write_text(dump(box_pack()))
 
 
 if __name__ == "__main__":

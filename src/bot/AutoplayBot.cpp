@@ -1,6 +1,7 @@
 #include "bot/AutoplayBot.h"
 
 #include "bot/BuildAreaAnswer.h"
+#include "bot/OrderChoice.h"
 #include "box/Box.h"
 #include "box/BoxSolver.h"
 #include "box/CoinGem.h"
@@ -10,10 +11,14 @@
 #include "building/BuildSlotUiAction.h"
 #include "building/ItemBuildArea.h"
 #include "building/ItemBuildSlot.h"
+#include "catalogue/ItemDB.h"
+#include "data/ItemRarity.h"
 #include "framework/UiManager.h"
 #include "items/Item.h"
+#include "level/BoxPack.h"
 #include "level/Level.h"
 #include "level/LevelMode.h"
+#include "orders/Container.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/CameraBrain.h"
@@ -34,6 +39,7 @@
 #include "ui/LevelCompleteOverlay.h"
 #include "ui/OrderButton.h"
 #include "ui/OrderOverlay.h"
+#include "ui/OrderOverlayPopUp.h"
 #include "ui/RateOverlay.h"
 #include "ui/RoomDecorationShop.h"
 #include "ui/RoomDecorationShopOption.h"
@@ -146,6 +152,7 @@ bool AutoplayBot::PlayLevel(AutoplayLevel& report) {
     if (const auto* moves = runtime.Assets()->Get<Base::IntValue>("data/values/movesLeft"))
         report.movesLeft = moves->Value();
     report.seconds = SimulatedSeconds() - start;
+    NoteRarities(report.level);
     return true;
 }
 
@@ -156,23 +163,22 @@ bool AutoplayBot::Act() {
         if (adverts.Current()->secondsLeft <= 0) adverts.Close();
         return false;
     }
-    if (AnswerOverlays() || UseAutoBuild() || AnswerFullBuildArea() || TapFlowButton()) return true;
+    if (AnswerOverlays() || UseAutoBuild() || AnswerFullBuildArea() || OpenPack() ||
+        TapFlowButton())
+        return true;
     LevelMode* mode = LevelMode::Current();
     return mode && mode->Level() && PlayBox(*mode->Level());
 }
 
 // Every screen that waits for the player gets the answer a player would give: not now
-// to the rating, keep or sell a completed item, the first order on offer.
+// to the rating, keep or sell a completed item, the order that brings the rarest new
+// item it can pay for (the pop-up's free order when it can pay for none).
 bool AutoplayBot::AnswerOverlays() {
     if (auto* rate = ActiveOverlay<RateOverlay>()) return TapButton(rate->LaterBtn());
     if (auto* item = ActiveOverlay<ItemCompleteOverlay>()) return AnswerCompletedItem(*item);
-    if (auto* orders = ActiveOverlay<OrderOverlay>()) {
-        for (OrderButton* button : orders->Buttons())
-            if (button->gameObject()->ActiveInHierarchy() &&
-                (TapButton(button->PriceButton()) || TapButton(button->RvButton())))
-                return true;
-        return false;
-    }
+    if (auto* orders = ActiveOverlay<OrderOverlay>()) return TapOrder(orders->Buttons());
+    if (auto* popUp = ActiveOverlay<OrderOverlayPopUp>())
+        return TapOrder(popUp->Buttons()) || TapButton(popUp->CloseBtn());
     if (AnswerNineSlot() || AnswerChallenges()) return true;
     if (auto* claim = ActiveOverlay<LevelCompleteOverlay>())
         return TapCoinGem() || AnswerClaim(*claim);
@@ -297,6 +303,40 @@ bool AutoplayBot::AnswerHouse(HouseOverlay& house) {
     return TapButton(back);
 }
 
+// The delivered pack waits for a tap on its container.
+bool AutoplayBot::OpenPack() {
+    BoxPack* pack = PackToOpen();
+    if (!pack || !CameraSettled()) return false;
+    const Engine::Vector3 centre =
+        pack->Container()->transform()->Position() + Engine::Vector3(0, 0.5f, 0);
+    if (!fingers.TapAt(centre)) return false;
+    Step(2);
+    return true;
+}
+
+void AutoplayBot::NoteRarities(int level) {
+    const ItemDB* db = ItemDB::Game();
+    if (!db) return;
+    for (const ItemId& id : db->GetAllOwnedItems(*SaveGameManager::Instance())) {
+        Item* item = nullptr;
+        if (!db->TryGetItemFab(id, item) || !item->Rarity()) continue;
+        const std::string& title = item->Rarity()->Title();
+        if (std::none_of(firstOwned.begin(), firstOwned.end(),
+                         [&title](const auto& entry) { return entry.first == title; }))
+            firstOwned.emplace_back(title, level);
+    }
+}
+
+bool AutoplayBot::TapOrder(const std::vector<OrderButton*>& buttons) {
+    OrderButton* chosen = ChooseOrder(buttons);
+    if (!chosen) return false;
+    if (TapButton(chosen->PriceButton()) || TapButton(chosen->RvButton())) {
+        ++ordersTaken;
+        return true;
+    }
+    return false;
+}
+
 bool AutoplayBot::AnswerFullBuildArea() {
     const LevelMode* mode = LevelMode::Current();
     const ItemBuildArea* area = mode && mode->Level() ? mode->Level()->BuildArea() : nullptr;
@@ -408,9 +448,12 @@ int AutoplayBot::Run(Engine::Runtime& runtime, int levels, bool fast, std::FILE*
         std::chrono::duration<double>(std::chrono::steady_clock::now() - bot.started).count();
     std::fprintf(out,
                  "autoplay: %d levels, %.1f simulated s, %.2f s wall, %d full-area answers, %d "
-                 "nine-slot plays, %d challenges, %d auto-builds, %d decorations bought\n",
+                 "nine-slot plays, %d challenges, %d auto-builds, %d decorations bought, %d "
+                 "orders taken\n",
                  levels, bot.SimulatedSeconds(), wall, bot.fullAreaAnswers, bot.nineSlotPlays,
-                 bot.challengesPlayed, bot.autoBuilds, bot.decorationsBought);
+                 bot.challengesPlayed, bot.autoBuilds, bot.decorationsBought, bot.ordersTaken);
+    for (const auto& [rarity, level] : bot.firstOwned)
+        std::fprintf(out, "autoplay: first %s item owned after level %d\n", rarity.c_str(), level);
     return 0;
 }
 

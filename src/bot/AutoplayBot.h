@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Engine {
 class Runtime;
@@ -20,6 +22,7 @@ class ZarelButton;
 class Box;
 class ItemBuildArea;
 class ItemCompleteOverlay;
+class OrderButton;
 class Level;
 class LevelCompleteOverlay;
 class HouseOverlay;
@@ -79,6 +82,10 @@ private:
     bool AnswerNineSlot();
     bool AnswerChallenges();
     bool TapChallengeButton();
+    bool TapOrder(const std::vector<OrderButton*>& buttons);
+    bool OpenPack();
+    // Notes the level at which the player first owns an item of each rarity.
+    void NoteRarities(int level);
     bool PlayBox(Level& level);
     bool TapPart(Box& box);
     bool TapStyrofoam(Box& box);
@@ -108,6 +115,9 @@ private:
     // The completed item a video was tried for: a second look sells it plainly.
     const void* videoTriedFor = nullptr;
     int decorationsBought = 0;
+    int ordersTaken = 0;
+    // Rarity title and the level after which an item of it was first owned, in that order.
+    std::vector<std::pair<std::string, int>> firstOwned;
     std::optional<Engine::Vector3> lastCameraPosition;
     std::string failure;
 };

@@ -8,6 +8,7 @@
 
 namespace Zarel {
 
+class BoxPack;
 class Level;
 class OrderData;
 
@@ -18,16 +19,33 @@ struct BoxPackEnterData {
     Engine::Ref<Base::PositionAndRotationValue> containerCamLookAt;
 };
 
-// The delivery of an order's boxes: the ordered puzzles (the whole backlog, as orders
-// come only when it is empty) join the queue, and after a short pause the camera blends
-// back to the standard view.
+// The delivery of an order's boxes: the box pack drops in with the order's container,
+// waits for the player's tap that bursts the container open, then slides away in depth
+// handing its boxes to the queue. The routine ends while the last boxes are still on
+// their way, so the next level starts without waiting for them.
 class BoxPackEnterRoutine : public Base::ZarelRoutine<BoxPackEnterData> {
     ENGINE_TYPE(BoxPackEnterRoutine)
 public:
+    static constexpr float DropHeight = 10.0f;
+    static constexpr float PackStartZ = 1.6f;
+    static constexpr float PackEndZ = 30.0f;
+    static constexpr int TapTutorialLastLevel = 9;
+
     template <class V> void Reflect(V& v) { Component::Reflect(v); }
+
+    // The pack on its way, while the delivery runs; none before and after.
+    BoxPack* Pack() const { return pack.Get(); }
 
 protected:
     Engine::Routine ExecuteCo(BoxPackEnterData data) override;
+
+private:
+    // Without a pack template the order's boxes join the queue at once.
+    static void QueueWithoutPack(Level* level);
+    BoxPack* DropPack(const BoxPackEnterData& data);
+    void SlideAway(BoxPack& boxPack, const BoxPackEnterData& data);
+
+    Engine::Ref<BoxPack> pack;
 };
 
 } // namespace Zarel

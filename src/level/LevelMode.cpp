@@ -30,6 +30,7 @@
 #include "ui/HouseOverlay.h"
 #include "ui/IngamePanel.h"
 #include "ui/OrderOverlay.h"
+#include "ui/OrderOverlayPopUp.h"
 #include "ui/PuzzleSubPanel.h"
 #include "ui/RateOverlay.h"
 
@@ -167,6 +168,10 @@ Engine::Routine LevelMode::ShowOpenOrOrderCo(bool onStartUp) {
     // Awaitables holding state are named: g++ 12 destroys a temporary one twice.
     const Engine::WaitWhile answering([] { return Ui().IsOverlayActive<RateOverlay>(); });
     co_await answering;
+    // A delivered pack is still handing its boxes over when the loop goes on: the open
+    // button frames the first box, so it waits for one (a short while at most).
+    for (int wait = 0; wait < BoxArrivalChecks && level && level->IsBoxQueueEmpty(); ++wait)
+        co_await Engine::WaitSeconds(0.1f);
     Box* next = level ? level->PeekBoxQueue() : nullptr;
     if (build)
         build->ShowOpen(Engine::Action::Bind(this, &LevelMode::OnOpenClicked),
@@ -219,9 +224,11 @@ Engine::Routine LevelMode::OnOrderClickedCo() {
     }
     if (level) level->TweenToPackOrder();
     co_await Engine::WaitSeconds(0.2f);
-    // Every `orderSetup` shows the full order screen; setup 2 only opens it by itself
-    // (ZarelConfig::ShowOrderAutomatically).
-    orderOverlay = Ui().ShowOverlay<OrderOverlay>();
+    // Order setup 2 offers the paid orders in a pop-up whose close button takes the free one.
+    if (config && config->orderSetup.Value() == PopUpOrderSetup)
+        orderOverlay = Ui().ShowOverlay<OrderOverlayPopUp>();
+    else
+        orderOverlay = Ui().ShowOverlay<OrderOverlay>();
     if (level && level->BoxQueue()) {
         level->BoxQueue()->SetQueuePositions();
         level->BoxQueue()->SetOn();

@@ -48,6 +48,9 @@ public:
     // The level after every tenth may open a room.
     static constexpr int RoomLevelInterval = 10;
     static constexpr int PuzzlesPerOrder = 3;
+    static constexpr int PopUpOrderSetup = 2;
+    // How many tenths of a second the open button waits for a delivered box.
+    static constexpr int BoxArrivalChecks = 30;
     // The field of view the tuning curves were made for, width over height.
     static constexpr float ReferenceAspect = 0.8f;
 

@@ -17,6 +17,18 @@ std::vector<PuzzleDefinition> OrderData::GetPuzzles(int count) const {
     return handler->Create(*this, count);
 }
 
+void OrderData::CopyFrom(const OrderData& other) {
+    id = other.id;
+    title = other.title;
+    description = other.description;
+    paymentOption = other.paymentOption;
+    price = other.price;
+    roomGroup = other.roomGroup;
+    rarity = other.rarity;
+    containerFab = other.containerFab;
+    handler = other.handler;
+}
+
 int OrderData::GetPrice() const {
     return roomGroup ? roomGroup->GetPackPrice() : price;
 }

@@ -33,6 +33,8 @@ public:
         v("handler", handler);
     }
 
+    // Every field of the other order (room orders are copies of their template).
+    void CopyFrom(const OrderData& other);
     std::vector<PuzzleDefinition> GetPuzzles(int count) const;
     // A room order costs its room group's pack price.
     int GetPrice() const;

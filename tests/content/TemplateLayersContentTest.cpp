@@ -10,6 +10,7 @@
 #include "framework/Layers.h"
 #include "items/Item.h"
 #include "items/ItemPart.h"
+#include "orders/Container.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/MeshCollider.h"
@@ -26,8 +27,8 @@ namespace Layers = Zarel::Base::Layers;
 // up the tree: the flap rules probe the parts' box colliders on BoxSide, fingers select
 // on BoxPartTouch (the parts' hulls and the foam's touch box), the foam's tap effect
 // lands on Styrofoam, peanuts test for content on Item and cardboard on BoxSide from
-// their own layer; taps pick build slots on ItemBuildSlot, the nine-slot machine on NineSlot and
-// coin-gems on CoinGem; a
+// their own layer; taps pick build slots on ItemBuildSlot, the nine-slot machine on NineSlot,
+// a pack's container on Container and coin-gems on CoinGem; a
 // strap's buckle and band take taps on BoxPartTouch and its body, asleep on the box,
 // lies on BoxSideOff. Nothing: a collider no query would know what to do with.
 std::optional<int> StrapLayer(const Zarel::BoxPartStrap& strap, const Engine::GameObject& object) {
@@ -60,6 +61,7 @@ std::optional<int> ExpectedLayer(const Engine::GameObject& object) {
             return Layers::Item;
         if (owner.GetComponent<Zarel::ItemBuildSlot>()) return Layers::ItemBuildSlot;
         if (owner.GetComponent<Zarel::NineSlotMachine>()) return Layers::NineSlot;
+        if (owner.GetComponent<Zarel::Container>()) return Layers::Container;
     }
     return std::nullopt;
 }

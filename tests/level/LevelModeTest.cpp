@@ -18,6 +18,7 @@
 #include "ui/LevelCompleteOverlay.h"
 #include "ui/OrderButton.h"
 #include "ui/OrderOverlay.h"
+#include "ui/OrderOverlayPopUp.h"
 #include "ui/RateOverlay.h"
 
 #include <gmock/gmock.h>
@@ -313,7 +314,8 @@ TEST_F(LevelModeTest, WhenOrdersOpenAutomaticallyOnlyStartUpOffersTheOrderButton
     Build()->Hide();
     Mode().ShowOpenOrOrder(false);
     StepSeconds(0.3f);
-    EXPECT_TRUE(Ui().IsOverlayActive<Zarel::OrderOverlay>()) << "after a level it comes by itself";
+    EXPECT_TRUE(Ui().IsOverlayActive<Zarel::OrderOverlayPopUp>())
+        << "after a level the pop-up comes by itself";
     EXPECT_FALSE(Shows(Build()->OrderBtn()));
 }
 
@@ -331,6 +333,7 @@ TEST_F(LevelModeTest, AnOrderTakenOnTheOrderScreenFillsTheQueueAndOffersItsFirst
     EXPECT_TRUE(CameraShows("ContainerCam"));
     EXPECT_THAT(Save().GetBacklog(), SizeIs(Zarel::LevelMode::PuzzlesPerOrder));
     EXPECT_EQ(Save().OrderCount(), 2);
+    OpenDeliveredPack();
     for (int frame = 0; frame < 600 && !Shows(Build()->OpenBtn()); ++frame)
         Step();
     EXPECT_TRUE(Shows(Build()->OpenBtn()));

@@ -13,6 +13,11 @@ namespace {
 using Zarel::ItemId;
 using Zarel::SlotData;
 
+// Now and then a common part gives way to coins and gems; the box stays.
+bool IsCoinGems(const Zarel::Item& item) {
+    return &item == Zarel::ItemDB::Game()->ItemCoinGemsFab();
+}
+
 // The free order after its start parts, over a full build area of three open slots.
 class OrderHandlerFreeTest : public Test::LevelScene, public ::testing::WithParamInterface<int> {
 protected:
@@ -44,6 +49,7 @@ TEST_P(OrderHandlerFreeTest, ChoosesForEveryItemThePartItsBuildMissesNext) {
         Zarel::Item* item = nullptr;
         ASSERT_TRUE(Zarel::ItemDB::Game()->TryGetItemFromPartId(puzzle.partId, item))
             << puzzle.partId;
+        if (IsCoinGems(*item)) continue;
         EXPECT_EQ(item->GetPartIndex(puzzle.partId), meta.Build().GetPartNextPartIndex(item->Id()))
             << puzzle.partId;
         meta.AddPartToBuild(item->Id(), item->GetPartIndex(puzzle.partId));
@@ -60,6 +66,7 @@ TEST_P(OrderHandlerFreeTest, StartsNoNewItemWhileMoreItemsAreBuiltThanSlotsAreOp
         Zarel::Item* item = nullptr;
         ASSERT_TRUE(Zarel::ItemDB::Game()->TryGetItemFromPartId(puzzle.partId, item))
             << puzzle.partId;
+        if (IsCoinGems(*item)) continue;
         EXPECT_TRUE(Save().GetBuildSlot(item->Id()).has_value())
             << puzzle.partId << " starts a new item";
     }

@@ -3,11 +3,15 @@
 #include "box/Box.h"
 #include "flow/GameStateValue.h"
 #include "framework/UiManager.h"
+#include "level/BoxPack.h"
 #include "level/BoxQueue.h"
 #include "level/Level.h"
 #include "level/LevelMode.h"
+#include "orders/Container.h"
 #include "platform/random/Random.h"
 #include "platform/scene/Application.h"
+#include "platform/scene/Runtime.h"
+#include "platform/scene/Transform.h"
 #include "platform/sdk/Sdk.h"
 #include "platform/touch/TouchSimulator.h"
 #include "platform/ui/UiRect.h"
@@ -20,6 +24,7 @@
 #include "ui/IngamePanel.h"
 #include "ui/ZarelButton.h"
 
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -93,6 +98,26 @@ protected:
             Step();
         ASSERT_TRUE(TheLevel().IsBoxPlayable());
         StepSeconds(1); // the puzzle camera arrives
+    }
+
+    // Waits for the delivered pack to land and taps its container open.
+    void OpenDeliveredPack() {
+        Zarel::BoxPack* pack = nullptr;
+        for (int frame = 0; frame < 300 && !(pack = LandedPack()); ++frame)
+            Step();
+        ASSERT_NE(pack, nullptr) << "no pack landed";
+        StepSeconds(0.5f); // the container camera arrives
+        ASSERT_TRUE(fingers.TapAt(pack->Container()->transform()->Position() +
+                                  Engine::Vector3(0, 0.5f, 0)));
+        Step();
+        ASSERT_TRUE(pack->Open());
+    }
+    static Zarel::BoxPack* LandedPack() {
+        for (Zarel::BoxPack* pack : Engine::Runtime::Current().FindObjectsOfType<Zarel::BoxPack>())
+            if (pack->Container() && std::abs(pack->transform()->Position().y) < 1e-3f &&
+                pack->transform()->LocalScale().y > 0.999f)
+                return pack;
+        return nullptr;
     }
 
     Testing::TempFolder folder;

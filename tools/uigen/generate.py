@@ -335,39 +335,6 @@ def ingame_panel():
                   coins, options])
 
 
-def order_button(index):
-    base = "#Card/Order%d" % index
-    return {"name": "Order%d" % index,
-            "components": [rect((0.5, 1), (0, -150 - 170 * index), (440, 150), pivot=(0.5, 1)),
-                           {"type": "UiImage", "shape": "rect", "cornerRadius": 24, "color": [0.93, 0.9, 0.85, 1]},
-                           {"type": "OrderButton", "title": base + "/Title:UiText",
-                            "description": base + "/Description:UiText",
-                            "priceText": base + "/PriceButton/Label:UiText",
-                            "priceButton": base + "/PriceButton:ZarelButton",
-                            "rvButton": base + "/RvButton:ZarelButton"}],
-            "children": [
-                text("Title", "Pack", 32, anchor=(0, 1), pos=(24, -20), size=(250, 44), pivot=(0, 1)),
-                text("Description", "3 boxes", 22, anchor=(0, 1), pos=(24, -72), size=(250, 40), pivot=(0, 1)),
-                button("PriceButton", "Free", GREEN, anchor=(1, 0.5), pos=(-20, 0), size=(150, 80)),
-                button("RvButton", "Video", BLUE, anchor=(1, 0.5), pos=(-20, 0), size=(150, 80), active=False),
-            ]}
-
-
-def order_overlay():
-    buttons = [order_button(i) for i in range(3)]
-    for b in buttons:
-        for pay in b["children"][2:]:
-            pay["components"][0]["pivot"] = [1, 0.5]
-    close = button("CloseBtn", "X", GREY, anchor=(1, 1), pos=(-16, -16), size=(64, 64))
-    close["components"][0]["pivot"] = [1, 1]
-    close["children"][0]["components"][1]["fontSize"] = 32
-    return panel("OrderOverlay", [{"type": "OrderOverlay", "orderManager": "@data/catalogue/OrderManager",
-                                   "closeBtn": "#Card/CloseBtn:ZarelButton"}],
-                 [backdrop(), card([text("ShopTitle", "Order boxes", 40, anchor=(0.5, 1), pos=(0, -40),
-                                         size=(400, 60), pivot=(0.5, 1))] + buttons + [close], size=(480, 700))],
-                 active=False)
-
-
 def rate_overlay():
     return panel("RateOverlay", [{"type": "RateOverlay", "laterBtn": "#Card/LaterBtn:ZarelButton",
                                   "rateNowBtn": "#Card/RateNowBtn:ZarelButton"}],
@@ -531,7 +498,9 @@ def dump(tree):
 
 def main():
     OUT.mkdir(parents=True, exist_ok=True)
-    templates = {"IngamePanel": ingame_panel(), "OrderOverlay": order_overlay(), "RateOverlay": rate_overlay(),
+    from orders import order_templates
+
+    templates = {"IngamePanel": ingame_panel(), "RateOverlay": rate_overlay(),
                  "TutorialTapOverlay": tutorial_tap_overlay(), "ItemCompleteOverlay": build_screens.item_complete_overlay(),
                  "LevelCompleteOverlay": level_complete_overlay(), "BuildOverlay": build_overlay(),
                  "BuildSlotUi": build_slot_ui(), "OptionsOverlay": options_overlay(),
@@ -541,6 +510,7 @@ def main():
     templates.update({"KeyOverlay": tutorial_overlays.key_overlay(shared),
                       "BoxCoinOverlay": tutorial_overlays.box_coin_overlay(shared),
                       "HandOverlay": tutorial_overlays.hand_overlay(shared)})
+    templates.update(order_templates())
     templates.update({"fx/" + name: tree for name, tree in COIN_BURSTS.items()})
     templates.update(bonus_screens.templates(sys.modules[__name__]))
     import house  # noqa: E402 (it builds on the helpers above)

@@ -14,8 +14,8 @@
 #include "ui/OrderOverlayPopUp.h"
 
 #include <gmock/gmock.h>
-#include <nlohmann/json.hpp>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "platform/assets/AssetFolder.h"
 #include "platform/assets/ObjectTree.h"
 #include "platform/log/Log.h"
+#include "platform/reflect/JsonAccess.h"
 #include "platform/save/JsonFile.h"
 #include "platform/scene/Runtime.h"
 
@@ -116,8 +117,7 @@ Asset* AssetDatabase::FindAsset(const std::string& path) {
 Asset* AssetDatabase::LoadAsset(const std::string& path) {
     const Json* node = Raw(path);
     if (!node) return nullptr;
-    const std::string typeName =
-        node->is_object() ? node->value("type", std::string()) : std::string();
+    const std::string typeName = JsonAccess::TypeNameOf(*node);
     const TypeInfo* type = TypeRegistry::Find(typeName);
     if (!type || type->kind != TypeKind::Asset || !type->create) {
         Log::Error(path + ": unknown asset type \"" + typeName + "\"");

@@ -2,6 +2,7 @@
 
 #include "platform/assets/AssetDatabase.h"
 #include "platform/log/Log.h"
+#include "platform/reflect/JsonAccess.h"
 #include "platform/scene/Runtime.h"
 
 #include <nlohmann/json.hpp>
@@ -143,8 +144,7 @@ private:
             return;
         }
         for (const Json& entry : *it) {
-            const std::string typeName =
-                entry.is_object() ? entry.value("type", std::string()) : std::string();
+            const std::string typeName = JsonAccess::TypeNameOf(entry);
             const TypeInfo* type = TypeRegistry::Find(typeName);
             if (!type || type->kind != TypeKind::Component || !type->create) {
                 ctx.Error("components", "unknown component type \"" + typeName + "\"");

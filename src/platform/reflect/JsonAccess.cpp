@@ -103,4 +103,11 @@ nlohmann::json& Member(nlohmann::json& object, const std::string& key) {
     return object[key];
 }
 
+std::string TypeNameOf(const nlohmann::json& node) {
+    const nlohmann::json* type = FindMember(node, "type");
+    std::string name;
+    if (type) ReadString(*type, name);
+    return name;
+}
+
 } // namespace Engine::JsonAccess

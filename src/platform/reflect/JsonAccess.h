@@ -32,6 +32,9 @@ std::size_t ArraySize(const nlohmann::json& array);
 const nlohmann::json& ArrayElement(const nlohmann::json& array, std::size_t index);
 // The member named `key`; null when there is none or when `value` is no object.
 const nlohmann::json* FindMember(const nlohmann::json& value, std::string_view key);
+// The "type" name of an object node; empty when it is not an object or the name is not a
+// string (a broken file must be reported, not thrown at).
+std::string TypeNameOf(const nlohmann::json& node);
 // Visits an object's members in key order while `visit` answers true.
 using MemberVisitor = std::function<bool(const std::string& key, const nlohmann::json& value)>;
 void ForEachMember(const nlohmann::json& object, const MemberVisitor& visit);

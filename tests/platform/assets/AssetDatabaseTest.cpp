@@ -52,6 +52,7 @@ TEST_F(AssetDatabaseTest, FilesBeyondTheLoadersLimitsAreRefusedWithOneError) {
         {"array", "[1, 2]", "asset is not a JSON object: data/array"},
         {"empty", "  \n", "asset is empty: data/empty"},
         {"broken", R"({"type": )", "asset is not valid JSON: data/broken"},
+        {"numberType", R"({"type": 0})", "data/numberType: unknown asset type \"\""},
     };
     Engine::AssetDatabase files(folder.Path());
     for (const Case& c : cases) {

@@ -242,6 +242,8 @@ bool AutoplayBot::UseAutoBuild() {
     if (ActiveOverlay<AutoBuildOverlay>()) return PickSlotToBuild(*area);
     if (SaveGameManager::Instance()->Wrenches() < 1 || !area->gameObject()->ActiveInHierarchy())
         return false;
+    // A player who could not pick a slot does not try again on the same level.
+    if (autoBuildGivenUpOn == SaveGameManager::Instance()->Level()) return false;
     const bool anyItem = std::any_of(area->Slots().begin(), area->Slots().end(),
                                      [](const auto& slot) { return !slot->IsEmpty(); });
     const BuildSlotUiAction* answer = AnswerToFullArea(*area);
@@ -258,6 +260,7 @@ bool AutoplayBot::PickSlotToBuild(const ItemBuildArea& area) {
     constexpr int MissedPicksBeforeClosing = 5;
     if (++missedPicks > MissedPicksBeforeClosing) {
         missedPicks = 0;
+        autoBuildGivenUpOn = SaveGameManager::Instance()->Level();
         const auto* overlay = ActiveOverlay<AutoBuildOverlay>();
         const auto* close = overlay ? overlay->CloseBtn() : nullptr;
         const auto* rect = close ? close->GetComponent<Engine::UiRect>() : nullptr;

@@ -112,6 +112,7 @@ private:
     int autoBuilds = 0;
     // Taps on the auto-build choice that picked no slot; after a few the bot closes it.
     int missedPicks = 0;
+    int autoBuildGivenUpOn = 0; // the level on which the picks missed; no more tries there
     // The completed item a video was tried for: a second look sells it plainly.
     const void* videoTriedFor = nullptr;
     int decorationsBought = 0;

@@ -80,8 +80,10 @@ def panel(name, components, children, active=True):
 
 
 def no_ads_button():
-    out = button("NoAdsBtn", "No ads", ORANGE, anchor=(1, 0), pos=(-20, 250), size=(170, 70))
-    out["children"][0]["components"][1]["fontSize"] = 30
+    # Up in the sky, under the coin counter: the build area's slots below take taps.
+    out = button("NoAdsBtn", "No ads", ORANGE, anchor=(0, 1), pos=(16, -214), size=(150, 64))
+    out["components"][0]["pivot"] = [0, 1]
+    out["children"][0]["components"][1]["fontSize"] = 28
     out["components"] += [{"type": "ProductButton", "product": "com.nubogames.purchases.default.noads"},
                           {"type": "NoAdsPurchaseButton"}]
     return out
@@ -89,8 +91,9 @@ def no_ads_button():
 
 def coins_for_rv():
     """Coins for a rewarded video; the label is written by the component ("+100")."""
-    video = button("VideoBtn", "+coins", BLUE, anchor=(0, 0), pos=(20, 250), size=(170, 70))
-    video["children"][0]["components"][1]["fontSize"] = 30
+    video = button("VideoBtn", "+coins", BLUE, anchor=(0, 1), pos=(16, -290), size=(150, 64))
+    video["components"][0]["pivot"] = [0, 1]
+    video["children"][0]["components"][1]["fontSize"] = 28
     return {"name": "CoinsForRv", "components": [rect(stretch=True), {"type": "CoinsForRv",
                                                                       "rvPlacementId": "CoinsForRv"}],
             "children": [video]}

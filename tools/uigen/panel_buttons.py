@@ -24,9 +24,9 @@ def house_button(button, circle, text, colours):
 
 
 def challenge_button(button, colours):
-    """Bottom right, beside the flow button."""
-    go = button("ChallengeBtn", "Timed", colours["orange"], anchor=(1, 0), pos=(-12, 128), size=(84, 84))
-    go["components"][0]["pivot"] = [1, 0]
+    """Top right, under the token counter, clear of the auto-build button below."""
+    go = button("ChallengeBtn", "Timed", colours["orange"], anchor=(1, 1), pos=(-12, -214), size=(84, 84))
+    go["components"][0]["pivot"] = [1, 1]
     go["children"][0]["components"][1]["fontSize"] = 22
     return {"name": "Challenge", "active": False,
             "components": [{"type": "UiRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},

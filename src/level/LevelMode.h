@@ -120,7 +120,10 @@ public:
     void AddLevelCompleteCoins(const Engine::Vector3& worldPosition, int amount) override;
     void ShowLevelCompleteClaim() override;
     std::optional<Engine::Ray> AutoBuildButtonWorldRay() const override;
-    bool IsChallengePlayActive() const override { return challengePlayActive; }
+    // Set by hand, or while the challenge play screen shows.
+    bool IsChallengePlayActive() const override {
+        return challengePlayActive || IsChallengeStarted();
+    }
     void SetChallengePlayActive(bool active) override { challengePlayActive = active; }
     void AutoBuild(Item* item, ItemPart* waitingPart) override;
     void ShowAutoBuild(bool interactable) override;

@@ -20,7 +20,13 @@ SaveData110 SaveGameFile::ReadRecord(const std::optional<nlohmann::json>& stored
 
 SaveData110 SaveGameFile::Load() {
     Engine::ReadProblems problems;
-    SaveData110 record = ReadRecord(store.LoadJson(RecordKey), problems);
+    const std::optional<nlohmann::json> stored = store.LoadJson(RecordKey);
+    // A file that reads but holds no record is somebody's save all the same: say so and
+    // keep it aside rather than start afresh in silence.
+    std::error_code error;
+    if (!stored && std::filesystem::exists(store.Path(), error))
+        problems.push_back(std::string("no \"") + RecordKey + "\" record; a fresh game starts");
+    SaveData110 record = ReadRecord(stored, problems);
     if (problems.empty()) return record;
     for (const std::string& problem : problems)
         Engine::Log::Error(std::string(FileName) + ": " + problem);

@@ -1,5 +1,7 @@
 #include "level/Level.h"
 
+#include "bonus/ChallengePlayOverlay.h"
+#include "bonus/ChallengePlayParts.h"
 #include "box/BoxDB.h"
 #include "box/BoxSolver.h"
 #include "box/ChallengeData.h"
@@ -171,6 +173,13 @@ TEST_F(LevelTest,
     ASSERT_EQ(box_->GetItemPart()->Id(),
               Zarel::ItemDB::Game()->ItemBombFab()->GetPartIds().front());
     SolveAndBurst();
+    auto* play = Ui().GetOverlay<Zarel::ChallengePlayOverlay>();
+    ASSERT_NE(play, nullptr);
+    for (int frame = 0; frame < 300 && !Shows(play->Win()->ContinueBtn()); ++frame)
+        Step();
+    EXPECT_FALSE(Ui().IsOverlayActive<Zarel::ChallengeOverlay>())
+        << "the bomb waits while the won challenge shows";
+    TapButton(play->Win()->ContinueBtn());
     for (int frame = 0; frame < 300 && !Ui().IsOverlayActive<Zarel::ChallengeOverlay>(); ++frame)
         Step();
     ASSERT_TRUE(Ui().IsOverlayActive<Zarel::ChallengeOverlay>());

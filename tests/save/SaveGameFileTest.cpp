@@ -35,6 +35,15 @@ TEST_F(SaveGameFileTest, NoFileGivesAFreshRecordQuietly) {
     EXPECT_FALSE(folder.Exists("savegame.json"));
 }
 
+TEST_F(SaveGameFileTest, AFileWithoutTheRecordIsReportedAndKeptAside) {
+    folder.Write("savegame.json", R"({"SaveData99": {"level": 40}})");
+    EXPECT_EQ(SaveGameFile(folder.Path()).Load(), SaveData110{});
+    ASSERT_THAT(log.Errors(), ::testing::SizeIs(1));
+    EXPECT_THAT(log.Errors()[0], ::testing::HasSubstr("SaveData100"));
+    ASSERT_THAT(FilesAside(), ::testing::SizeIs(1));
+    EXPECT_EQ(folder.Read(FilesAside()[0]), R"({"SaveData99": {"level": 40}})");
+}
+
 TEST_F(SaveGameFileTest, WrittenRecordIsLoadedBackUnderItsKey) {
     ASSERT_TRUE(SaveGameFile(folder.Path()).Write(Testing::FullSave()));
     EXPECT_TRUE(nlohmann::json::parse(folder.Read("savegame.json")).contains("SaveData100"));

@@ -1,52 +1,19 @@
 #pragma once
 
-#include "platform/camera/Camera.h"
-#include "platform/math/Math.h"
-#include "platform/scene/Component.h"
-#include "platform/scene/Ref.h"
-#include "platform/touch/FingerFilter.h"
+#include "platform/reflect/TypeInfo.h"
+#include "presentation/SwipeDrag.h"
 
 namespace Zarel {
 
 // Turns its own transform about its up axis by the fingers' sideways drag, every frame
-// (degrees per screen pixel). Damping and inertia are authored but leave the turn as it is.
-class SwipeDragRotate final : public Engine::Component {
+// (degrees per screen pixel).
+class SwipeDragRotate final : public SwipeDrag {
     ENGINE_TYPE(SwipeDragRotate)
 public:
-    template <class V> void Reflect(V& v) {
-        Component::Reflect(v);
-        v("_camera", camera);
-        v("sensitivity", sensitivity);
-        v("damping", damping);
-        v("inertia", inertia);
-        v("remainingTranslation", remainingTranslation);
-    }
-
-    Engine::Camera* Camera() const { return camera.Get(); }
-    void SetCamera(Engine::Camera* newCamera) { camera = newCamera; }
-    float Sensitivity() const { return sensitivity; }
-    void SetSensitivity(float value) { sensitivity = value; }
-    float Damping() const { return damping; }
-    void SetDamping(float value) { damping = value; }
-    float Inertia() const { return inertia; }
-    void SetInertia(float value) { inertia = value; }
-
-    void AddFinger(Engine::Finger* finger) { use.AddFinger(finger); }
-    void RemoveFinger(Engine::Finger* finger) { use.RemoveFinger(finger); }
-    void RemoveAllFingers() { use.RemoveAllFingers(); }
-    Engine::FingerFilter& Use() { return use; }
+    template <class V> void Reflect(V& v) { SwipeDrag::Reflect(v); }
 
 protected:
-    void Awake() override { use.UpdateRequiredSelectable(gameObject()); }
     void Update() override;
-
-private:
-    Engine::FingerFilter use{true};
-    Engine::Ref<Engine::Camera> camera;
-    float sensitivity = 1;
-    float damping = -1;
-    float inertia = 0;
-    Engine::Vector3 remainingTranslation{0};
 };
 
 } // namespace Zarel

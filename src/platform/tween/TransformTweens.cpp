@@ -28,16 +28,23 @@ ValueTweenHandle<Vector3> Move(Transform* t, const Vector3& world, float duratio
         Guarded(t, [](Transform& x, Vector3 v) { x.SetPosition(v); }), world, duration);
 }
 
-template <int Axis> ValueTweenHandle<float> MoveAxis(Transform* t, float target, float duration) {
+// One axis of a position, read and written through the transform's own accessors (world
+// or local), so that the other two axes keep what they have when the tween writes.
+template <int Axis, auto Get, auto Set>
+ValueTweenHandle<float> PositionAxis(Transform* t, float target, float duration) {
     return Linked<float>(
-        t, [t] { return t->Position()[Axis]; },
+        t, [t] { return (t->*Get)()[Axis]; },
         Guarded(t,
                 [](Transform& x, float v) {
-                    Vector3 p = x.Position();
+                    Vector3 p = (x.*Get)();
                     p[Axis] = v;
-                    x.SetPosition(p);
+                    (x.*Set)(p);
                 }),
         target, duration);
+}
+
+template <int Axis> ValueTweenHandle<float> MoveAxis(Transform* t, float target, float duration) {
+    return PositionAxis<Axis, &Transform::Position, &Transform::SetPosition>(t, target, duration);
 }
 
 ValueTweenHandle<float> MoveX(Transform* t, float x, float duration) {
@@ -58,15 +65,8 @@ ValueTweenHandle<Vector3> LocalMove(Transform* t, const Vector3& local, float du
 
 template <int Axis>
 ValueTweenHandle<float> LocalMoveAxis(Transform* t, float target, float duration) {
-    return Linked<float>(
-        t, [t] { return t->LocalPosition()[Axis]; },
-        Guarded(t,
-                [](Transform& x, float v) {
-                    Vector3 p = x.LocalPosition();
-                    p[Axis] = v;
-                    x.SetLocalPosition(p);
-                }),
-        target, duration);
+    return PositionAxis<Axis, &Transform::LocalPosition, &Transform::SetLocalPosition>(t, target,
+                                                                                       duration);
 }
 
 ValueTweenHandle<float> LocalMoveY(Transform* t, float y, float duration) {

@@ -1,3 +1,4 @@
+#include "BenchGame.h"
 #include "building/BuildOverlay.h"
 #include "building/BuildSlotUi.h"
 #include "building/ItemBuildArea.h"
@@ -21,20 +22,13 @@
 
 namespace {
 
-constexpr float FrameTime = 1.0f / 60.0f;
+constexpr float FrameTime = Bench::BenchGame::FrameTime;
 
 // The game with all six build slots open and each building another item, as a save
 // that claims far more open slots than the area holds leaves it once mended.
-class FullAreaBench {
+class FullAreaBench : public Bench::BenchGame {
 public:
-    FullAreaBench() : assets(Engine::AssetDatabase::DefaultRoot()) {
-        Engine::Log::SetQuiet(true);
-        Engine::Application::Reset();
-        Engine::Random::InitState(3);
-        sdk.Initialize();
-        runtime.SetAssets(&assets);
-        runtime.Scenes().LoadScene("Main");
-        fingers.Step(2);
+    FullAreaBench() : BenchGame(3) {
         Zarel::SaveGameManager* save = Zarel::SaveGameManager::Instance();
         for (int i = 0; i < 3; ++i)
             save->OpenBuildSlot();
@@ -45,19 +39,12 @@ public:
         Area().SetOn(); // a fresh game shows the area only once the first box is open
         fingers.Step(2);
     }
-    ~FullAreaBench() { Engine::Log::SetQuiet(false); }
 
     Zarel::ItemBuildArea& Area() { return *Zarel::LevelMode::Current()->Level()->BuildArea(); }
     Zarel::ItemPart* NewPart() {
         return Engine::Instantiate(
             *Zarel::ItemDB::Game()->GetItemPart(Zarel::ItemId("PottedPlant"), 0));
     }
-
-    Engine::Sdk sdk;
-    Engine::Sdk::Scope sdkScope{sdk};
-    Engine::Runtime runtime;
-    Engine::AssetDatabase assets;
-    Engine::TouchSimulator fingers{runtime, FrameTime};
 };
 
 // A freed part handed to a full area of six slots, up to the full-area choice on

@@ -1,3 +1,4 @@
+#include "BenchGame.h"
 #include "bot/AutoplayBot.h"
 #include "box/Box.h"
 #include "box/BoxPart.h"
@@ -26,22 +27,13 @@
 
 namespace {
 
-constexpr float FrameTime = 1.0f / 60.0f;
+constexpr float FrameTime = Bench::BenchGame::FrameTime;
 
 // The game from a fresh save, with the next box of the first level opened through the
 // interface and framed by the puzzle camera.
-class LevelBench {
+class LevelBench : public Bench::BenchGame {
 public:
-    LevelBench() : assets(Engine::AssetDatabase::DefaultRoot()) {
-        Engine::Log::SetQuiet(true);
-        Engine::Application::Reset();
-        Engine::Random::InitState(3);
-        sdk.Initialize();
-        runtime.SetAssets(&assets);
-        runtime.Scenes().LoadScene("Main");
-        fingers.Step(2);
-    }
-    ~LevelBench() { Engine::Log::SetQuiet(false); }
+    LevelBench() : BenchGame(3) {}
 
     Zarel::Level& Level() { return *Zarel::LevelMode::Current()->Level(); }
 
@@ -69,12 +61,6 @@ public:
             if (part->IsMoving()) return false;
         return true;
     }
-
-    Engine::Sdk sdk;
-    Engine::Sdk::Scope sdkScope{sdk};
-    Engine::Runtime runtime;
-    Engine::AssetDatabase assets;
-    Engine::TouchSimulator fingers{runtime, FrameTime};
 };
 
 // One simulated frame while the player opens a box: the level and its box, the touch

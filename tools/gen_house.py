@@ -19,6 +19,7 @@ import sys
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from templatenode import template_node  # noqa: E402
 from gen_specials import coin_gems_show  # noqa: E402
+from gen_tags import ITEM_TAG_FAB, ROOM_TAG_FAB  # noqa: E402
 
 ASSETS = pathlib.Path(__file__).resolve().parent.parent / "assets"
 ROOM_PITCH = 8.0  # rooms lie along the house's x axis, this far apart
@@ -135,10 +136,18 @@ class Part:
         hi = [max(s.p[i] + s.half_extents()[i] for s in self.shapes) for i in range(3)]
         return [round((lo[i] + hi[i]) / 2, 3) for i in range(3)]
 
+    def top(self):
+        return max(s.p[1] + s.half_extents()[1] for s in self.shapes)
+
     def node(self, item_id):
         origin = self.centre()
+        name = f"{item_id}_{self.name}"
         children = [shape.node(i, origin) for i, shape in enumerate(self.shapes)]
-        return node(f"{item_id}_{self.name}", origin, None, [{"type": "ItemPart"}] + self.behaviour, children)
+        # The rarity tag pops up a little above the part's top.
+        children.append(node("RarityTag", (0, self.top() - origin[1] + 0.12, 0), active=False,
+                             components=[{"type": "RarityTagSpawn", "fab": ITEM_TAG_FAB}]))
+        components = [{"type": "ItemPart", "tagSpawn": f"#{name}/RarityTag:RarityTagSpawn"}] + self.behaviour
+        return node(name, origin, None, components, children)
 
 
 def part(name, *shapes):
@@ -1349,8 +1358,9 @@ def chain_links(name, start, end, count):
     return links
 
 
-def chain():
-    """Two chains crossed over the room with a padlock where they meet."""
+def chain(room_id):
+    """Two chains crossed over the room with a padlock where they meet, and under the lock
+    the label with the level that opens the room."""
     lock = [
         node("LockBody", (0, 1.5, -0.08), components=[
             mesh_renderer("rounded_box", (0.62, 0.5, 0.2), LOCK_GOLD, "gold", radius=0.08, segments=2)]),
@@ -1366,22 +1376,12 @@ def chain():
             mesh_renderer("rounded_box", (0.46, 0.09, 0.08), CHAIN_STEEL, "metal", radius=0.04, segments=1)]),
     ]
     links = (chain_links("LinkA", (-3.5, 2.9), (3.5, 0.3), 22) + chain_links("LinkB", (-3.5, 0.3), (3.5, 2.9), 22))
-    return node("Chain", (0, 0, -2.2), components=[{"type": "RoomChain"}], children=links + lock)
-
-
-def write_rarity_tag():
-    """The marker that stands in the place of an item the player does not own yet: a
-    coloured badge (tinted in the item's rarity) with a white question dot."""
-    write("prefabs/house/RarityTagRoom", node("RarityTagRoom", children=[
-        node("Tint", (0, 0.45, 0), (90, 0, 0), [mesh_renderer("cylinder", (0.42, 0.06, 0.42), rgb("#9aa7b4"), "plastic",
-                                                               segments=18)]),
-        node("Mark", (0, 0.5, -0.04), components=[mesh_renderer("sphere", (0.1, 0.1, 0.04), rgb("#ffffff"), "plastic",
-                                                                segments=8)]),
-        node("MarkStem", (0, 0.39, -0.04), components=[mesh_renderer("sphere", (0.06, 0.06, 0.03), rgb("#ffffff"),
-                                                                      "plastic", segments=8)]),
-        node("Stand", (0, 0.12, 0), components=[mesh_renderer("cylinder", (0.04, 0.24, 0.04), rgb("#ffffff"), "plastic",
-                                                              segments=8)]),
-    ]))
+    info = node("Info", (0, 0.9, -0.2), components=[
+        {"type": "WorldText", "text": "", "fontSize": 0.42, "color": rgb("#ffffff"), "plateColor": rgb("#3b4653", 0.92),
+         "plateShadowColor": [0, 0, 0, 0.3], "textShadowColor": [0, 0, 0, 0.3],
+         "minFontPixels": 20, "maxFontPixels": 48}])
+    return node("Chain", (0, 0, -2.2), components=[{"type": "RoomChain", "info": f"#{room_id}/Chain/Info:WorldText"}],
+                children=links + lock + [info])
 
 
 def scroller():
@@ -1398,7 +1398,7 @@ def room_component(room):
     return {"type": "Room", "group": f"@data/roomgroups/{room.group.asset}", "itemsToOpenOverride": 0,
             "chain": f"#{room.id}/Chain:RoomChain", "uiCenter": f"#{room.id}/UiCenter",
             "uiTextColor": rgb("#ffffff"), "uiBackgroundColor": rgb(pal["sticker"]),
-            "uiBackgroundShadowColor": [0, 0, 0, 0.3], "rarityTag": "@prefabs/house/RarityTagRoom",
+            "uiBackgroundShadowColor": [0, 0, 0, 0.3], "rarityTag": ROOM_TAG_FAB,
             "roomCompleteSfx": "RoomComplete", "itemTagSpawnSfx": "ItemTagSpawn"}
 
 
@@ -1426,12 +1426,11 @@ def write_house():
             placed.append({"prefab": "@" + path,
                            "transform": {k: v for k, v in (("p", rounded(item.p)), ("r", [0, item.yaw, 0]))
                                          if any(abs(c) > 1e-9 for c in v)}})
-        placed += [chain(), node("UiCenter", (0, 3.75, 2.6))]
+        placed += [chain(room.id), node("UiCenter", (0, 3.75, 2.6))]
         # A little above the ground, so the rooms' floors never fight the level's own floor.
         rooms.append(node(room.id, (index * ROOM_PITCH, ROOM_LIFT, 0), components=[room_component(room)],
                           children=placed))
     remove_stale_templates(written)
-    write_rarity_tag()
     write("prefabs/house/House", node("House", components=[{"type": "House"}], children=rooms + [scroller()]))
 
 

@@ -13,9 +13,11 @@
 #include "platform/audio/Audio.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/haptics/Haptics.h"
+#include "platform/log/Log.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
+#include "presentation/RarityTag.h"
 #include "save/SaveGameManager.h"
 
 #include <algorithm>
@@ -56,7 +58,7 @@ void Room::Awake() {
     SetRoomElementsOnDemand(false);
 }
 
-// Each tag stands a little above its item's place and wears the item's rarity colour.
+// Each tag stands a little above its item's place in the item's rarity look.
 void Room::MakeRarityTags() {
     if (!rarityTag) return;
     for (const Engine::Ref<Item>& item : Items()) {
@@ -64,10 +66,11 @@ void Room::MakeRarityTags() {
         Engine::GameObject* tag = Engine::Instantiate(
             *rarityTag, item->transform()->Position() + Engine::Vector3(0, TagHeight, 0),
             Engine::IdentityRotation(), transform());
-        if (const ItemRarity* rarity = item->Rarity())
-            for (Engine::MeshRenderer* renderer :
-                 tag->GetComponentsInChildren<Engine::MeshRenderer>(true))
-                renderer->SetColor(rarity->TagBg());
+        if (auto* look = tag->GetComponent<RarityTagRoom>())
+            look->Set(item->Rarity());
+        else
+            Engine::Log::Error("Room " + gameObject()->Name() + ": the tag template " +
+                               rarityTag->Name() + " carries no RarityTagRoom");
         tag->SetActive(false);
         itemsToRarityTags[item.Get()] = tag;
     }

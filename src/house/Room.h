@@ -85,6 +85,8 @@ public:
     int OpenItemCount();
     bool HasItem(const ItemId& itemId) { return GetItem(itemId) != nullptr; }
     Item* GetItem(const ItemId& itemId);
+    // The template of the tags that stand in the places of missing items.
+    Engine::GameObject* RarityTagFab() const { return rarityTag.Get(); }
     // The tag that stands in an item's place while the player does not own it.
     Engine::GameObject* TagOf(const Item& item) const;
 

@@ -4,6 +4,7 @@
 #include "platform/reflect/Reflect.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
+#include "platform/ui/WorldText.h"
 
 #include <cmath>
 
@@ -17,6 +18,7 @@ constexpr float BrowseSeconds = 0.6f;
 
 void RoomChain::SetInfo(int, int unlockLevel) {
     infoText = "Level " + std::to_string(unlockLevel);
+    if (info) info->SetText(infoText);
 }
 
 void RoomChain::SetTrigger(const std::string& trigger) {

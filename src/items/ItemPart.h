@@ -34,6 +34,7 @@ public:
     // gives none. `localScale` is the tag's size in the world.
     void ShowRarityTag(const ItemRarity* rarity, float localScale = 1);
     void HideRarityTag();
+    RarityTagSpawn* TagSpawn() const { return tagSpawn.Get(); }
 
 private:
     template <class BoundsOf> Engine::Bounds UnionOfRenderers(BoundsOf&& boundsOf) const;

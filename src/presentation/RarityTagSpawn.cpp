@@ -2,8 +2,10 @@
 
 #include "platform/assets/ObjectTree.h"
 #include "platform/graphics/MeshRenderer.h"
+#include "platform/log/Log.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/tween/TransformTweens.h"
+#include "presentation/RarityTag.h"
 
 namespace Zarel {
 ENGINE_REGISTER_COMPONENT(RarityTagSpawn)
@@ -15,9 +17,7 @@ void RarityTagSpawn::Awake() {
 
 void RarityTagSpawn::Show(const ItemRarity* rarity, bool tween, float localScale) {
     if (!isOn && rarity) {
-        if (!rarityTag && fab)
-            rarityTag = Engine::Instantiate(*fab, transform()->Position(), transform()->Rotation(),
-                                            transform());
+        if (!rarityTag) MakeTag(*rarity);
         gameObject()->SetActive(true);
         const float scale = ScaleKeepingWorldSize(localScale);
         if (tween) {
@@ -28,6 +28,24 @@ void RarityTagSpawn::Show(const ItemRarity* rarity, bool tween, float localScale
         }
     }
     isOn = true;
+}
+
+// The tag is made once and keeps the look of the rarity it was first shown with.
+void RarityTagSpawn::MakeTag(const ItemRarity& rarity) {
+    if (!fab) {
+        Engine::Log::Error("RarityTagSpawn " + gameObject()->Name() +
+                           ": no tag template; no rarity tag is shown");
+        return;
+    }
+    rarityTag =
+        Engine::Instantiate(*fab, transform()->Position(), transform()->Rotation(), transform());
+    RarityTag* tag = rarityTag ? rarityTag->GetComponent<RarityTag>() : nullptr;
+    if (!tag) {
+        Engine::Log::Error("RarityTagSpawn " + gameObject()->Name() + ": the template " +
+                           fab->Name() + " carries no RarityTag; its look stays as authored");
+        return;
+    }
+    tag->Set(&rarity);
 }
 
 void RarityTagSpawn::Hide(bool tween) {

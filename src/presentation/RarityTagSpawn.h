@@ -9,9 +9,9 @@ namespace Zarel {
 
 class ItemRarity;
 
-// The point above an item part where its rarity tag pops up. The tag is made from
-// `fab` the first time it is shown and kept; colouring it in the rarity's look is the
-// tag's own business.
+// The point above an item part (or a box) where its rarity tag pops up. The tag is
+// made from `fab` the first time it is shown, set to that rarity and kept: a tag shown
+// again with another rarity keeps its first look.
 class RarityTagSpawn : public Engine::Component {
     ENGINE_TYPE(RarityTagSpawn)
 public:
@@ -25,11 +25,15 @@ public:
     void Show(const ItemRarity* rarity, bool tween, float localScale = 1);
     void Hide(bool tween);
     bool IsOn() const { return isOn; }
+    Engine::GameObject* Fab() const { return fab.Get(); }
+    // The tag made by the first Show; none before.
+    Engine::GameObject* Tag() const { return rarityTag.Get(); }
 
 protected:
     void Awake() override;
 
 private:
+    void MakeTag(const ItemRarity& rarity);
     float ScaleKeepingWorldSize(float localScale) const;
 
     Engine::Ref<Engine::GameObject> fab;

@@ -44,8 +44,14 @@ def shape_extent(shape):
     return [p[i] - half[i] for i in range(3)], [p[i] + half[i] for i in range(3)]
 
 
+def has_mesh(node):
+    return any(c["type"] == "MeshRenderer" for c in node.get("components", []))
+
+
 def part_size(part):
-    lows, highs = zip(*(shape_extent(shape) for shape in part.get("children", [])))
+    """The size of the part's shapes (its rarity tag spawn point is no shape)."""
+    shapes = [child for child in part.get("children", []) if has_mesh(child)]
+    lows, highs = zip(*(shape_extent(shape) for shape in shapes))
     return [max(h[i] for h in highs) - min(l[i] for l in lows) for i in range(3)]
 
 

@@ -4,6 +4,7 @@ box, and, in some boxes, a layer of packing peanuts on top of the foam."""
 import random
 
 from archetypes import fit
+from gen_tags import ITEM_TAG_FAB  # noqa: E402  (archetypes puts tools/ on the path)
 
 T = 0.03               # cardboard thickness, as in generate.py
 FOAM_GAP = 0.02        # between the foam and the cardboard
@@ -101,7 +102,7 @@ def shine(name, material, size):
 
 def rarity_tag(height):
     return {"name": "RarityTag", "active": False, "transform": {"p": vec((0, height + 0.35, 0))},
-            "components": [{"type": "RarityTagSpawn"}]}
+            "components": [{"type": "RarityTagSpawn", "fab": ITEM_TAG_FAB}]}
 
 
 def peanut_box(inside, name):

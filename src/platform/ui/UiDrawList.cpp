@@ -1,11 +1,14 @@
 #include "platform/ui/UiDrawList.h"
 
+#include "platform/camera/Camera.h"
+#include "platform/camera/Screen.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiRaycast.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiSelectable.h"
 #include "platform/ui/UiShadow.h"
+#include "platform/ui/WorldTextCommands.h"
 
 #include <algorithm>
 #include <map>
@@ -50,6 +53,9 @@ bool Describe(const UiGraphic& g, float scale, UiDrawCommand& out) {
 
 void UiDrawList::Build() {
     commands.clear();
+    if (const Camera* camera = Camera::Main())
+        commands = WorldTextCommands(*camera, Vector2(static_cast<float>(Screen::Width()),
+                                                      static_cast<float>(Screen::Height())));
     const std::vector<UiGraphic*> graphics = UiGraphicsInDrawOrder();
     const auto tints = Tints(graphics);
     for (const UiGraphic* g : graphics) {

@@ -31,8 +31,9 @@ struct UiDrawCommand {
     bool bold = true;
 };
 
-// The interface of the frame as a back-to-front list of shapes and texts; shadows
-// come right before what casts them. Invisible graphics are left out.
+// The interface of the frame as a back-to-front list of shapes and texts: the world
+// texts seen by the main camera first, then the canvases; shadows come right before
+// what casts them. Invisible graphics are left out.
 class UiDrawList {
 public:
     void Build();

@@ -1,6 +1,9 @@
 #include "platform/ui/UiDrawList.h"
 
+#include "platform/particles/ParticleDraw.h"
+#include "platform/particles/ParticleEmitter.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Runtime.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiRaycast.h"
 #include "platform/ui/UiRect.h"
@@ -74,6 +77,10 @@ void UiDrawList::Build() {
         }
         commands.push_back(std::move(cmd));
     }
+    if (Runtime::HasCurrent())
+        for (const ParticleEmitter* emitter :
+             Runtime::Current().FindObjectsOfType<ParticleEmitter>())
+            AppendInterfaceParticles(*emitter, *this);
 }
 
 } // namespace Engine

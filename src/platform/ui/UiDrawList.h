@@ -32,7 +32,8 @@ struct UiDrawCommand {
 };
 
 // The interface of the frame as a back-to-front list of shapes and texts; shadows
-// come right before what casts them. Invisible graphics are left out.
+// come right before what casts them, and the interface's particles come last, over
+// everything. Invisible graphics are left out.
 class UiDrawList {
 public:
     void Build();

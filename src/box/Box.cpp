@@ -28,6 +28,7 @@
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
 #include "platform/tween/WaitTween.h"
+#include "presentation/ParticleFx.h"
 #include "presentation/RarityTagSpawn.h"
 #include "save/SaveGameManager.h"
 
@@ -286,12 +287,22 @@ Engine::Routine Box::FreePartCo() {
         ItemRarity* rarity = nullptr;
         if (const ItemDB* catalogue = ItemDB::Game()) catalogue->TryGetRarity(*part, rarity);
         part->ShowRarityTag(rarity);
+        Sparkle(*part, rarity);
         if (bounce) {
             part->transform()->SetParent(bounce->transform(), true);
             bounce->Restart();
         }
     }
     onPartFreed.Invoke();
+}
+
+// Glints in the rarity's colour greet the freed part; a rarer part gets more of them.
+void Box::Sparkle(const ItemPart& part, const ItemRarity* rarity) {
+    const std::string title = rarity ? rarity->Title() : std::string();
+    const int rank = title.empty() || title == "Common" ? 0 : title == "Rare" ? 1 : 2;
+    const Engine::Vector4 colour = rarity ? rarity->TagBg() : Engine::Vector4(1, 0.9f, 0.6f, 1);
+    ParticleFx::SpawnInWorld(ParticleFx::Sparkles(colour, rank), transform()->Parent(),
+                             part.transform()->Position());
 }
 
 // The bounce holder waits where the part arrives: above the box, the part tilted

@@ -17,6 +17,7 @@ namespace Zarel {
 
 class BoxSideBottom;
 class ItemPart;
+class ItemRarity;
 class RarityTagSpawn;
 class Styrofoam;
 
@@ -100,6 +101,7 @@ private:
     Engine::Routine FreePartCo();
     Engine::Routine RunSpecialFreeCo();
     void FlyOut(ItemPart& part);
+    void Sparkle(const ItemPart& part, const ItemRarity* rarity);
     void ReplaceContentWithCoinGems();
     void DressForContent(const ItemPart& part);
     Engine::Vector3 ShakeNormal(const Engine::Vector3& tapPosition,

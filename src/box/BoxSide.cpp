@@ -1,5 +1,6 @@
 #include "box/BoxSide.h"
 
+#include "box/Box.h"
 #include "box/NotIfFoldedSideBehaviour.h"
 #include "data/Variables.h"
 #include "framework/AnimationCurveExtensions.h"
@@ -15,6 +16,7 @@
 #include "platform/reflect/Reflect.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
+#include "presentation/ParticleFx.h"
 
 #include <deque>
 #include <utility>
@@ -138,6 +140,15 @@ void BoxSide::Fold(float timeScale) {
     }
     TuckChildren(timeScale);
     RaiseFoldStarted();
+    PuffDust();
+}
+
+// Dust shakes out of the cardboard along the hinge as the flap swings. The flap's
+// frame sits on its hinge line with x along it.
+void BoxSide::PuffDust() {
+    const Box* box = GetComponentInParent<Box>();
+    ParticleFx::SpawnInWorld(ParticleFx::FoldDust(), box ? box->transform()->Parent() : nullptr,
+                             transform()->Position(), transform()->Rotation());
 }
 
 void BoxSide::FoldToBottom(float timeScale) {

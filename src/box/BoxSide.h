@@ -49,6 +49,7 @@ private:
     BoxSide* FindSideToFoldOnPlane();
     bool MayFoldNow();
     void Fold(float timeScale);
+    void PuffDust();
     void FoldToBottom(float timeScale);
     void FoldOut(float timeScale);
     void AnnounceCover();

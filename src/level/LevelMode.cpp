@@ -58,6 +58,7 @@ void LevelMode::OnEnter() {
     if (containerCamLookAt) containerCamLookAt->SetValue({});
     interstitialAllowed = false;
     SubscribeToValues();
+    StartOnPreviewLevel();
     FindCameras();
     CreateHouse();
     if (camSystem) camSystem->CutTo(Save().Level() == 1 ? "BoxQueueCam" : "StandardCam");
@@ -67,7 +68,7 @@ void LevelMode::OnEnter() {
         Engine::Log::Error("LevelMode: no Level is set; the loop cannot run");
     ShowIngamePanel();
     QueueFirstLevel();
-    if (level && !Save().BacklogIsEmpty()) level->AddToQueue(Level::SavedBacklog());
+    QueueBacklog();
     if (house) house->CheckOpenRoomsOnStartUp();
     StartRoutine(ShowOpenOrOrderCo(true));
     if (const EnvironmentData* environment =

@@ -148,6 +148,8 @@ private:
     void CreateHouse();
     void ShowIngamePanel();
     void QueueFirstLevel();
+    void StartOnPreviewLevel();
+    void QueueBacklog();
     Engine::Routine ShowOpenOrOrderCo(bool onStartUp);
     Engine::Routine OnOpenClickedCo();
     Engine::Routine OnOrderClickedCo();

@@ -1,9 +1,12 @@
 #include "level/OpenRoomRoutine.h"
 
 #include "house/House.h"
+#include "house/Room.h"
 #include "level/LevelMode.h"
 #include "platform/reflect/Reflect.h"
+#include "platform/scene/Transform.h"
 #include "platform/tween/WaitTween.h"
+#include "presentation/ParticleFx.h"
 #include "ui/IngamePanel.h"
 
 namespace Zarel {
@@ -22,6 +25,9 @@ Engine::Routine OpenRoomRoutine::ExecuteCo(OpenRoomData data) {
     if (house) house->AllowScroll(false);
     co_await Engine::WaitSeconds(0.3f);
     if (house) {
+        if (const Room* room = house->FindRoom(data.room))
+            ParticleFx::SpawnInWorld(ParticleFx::RoomOpening(), house->transform(),
+                                     room->transform()->Position());
         Engine::Routine opening = house->OpenRoomCo(data.room);
         co_await opening;
     }

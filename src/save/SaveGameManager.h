@@ -49,6 +49,7 @@ public:
     // later never costs a finished level.
     void OnLevelDone();
     void OnLevelFailed() { Model().OnLevelFailed(); }
+    void SetLevel(int level) { Model().SetLevel(level); }
 
     // Each change of money also sets `moneyChanged` to the new balance.
     void AddMoney(int amount) { Model().AddMoney(amount); }

@@ -58,6 +58,10 @@ void SaveGameModel::OnLevelDone() {
     Increment(data.level);
 }
 
+void SaveGameModel::SetLevel(int level) {
+    data.level = std::max(level, 1);
+}
+
 void SaveGameModel::OnLevelFailed() {
     analytics->OnLevelFailed(data.level);
 }

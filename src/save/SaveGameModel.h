@@ -34,6 +34,8 @@ public:
     Engine::Event<int> moneyChangedEvent;
 
     int Level() const { return data.level; }
+    // Jumps to `level` (at least 1) without reporting any level done.
+    void SetLevel(int level);
     bool Haptic() const { return data.haptic; }
     bool Sound() const { return data.sound; }
     bool HasReviewed() const { return data.reviewed; }

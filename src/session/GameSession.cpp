@@ -1,6 +1,7 @@
 #include "session/GameSession.h"
 
 #include "bot/AutoplayBot.h"
+#include "level/LevelPreview.h"
 #include "platform/headless/FrameLoop.h"
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
@@ -10,6 +11,7 @@
 #include "session/CoreAssets.h"
 #include "session/StartupNotice.h"
 
+#include <cstdlib>
 #include <random>
 
 namespace Zarel {
@@ -20,22 +22,49 @@ std::optional<std::filesystem::path> PathOption(const std::string& value) {
     return std::filesystem::path(value);
 }
 
+bool AsksForPreview(const Engine::LaunchOptions& options) {
+    return !options.box.empty() || options.level > 0;
+}
+
+// A box or level opened from the command line plays on a fresh folder of its own (made
+// by mkdtemp, so no other file can be taken for it) and never on the player's save,
+// unless the command line names the folder.
+std::optional<std::filesystem::path> PreviewFolder(const Engine::LaunchOptions& options) {
+    if (!options.saveDir.empty() || !AsksForPreview(options)) return std::nullopt;
+    std::error_code error;
+    std::string pattern =
+        (std::filesystem::temp_directory_path(error) / "boxwright-XXXXXX").string();
+    if (!error && mkdtemp(pattern.data())) return std::filesystem::path(pattern);
+    Engine::Log::Error("no fresh folder could be made for --box or --level (" + pattern +
+                       "); the game starts as usual on the player's save without them");
+    return std::nullopt;
+}
+
 } // namespace
 
 GameSession::GameSession(const Engine::LaunchOptions& options)
-    : dataFolder(Engine::SaveFolder::Prepare(PathOption(options.saveDir))),
+    : previewFolder(PreviewFolder(options)),
+      dataFolder(
+          Engine::SaveFolder::Prepare(previewFolder ? previewFolder : PathOption(options.saveDir))),
       assetFolder(Engine::AssetFolder::Locate(PathOption(options.assetsDir))),
       assets(assetFolder.folder), sdk(dataFolder), sdkScope(sdk) {
     Engine::Application::Reset();
     Engine::Random::InitState(
         options.seed.value_or(static_cast<std::uint32_t>(std::random_device{}())));
     runtime.SetAssets(&assets);
+    // Without its own folder a preview would change the player's save: it is dropped.
+    const bool previewAllowed = previewFolder || !options.saveDir.empty();
+    LevelPreview::Request(previewAllowed ? LevelPreview{options.box, options.level}
+                                         : LevelPreview{});
     // The stand-in SDK has nothing to wait for; the real one reports ready after its own start-up.
     sdk.Initialize();
 }
 
 GameSession::~GameSession() {
     End();
+    if (!previewFolder) return;
+    std::error_code error;
+    std::filesystem::remove_all(*previewFolder, error);
 }
 
 bool GameSession::Begin() {

@@ -7,6 +7,7 @@
 #include "platform/sdk/Sdk.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace Zarel {
@@ -41,6 +42,8 @@ private:
     // Logs the reason, shows the notice in its place, answers false.
     bool Fail(const std::string& reason, const std::string& notice);
 
+    // The fresh folder a box or level preview plays on, removed at the end of the run.
+    std::optional<std::filesystem::path> previewFolder;
     std::filesystem::path dataFolder;
     Engine::AssetFolder::Found assetFolder;
     std::string failure;

@@ -7,7 +7,9 @@
 #include "platform/reflect/Reflect.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
+#include "platform/scene/Transform.h"
 #include "platform/ui/UiRect.h"
+#include "presentation/ParticleFx.h"
 #include "save/SaveGameManager.h"
 #include "ui/IngamePanel.h"
 
@@ -32,6 +34,7 @@ void LevelCompleteOverlay::Awake() {
 
 // The level's progress makes way for the freed part and the celebration.
 void LevelCompleteOverlay::Show() {
+    const bool arriving = !gameObject()->ActiveInHierarchy();
     BasePanel::Show();
     IngamePanel* panel = nullptr;
     if (Base::UiManager::HasInstance() && Base::UiManager::Instance()->TryGetCurrentPanel(panel))
@@ -46,6 +49,16 @@ void LevelCompleteOverlay::Show() {
     SetShown(claimBtn, false);
     SetShown(claimRvBtn, false);
     SetShown(claimTimingRvBtn, false);
+    if (arriving) Celebrate();
+}
+
+// Confetti shoots up from both bottom corners over the whole screen. The cannons sit on
+// the overlay's parent, so that the paper still falls after the claim closes it.
+void LevelCompleteOverlay::Celebrate() {
+    Engine::Transform* stage = transform()->Parent() ? transform()->Parent() : transform();
+    for (const bool fromLeft : {true, false})
+        ParticleFx::SpawnOnInterface(ParticleFx::Confetti(fromLeft), *stage,
+                                     Engine::Vector2(fromLeft ? 0.0f : 1.0f, 0.12f));
 }
 
 void LevelCompleteOverlay::SetShown(const Engine::Ref<Base::ZarelButton>& button, bool shown) {

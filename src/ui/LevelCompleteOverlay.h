@@ -78,6 +78,7 @@ protected:
     void Update() override;
 
 private:
+    void Celebrate();
     Engine::Routine CountLevelCoinsCo(Engine::Vector3 position, int amount);
     Engine::Routine ShowClaimBtnsCo();
     Engine::Routine ClaimCo(int amount);

@@ -7,6 +7,7 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent))
 from gen_challenges import CHALLENGES  # noqa: E402
+from transitions import slide_in  # noqa: E402
 
 DARK_PILL = [0.16, 0.12, 0.1, 0.72]
 
@@ -14,7 +15,9 @@ DARK_PILL = [0.16, 0.12, 0.1, 0.72]
 def nine_slot_overlay(ui):
     tokens = ui.token_counter()
     tokens["components"][0] = ui.rect((0.5, 1), (0, -166), (132, 40))
-    title = ui.ribbon("Title", "Tap the machine!", 32, (0, -108), (330, 60))
+    # The title and the tokens drop in from above the screen as the machine lands.
+    slide_in(tokens, (0, 260))
+    title = slide_in(ui.ribbon("Title", "Tap the machine!", 32, (0, -108), (330, 60)), (0, 220))
     return ui.panel("NineSlotOverlay", [{"type": "NineSlotOverlay", "tokens": "#TokenCounter:TokenCounter",
                                          "moreTokensRv": "#MoreTokensBtn:ZarelButton",
                                          "continueBtn": "#ContinueBtn:ZarelButton",

@@ -3,6 +3,7 @@ unlock-now control, a holder for the room labels) and the room label template.
 
 Called by generate.py; positions are canvas units of the portrait reference screen."""
 from generate import BLUE, GOLD, GOLD_RIM, GREEN, GREY, INK, ORANGE, WHITE, button, panel, rect, text
+from transitions import slide_in
 
 DARK = [0.2, 0.16, 0.12, 0.55]
 CARD = [1, 0.98, 0.95, 0.96]
@@ -74,6 +75,7 @@ def decoration_shop():
                                            {"type": "UiImage", "shape": "rect", "cornerRadius": 30, "color": CARD}],
             "children": [text("Title", "Decorate", 30, INK, anchor=(0.5, 1), pos=(0, -10), size=(300, 44),
                               pivot=(0.5, 1))] + [decoration_option(i) for i in range(3)]}
+    slide_in(card, (0, -330))  # rises from below the screen each time it opens
     return {"name": "RoomDecorationShop", "active": False,
             "components": [rect((0.5, 0), (0, 36), (480, 270), pivot=(0.5, 0)),
                            {"type": "RoomDecorationShop",

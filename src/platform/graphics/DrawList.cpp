@@ -4,6 +4,8 @@
 #include "platform/graphics/Frustum.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/graphics/SortingLayers.h"
+#include "platform/particles/ParticleDraw.h"
+#include "platform/particles/ParticleEmitter.h"
 #include "platform/scene/Runtime.h"
 
 #include <algorithm>
@@ -66,12 +68,14 @@ void DrawList::Clear() {
 void DrawList::Build(const Camera& camera) {
     const Matrix4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
     const Transform& t = *camera.transform();
-    Build(Runtime::Current().FindObjectsOfType<MeshRenderer>(), viewProjection, t.Position(),
-          t.Forward());
+    const Runtime& runtime = Runtime::Current();
+    Build(runtime.FindObjectsOfType<MeshRenderer>(), viewProjection, t.Position(), t.Forward(),
+          runtime.FindObjectsOfType<ParticleEmitter>());
 }
 
 void DrawList::Build(const std::vector<MeshRenderer*>& renderers, const Matrix4& viewProjection,
-                     const Vector3& eye, const Vector3& forward) {
+                     const Vector3& eye, const Vector3& forward,
+                     const std::vector<ParticleEmitter*>& emitters) {
     Clear();
     const Frustum frustum(viewProjection);
     BoundsBuilder shadowed;
@@ -92,6 +96,8 @@ void DrawList::Build(const std::vector<MeshRenderer*>& renderers, const Matrix4&
         (item.transparent ? transparent : opaque).push_back(std::move(item));
     }
     casterBounds = shadowed.Result();
+    for (const ParticleEmitter* emitter : emitters)
+        AppendWorldParticles(*emitter, eye, forward, opaque, transparent);
 
     // Solid surfaces: grouped by what a draw call binds, then by mesh, then front to
     // back so that the depth test rejects hidden pixels early.

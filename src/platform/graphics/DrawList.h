@@ -13,6 +13,7 @@ namespace Engine {
 
 class Camera;
 class MeshRenderer;
+class ParticleEmitter;
 
 // One renderer as the GPU will see it this frame.
 struct DrawItem {
@@ -43,9 +44,11 @@ struct DrawBatch {
 class DrawList {
 public:
     void Build(const Camera& camera);
-    // The same from an explicit view, for renderers gathered by the caller.
+    // The same from an explicit view, for renderers (and particle emitters) gathered by
+    // the caller.
     void Build(const std::vector<MeshRenderer*>& renderers, const Matrix4& viewProjection,
-               const Vector3& eye, const Vector3& forward);
+               const Vector3& eye, const Vector3& forward,
+               const std::vector<ParticleEmitter*>& emitters = {});
 
     const std::vector<DrawItem>& Opaque() const { return opaque; }
     const std::vector<DrawItem>& Transparent() const { return transparent; }

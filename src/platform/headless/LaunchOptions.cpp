@@ -1,5 +1,6 @@
 #include "platform/headless/LaunchOptions.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace Engine {
@@ -29,12 +30,22 @@ bool ParseSize(const std::string& text, int& width, int& height) {
            width >= 100 && height >= 100 && width <= 4000 && height <= 4000;
 }
 
+// A template's file name and nothing more: no folder, no way out of the boxes' folder.
+bool IsPlainName(const std::string& text) {
+    if (text.empty() || text.size() > 64) return false;
+    return std::all_of(text.begin(), text.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               c == '_' || c == '-';
+    });
+}
+
 } // namespace
 
 const char* LaunchUsage() {
     return "usage: boxwright [--headless] [--fast] [--frames N] [--autoplay N] [--seed S]\n"
            "                 [--save-dir DIR] [--assets DIR] [--screenshot FILE]\n"
-           "                 [--tap X,Y@FRAME] [--window WxH] [--help] [--version]";
+           "                 [--tap X,Y@FRAME] [--window WxH] [--box NAME] [--level N]\n"
+           "                 [--help] [--version]";
 }
 
 const char* LaunchHelp() {
@@ -51,6 +62,9 @@ const char* LaunchHelp() {
            "  --screenshot FILE  write the last frame of a windowed run as PNG\n"
            "  --tap X,Y@FRAME    click at window pixel X,Y at that frame (repeatable)\n"
            "  --window WxH       size of the window in pixels (default 540x960)\n"
+           "  --box NAME         open the box template NAME first (prefabs/boxes/NAME)\n"
+           "  --level N          start on level N\n"
+           "                     (either one plays on a fresh save unless --save-dir is given)\n"
            "  --help             print this help and exit\n"
            "  --version          print the version and exit\n";
 }
@@ -91,6 +105,14 @@ ParsedOptions ParseLaunchOptions(const std::vector<std::string>& args) {
         else if (a == "--window" && hasValue) {
             if (!ParseSize(value(), o.windowWidth, o.windowHeight))
                 parsed.error = "--window needs WxH, from 100 to 4000 pixels a side";
+        } else if (a == "--box" && hasValue) {
+            o.box = value();
+            if (!IsPlainName(o.box))
+                parsed.error =
+                    "--box needs the plain name of a box template (letters, digits, _ and -)";
+        } else if (a == "--level" && hasValue) {
+            if (!ParseNumber(value(), o.level) || o.level < 1 || o.level > 100000)
+                parsed.error = "--level needs a whole number from 1 to 100000";
         } else if (a == "--tap" && hasValue) {
             ScriptedTap tap;
             if (ParseTap(value(), tap))

@@ -29,6 +29,10 @@ struct LaunchOptions {
     int windowWidth = 0;
     int windowHeight = 0;
     std::vector<ScriptedTap> taps; // --tap X,Y@FRAME, any number of times
+    // --box NAME: open that box template first (a plain name: letters, digits, '_', '-').
+    std::string box;
+    // --level N: start on level N; 0 keeps the save's level.
+    int level = 0;
 };
 
 struct ParsedOptions {

@@ -2,7 +2,10 @@
 
 #include "platform/camera/Camera.h"
 #include "platform/camera/Screen.h"
+#include "platform/particles/ParticleDraw.h"
+#include "platform/particles/ParticleEmitter.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Runtime.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiRaycast.h"
 #include "platform/ui/UiRect.h"
@@ -80,6 +83,10 @@ void UiDrawList::Build() {
         }
         commands.push_back(std::move(cmd));
     }
+    if (Runtime::HasCurrent())
+        for (const ParticleEmitter* emitter :
+             Runtime::Current().FindObjectsOfType<ParticleEmitter>())
+            AppendInterfaceParticles(*emitter, *this);
 }
 
 } // namespace Engine

@@ -33,7 +33,8 @@ struct UiDrawCommand {
 
 // The interface of the frame as a back-to-front list of shapes and texts: the world
 // texts seen by the main camera first, then the canvases; shadows come right before
-// what casts them. Invisible graphics are left out.
+// what casts them, and the interface's particles come last, over everything.
+// Invisible graphics are left out.
 class UiDrawList {
 public:
     void Build();

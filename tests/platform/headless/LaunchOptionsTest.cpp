@@ -41,11 +41,24 @@ TEST(LaunchOptions, HelpVersionAndTheAssetFolderAreRead) {
     EXPECT_NE(Engine::ParseLaunchOptions({"--assets"}).error, "") << "the folder is needed";
 }
 
+TEST(LaunchOptions, ABoxIsAPlainTemplateNameAndALevelAPositiveNumber) {
+    const auto parsed = Engine::ParseLaunchOptions({"--box", "Big_Crate-2", "--level", "40"});
+    ASSERT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.options.box, "Big_Crate-2");
+    EXPECT_EQ(parsed.options.level, 40);
+    // A name that reaches into another folder, or none at all, is refused.
+    for (const char* bad : {"../scenes/Main", "boxes/TapeBox", "/etc/passwd", "", "Tape Box",
+                            "TapeBox.json", "..", "Box\\Evil"})
+        EXPECT_NE(Engine::ParseLaunchOptions({"--box", bad}).error, "") << bad;
+    for (const char* bad : {"0", "-3", "x", "100001"})
+        EXPECT_NE(Engine::ParseLaunchOptions({"--level", bad}).error, "") << bad;
+}
+
 TEST(LaunchOptions, TheHelpNamesEveryOption) {
     const std::string help = Engine::LaunchHelp();
     for (const char* option :
          {"--headless", "--fast", "--frames", "--autoplay", "--seed", "--save-dir", "--assets",
-          "--screenshot", "--tap", "--help", "--version"})
+          "--screenshot", "--tap", "--box", "--level", "--help", "--version"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 

@@ -1376,10 +1376,11 @@ def chain(room_id):
             mesh_renderer("rounded_box", (0.46, 0.09, 0.08), CHAIN_STEEL, "metal", radius=0.04, segments=1)]),
     ]
     links = (chain_links("LinkA", (-3.5, 2.9), (3.5, 0.3), 22) + chain_links("LinkB", (-3.5, 0.3), (3.5, 2.9), 22))
-    info = node("Info", (0, 0.9, -0.2), components=[
-        {"type": "WorldText", "text": "", "fontSize": 0.42, "color": rgb("#ffffff"), "plateColor": rgb("#3b4653", 0.92),
-         "plateShadowColor": [0, 0, 0, 0.3], "textShadowColor": [0, 0, 0, 0.3],
-         "minFontPixels": 20, "maxFontPixels": 48}])
+    # A small tag hanging from the lock, in the lock's own gold.
+    info = node("Info", (0, 1.24, -0.2), components=[
+        {"type": "WorldText", "text": "", "fontSize": 0.2, "color": LOCK_GOLD, "plateColor": rgb("#4a3512", 0.95),
+         "plateShadowColor": [0, 0, 0, 0.3], "textShadowColor": [0, 0, 0, 0.4], "pivot": [0.5, 1.0],
+         "minFontPixels": 22, "maxFontPixels": 30}])
     return node("Chain", (0, 0, -2.2), components=[{"type": "RoomChain", "info": f"#{room_id}/Chain/Info:WorldText"}],
                 children=links + lock + [info])
 

@@ -68,7 +68,7 @@ def room_tag():
         node("Mark", (0, 0.5, -0.04), components=[renderer("sphere", (0.1, 0.1, 0.04), WHITE, 8)]),
         node("MarkStem", (0, 0.39, -0.04), components=[renderer("sphere", (0.06, 0.06, 0.03), WHITE, 8)]),
         node("Stand", (0, 0.12, 0), components=[renderer("cylinder", (0.04, 0.24, 0.04), WHITE, 8)]),
-        title((0, 0.72, 0), 0.26, (22, 40)),
+        title((0, 0.72, 0), 0.26, (20, 36)),
     ])
 
 

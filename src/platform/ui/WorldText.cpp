@@ -15,6 +15,9 @@ namespace {
 // The game's rounded bold face is about this wide per character; the renderer shrinks
 // a text that comes out wider, so a generous guess only widens the plate.
 constexpr float EmPerCharacter = 0.58f;
+// The screen the pixel limits are given for; on other screens they scale as a canvas
+// that matches width and height half and half.
+constexpr Vector2 ReferenceScreen{540, 960};
 // A label scaled below this is not drawn at all.
 constexpr float SmallestPixels = 2;
 
@@ -52,8 +55,11 @@ bool WorldText::TryPlace(const Camera& camera, const Vector2& screenSize,
     if (!(viewport.z > camera.NearClip())) return false;
     const float tanHalf = std::tan(camera.FieldOfView() * Deg2Rad * 0.5f);
     const float pixelsPerUnit = screenSize.y / (2.0f * viewport.z * tanHalf);
-    const float seen =
-        std::clamp(fontSize * pixelsPerUnit, minFontPixels, std::max(minFontPixels, maxFontPixels));
+    const float screenScale =
+        std::sqrt(screenSize.x / ReferenceScreen.x * screenSize.y / ReferenceScreen.y);
+    const float smallest = minFontPixels * screenScale;
+    const float seen = std::clamp(fontSize * pixelsPerUnit, smallest,
+                                  std::max(smallest, maxFontPixels * screenScale));
     const float fontPixels = seen * std::abs(transform()->LossyScale().y);
     if (!(fontPixels >= SmallestPixels)) return false;
 

@@ -23,7 +23,8 @@ struct WorldTextPlacement {
 // projected through the camera every frame and the label is drawn by the interface
 // pass, always facing the player, on a rounded plate. Its size is `fontSize` metres per
 // line seen from where the camera stands, kept between `minFontPixels` and
-// `maxFontPixels` so that it stays readable from afar and never fills the screen close
+// `maxFontPixels` (pixels of the 540 x 960 reference screen, scaled with the screen as
+// the canvas is) so that it stays readable from afar and never fills the screen close
 // up; the object's scale then multiplies it, so a scale tween grows it in and out. A
 // label behind the camera, off the screen or scaled to nothing is not drawn.
 class WorldText : public Component {

@@ -111,6 +111,8 @@ TEST_F(WorldTextTest, KeepsAReadableSizeFarAwayAndCloseUpBeforeItsScale) {
     label->transform()->SetLocalScale(Vector3(0.5f));
     ASSERT_TRUE(Place(where));
     EXPECT_FLOAT_EQ(where.fontPixels, 32) << "the default largest size, then halved by the scale";
+    ASSERT_TRUE(label->TryPlace(*Engine::Camera::Main(), {1080, 1920}, where));
+    EXPECT_FLOAT_EQ(where.fontPixels, 64) << "the limits grow with the screen";
 }
 
 TEST_F(WorldTextTest, DrawsFarthestFirstUnderTheCanvasesAndLeavesOutHiddenLabels) {

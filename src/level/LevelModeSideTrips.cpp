@@ -85,7 +85,9 @@ Engine::SequenceHandle LevelMode::TweenToHouse(bool showUiOnComplete, bool allow
     ItemBuildArea* area = level ? level->BuildArea() : nullptr;
     if (area && area->IsOn()) sequence.Append(area->TweenOff());
     if (level && level->BoxQueue()) sequence.Join(level->BoxQueue()->TweenOff());
-    if (house) sequence.Append(house->TweenOn());
+    // The house slides in while the level slides away, so that the camera's swing ends
+    // on it rather than on the empty floor between the two.
+    if (house) sequence.Join(house->TweenOn());
     if (const EnvironmentData* environment =
             variables ? variables->GetCurrentEnvironment() : nullptr)
         sequence.Join(TweenBackground(environment->houseBackground));

@@ -952,8 +952,9 @@ def barbecue(c):
              [ball((x, 0.84, z), (0.1, 0.05, 0.1), c["terracotta"], "ceramic", segments=6)
               for x, z in ((-0.1, 0.05), (0.08, -0.06), (0.14, 0.1))]),
         part("Grill", bars, rbox((0, 0.87, 0), (0.68, 0.015, 0.04), c["stone"], "metal", radius=0.005)),
-        part("Lid", ball((0.0, 1.02, 0.34), (0.7, 0.5, 0.2), c["red"], "metal", r=(-60, 0, 0), segments=14),
-             cyl((0.0, 1.25, 0.42), (0.16, 0.04, 0.04), c["dark"], "plastic", r=(0, 0, 90), segments=8)),
+        # The lid stands open behind the bowl, hinged at its back rim, its handle on top.
+        part("Lid", ball((0.0, 1.1, 0.36), (0.72, 0.66, 0.16), c["red"], "metal", r=(-12, 0, 0), segments=14),
+             cyl((0.0, 1.45, 0.4), (0.16, 0.04, 0.04), c["dark"], "plastic", r=(0, 0, 90), segments=8)),
     ]
 
 

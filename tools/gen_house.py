@@ -1238,14 +1238,14 @@ ROOMS = [
         "tape": "#7cc46a", "sticker": "#d8744f", "walls": ["#dff0f7", "#f7ecd6", "#e7f3de"], "box": "#d3a676",
         "boxExtra": "#5aa64e", "container": "#7cc46a"}, tier="Expensive"), "#8cc474", [
         ItemSpec("GardenBench", "Common", garden_bench(GARDEN), (-2.2, 0, 2.0)),
-        ItemSpec("FlowerBed", "Common", flower_bed(GARDEN), (-0.4, 0, 2.25)),
-        ItemSpec("WateringCan", "Common", watering_can(GARDEN), (0.55, 0, 1.9), yaw=-30),
+        ItemSpec("FlowerBed", "Common", flower_bed(GARDEN), (0.0, 0, 2.25)),
+        ItemSpec("WateringCan", "Common", watering_can(GARDEN), (0.75, 0, 1.8), yaw=-30),
         ItemSpec("Parasol", "Rare", parasol(GARDEN), (2.6, 0, 1.6)),
         ItemSpec("Barbecue", "Rare", barbecue(GARDEN), (1.4, 0, 2.0)),
         ItemSpec("BirdHouse", "Epic", bird_house(GARDEN), (-3.2, 0, 1.0)),
-        ItemSpec("Fountain", "Epic", fountain(GARDEN), (-0.5, 0, 0.5)),
-        ItemSpec("GardenGnome", "Special", garden_gnome(GARDEN), (1.2, 0, 0.4), yaw=-20),
-    ], rug=((-0.5, 0.5), (2.2, 2.0), "#c9c4ba", "#a39d92")),
+        ItemSpec("Fountain", "Epic", fountain(GARDEN), (-1.1, 0, 0.6)),
+        ItemSpec("GardenGnome", "Special", garden_gnome(GARDEN), (0.2, 0, 0.4), yaw=-20),
+    ], rug=((-1.1, 0.6), (2.2, 2.0), "#c9c4ba", "#a39d92")),
     RoomSpec("MusicRoom", Group("MusicRoom", "Music room", {
         "tape": "#e6b84c", "sticker": "#8e2f45", "walls": ["#f3e9dc", "#e4ecef", "#f0dfe3"], "box": "#cf9f70",
         "boxExtra": "#8e2f45", "container": "#8e2f45"}, tier="Expensive"), "#a56f4a", [

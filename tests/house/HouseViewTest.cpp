@@ -299,6 +299,19 @@ TEST_F(HouseViewTest, EnteringTheGameOnLevel25OpensTheRoomsOfLevels0To20) {
                 ::testing::UnorderedElementsAre("LivingRoom", "Kitchen", "Bedroom"));
 }
 
+TEST_F(HouseViewTest, OnLevel11TheRoomOfLevel10IsDueUntilItIsOpen) {
+    WriteHouseSave(11, {}, {"LivingRoom"});
+    StartGame();
+    Save().ClearOpenRooms(RoomId("LivingRoom")); // as if level 10 had just been completed
+    RoomId due;
+    EXPECT_TRUE(House().TryGetRoomToOpen(11, due));
+    EXPECT_EQ(due, RoomId("Kitchen"));
+    Save().AddRoom(due);
+    RoomId again;
+    EXPECT_FALSE(House().TryGetRoomToOpen(11, again));
+    EXPECT_EQ(again, RoomId("Kitchen")) << "it names the room even when it is open";
+}
+
 TEST_F(HouseViewTest, LockingARoomAgainKeepsTheColoursItOpensWith) {
     WriteHouseSave(5, {}, {"LivingRoom"});
     StartGame();

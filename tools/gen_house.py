@@ -961,8 +961,9 @@ def barbecue(c):
              [ball((x, 0.84, z), (0.1, 0.05, 0.1), c["terracotta"], "ceramic", segments=6)
               for x, z in ((-0.1, 0.05), (0.08, -0.06), (0.14, 0.1))]),
         part("Grill", bars, rbox((0, 0.87, 0), (0.68, 0.015, 0.04), c["stone"], "metal", radius=0.005)),
-        part("Lid", ball((0.0, 1.02, 0.34), (0.7, 0.5, 0.2), c["red"], "metal", r=(-60, 0, 0), segments=14),
-             cyl((0.0, 1.25, 0.42), (0.16, 0.04, 0.04), c["dark"], "plastic", r=(0, 0, 90), segments=8)),
+        # The lid stands open behind the bowl, hinged at its back rim, its handle on top.
+        part("Lid", ball((0.0, 1.1, 0.36), (0.72, 0.66, 0.16), c["red"], "metal", r=(-12, 0, 0), segments=14),
+             cyl((0.0, 1.45, 0.4), (0.16, 0.04, 0.04), c["dark"], "plastic", r=(0, 0, 90), segments=8)),
     ]
 
 
@@ -1246,14 +1247,14 @@ ROOMS = [
         "tape": "#7cc46a", "sticker": "#d8744f", "walls": ["#dff0f7", "#f7ecd6", "#e7f3de"], "box": "#d3a676",
         "boxExtra": "#5aa64e", "container": "#7cc46a"}, tier="Expensive"), "#8cc474", [
         ItemSpec("GardenBench", "Common", garden_bench(GARDEN), (-2.2, 0, 2.0)),
-        ItemSpec("FlowerBed", "Common", flower_bed(GARDEN), (-0.4, 0, 2.25)),
-        ItemSpec("WateringCan", "Common", watering_can(GARDEN), (0.55, 0, 1.9), yaw=-30),
+        ItemSpec("FlowerBed", "Common", flower_bed(GARDEN), (0.0, 0, 2.25)),
+        ItemSpec("WateringCan", "Common", watering_can(GARDEN), (0.75, 0, 1.8), yaw=-30),
         ItemSpec("Parasol", "Rare", parasol(GARDEN), (2.6, 0, 1.6)),
         ItemSpec("Barbecue", "Rare", barbecue(GARDEN), (1.4, 0, 2.0)),
         ItemSpec("BirdHouse", "Epic", bird_house(GARDEN), (-3.2, 0, 1.0)),
-        ItemSpec("Fountain", "Epic", fountain(GARDEN), (-0.5, 0, 0.5)),
-        ItemSpec("GardenGnome", "Special", garden_gnome(GARDEN), (1.2, 0, 0.4), yaw=-20),
-    ], rug=((-0.5, 0.5), (2.2, 2.0), "#c9c4ba", "#a39d92")),
+        ItemSpec("Fountain", "Epic", fountain(GARDEN), (-1.1, 0, 0.6)),
+        ItemSpec("GardenGnome", "Special", garden_gnome(GARDEN), (0.2, 0, 0.4), yaw=-20),
+    ], rug=((-1.1, 0.6), (2.2, 2.0), "#c9c4ba", "#a39d92")),
     RoomSpec("MusicRoom", Group("MusicRoom", "Music room", {
         "tape": "#e6b84c", "sticker": "#8e2f45", "walls": ["#f3e9dc", "#e4ecef", "#f0dfe3"], "box": "#cf9f70",
         "boxExtra": "#8e2f45", "container": "#8e2f45"}, tier="Expensive"), "#a56f4a", [

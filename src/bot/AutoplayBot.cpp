@@ -36,7 +36,9 @@
 #include "ui/IngamePanel.h"
 #include "ui/ItemCompleteOverlay.h"
 #include "ui/ItemCompleteSellHat.h"
+#include "ui/KeyOverlay.h"
 #include "ui/LevelCompleteOverlay.h"
+#include "ui/NewRoomOverlay.h"
 #include "ui/OrderButton.h"
 #include "ui/OrderOverlay.h"
 #include "ui/OrderOverlayPopUp.h"
@@ -172,7 +174,8 @@ bool AutoplayBot::Act() {
 
 // Every screen that waits for the player gets the answer a player would give: not now
 // to the rating, keep or sell a completed item, the order that brings the rarest new
-// item it can pay for (the pop-up's free order when it can pay for none).
+// item it can pay for (the pop-up's free order when it can pay for none), the key that
+// opens a room used at once.
 bool AutoplayBot::AnswerOverlays() {
     if (auto* rate = ActiveOverlay<RateOverlay>()) return TapButton(rate->LaterBtn());
     if (auto* item = ActiveOverlay<ItemCompleteOverlay>()) return AnswerCompletedItem(*item);
@@ -182,6 +185,8 @@ bool AutoplayBot::AnswerOverlays() {
     if (AnswerNineSlot() || AnswerChallenges()) return true;
     if (auto* claim = ActiveOverlay<LevelCompleteOverlay>())
         return TapCoinGem() || AnswerClaim(*claim);
+    if (auto* key = ActiveOverlay<KeyOverlay>()) return TapButton(key->UseBtn());
+    if (auto* room = ActiveOverlay<NewRoomOverlay>()) return TapButton(room->ContinueBtn());
     if (auto* house = ActiveOverlay<HouseOverlay>()) return AnswerHouse(*house);
     return false;
 }

@@ -67,4 +67,10 @@ float VerticalFov(float horizontalDegrees, float aspect) {
     return glm::degrees(2 * std::atan(std::tan(glm::radians(horizontalDegrees) / 2) / aspect));
 }
 
+glm::vec3 GroundPoint(const Engine::Ray& ray) {
+    if (std::abs(ray.direction.y) < 1e-6f) return glm::vec3(0);
+    const float distance = -ray.origin.y / ray.direction.y;
+    return distance >= 0 ? ray.GetPoint(distance) : glm::vec3(0);
+}
+
 } // namespace Zarel::Base::MiscMath

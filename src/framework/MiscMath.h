@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/camera/Ray.h"
+
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 
@@ -26,5 +28,9 @@ int CeilToInt(float f, int step);
 // Pinhole camera fields of view, in degrees, for an aspect of width over height.
 float HorizontalFov(float verticalDegrees, float aspect);
 float VerticalFov(float horizontalDegrees, float aspect);
+
+// Where the ray meets the ground plane through the origin (y = 0); the origin when it
+// runs parallel to the ground or away from it.
+glm::vec3 GroundPoint(const Engine::Ray& ray);
 
 } // namespace Zarel::Base::MiscMath

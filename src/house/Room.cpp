@@ -224,9 +224,10 @@ void Room::HideAllItemsAndTags() {
     SetAllTagsActive(false);
 }
 
+// A locked room keeps even a new item out of sight; it shows once the room is open.
 void Room::RevealItem(const ItemId& itemId) {
     Item* item = GetItem(itemId);
-    if (!item) return;
+    if (!item || state == RoomState::Locked) return;
     const Variables* variables = Variables::Game();
     if (variables) PlaySound(variables->house.itemReveal);
     item->gameObject()->SetActive(true);

@@ -99,7 +99,8 @@ public:
     void SetRoomDecorationState(int state);
     void ShowAllItems();
     void HideAllItemsAndTags();
-    // Drops one owned item into view; nothing at all for an item of another room.
+    // Drops one owned item into view; nothing at all for an item of another room or in a
+    // locked room.
     void RevealItem(const ItemId& itemId);
     void SetRoomElementsOnDemand(bool active);
     void ScrollSnapStarted();

@@ -1,6 +1,7 @@
 #include "level/ItemToHouseRoutine.h"
 
 #include "building/ItemBuildArea.h"
+#include "framework/MiscMath.h"
 #include "framework/UiManager.h"
 #include "house/House.h"
 #include "items/Item.h"
@@ -12,7 +13,9 @@
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/WaitTween.h"
 #include "save/SaveGameManager.h"
+#include "ui/BuildSubPanel.h"
 #include "ui/HouseOverlay.h"
+#include "ui/IngamePanel.h"
 #include "ui/ItemCompleteOverlay.h"
 
 namespace Zarel {
@@ -41,18 +44,39 @@ Engine::Routine ItemToHouseRoutine::ExecuteCo(ItemToHouseData data) {
     if (data.item) MoveToOwnedItems(*data.item, data.level.Get());
 }
 
+BuildSubPanel* ItemToHouseBtnRoutine::BuildSub() {
+    IngamePanel* panel = nullptr;
+    if (!Base::UiManager::HasInstance() || !Base::UiManager::Instance()->TryGetCurrentPanel(panel))
+        return nullptr;
+    return panel->GetSubPanel<BuildSubPanel>();
+}
+
+Engine::Vector3 ItemToHouseBtnRoutine::Target() {
+    const BuildSubPanel* build = BuildSub();
+    return build ? Base::MiscMath::GroundPoint(build->GetHouseButtonWorldRay())
+                 : Engine::Vector3(0);
+}
+
+// The item is owned before it flies, so that no quit in between loses it.
 Engine::Routine ItemToHouseBtnRoutine::ExecuteCo(ItemToHouseBtnData data) {
     if (!data.item) co_return;
     ItemToHouseRoutine::MoveToOwnedItems(*data.item, data.level.Get());
+    if (BuildSubPanel* build = BuildSub()) {
+        build->Show();
+        build->ShowHouseBtn();
+    }
     Engine::Transform* t = data.item->transform();
-    const Engine::WaitTween flight(Engine::Tweens::Sequence()
-                                       .Append(Engine::Tweens::Scale(t, 0.1f, 0.5f))
-                                       .Join(Engine::Tweens::Move(t, Engine::Vector3(0), 0.5f))
-                                       .SetEase(Engine::Ease::InCubic));
+    const Engine::WaitTween flight(
+        Engine::Tweens::Sequence()
+            .Append(Engine::Tweens::Scale(t, ArrivedScale, FlightSeconds))
+            .Join(Engine::Tweens::Move(t, Target(), FlightSeconds))
+            .SetEase(Engine::Ease::InCubic)
+            .SetLink(data.item->Life()));
     co_await flight;
+    if (BuildSubPanel* build = BuildSub()) build->UpdateHouse();
     if (data.item) Engine::Runtime::Current().Destroy(data.item->gameObject());
     Base::UiManager::Instance()->HideOverlay<ItemCompleteOverlay>();
-    co_await Engine::WaitSeconds(0.2f);
+    co_await Engine::WaitSeconds(AfterArrivalSeconds);
 }
 
 } // namespace Zarel

@@ -1,5 +1,6 @@
 #include "level/WrenchToAutoBuildBtnRoutine.h"
 
+#include "framework/MiscMath.h"
 #include "framework/UiManager.h"
 #include "platform/camera/Ray.h"
 #include "platform/reflect/Reflect.h"
@@ -10,8 +11,6 @@
 #include "save/SaveGameManager.h"
 #include "ui/BuildSubPanel.h"
 #include "ui/IngamePanel.h"
-
-#include <cmath>
 
 namespace Zarel {
 ENGINE_REGISTER_COMPONENT(WrenchToAutoBuildBtnRoutine)
@@ -29,9 +28,7 @@ BuildSubPanel* BuildSub() {
 } // namespace
 
 Engine::Vector3 WrenchToAutoBuildBtnRoutine::GroundPoint(const Engine::Ray& ray) {
-    if (std::abs(ray.direction.y) < 1e-6f) return Engine::Vector3(0);
-    const float distance = -ray.origin.y / ray.direction.y;
-    return distance >= 0 ? ray.GetPoint(distance) : Engine::Vector3(0);
+    return Base::MiscMath::GroundPoint(ray);
 }
 
 // The wrench is counted before it flies, so that no quit in between loses it.

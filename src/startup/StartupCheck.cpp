@@ -24,10 +24,10 @@ int Require(bool present, const std::string& what) {
 
 const std::vector<std::string>& StartupCheck::SoundNames() {
     static const std::vector<std::string> names{
-        "Fold",     "FoldFailBob",  "FoldFailFlip",   "FoldFailHold",       "FoldToBottom",
-        "Free",     "ItemBuild",    "ItemBuildFirst", "ItemBuildCompleted", "Rip",
-        "RipStart", "StyroExplode", "StyroFail",      "StyroPress",         "Tape",
-        "TapeStart"};
+        "Fold",      "FoldFailBob",  "FoldFailFlip",   "FoldFailHold",       "FoldToBottom",
+        "Free",      "ItemBuild",    "ItemBuildFirst", "ItemBuildCompleted", "Rip",
+        "RipStart",  "StyroExplode", "StyroFail",      "StyroPress",         "Tape",
+        "TapeStart", "ItemReveal",   "ItemTagSpawn",   "RoomComplete"};
     return names;
 }
 
@@ -50,6 +50,10 @@ int StartupCheck::Run(const Variables* variables, const AudioSfxGroup* sounds,
     missing += CheckSingletons();
     missing += CheckCameras(main);
     missing += CheckSounds(sounds);
+    if (variables && sounds)
+        missing += Require(sounds->Contains(variables->house.itemReveal),
+                           "the sound \"" + variables->house.itemReveal +
+                               "\" of Variables' house.itemReveal");
     return missing;
 }
 

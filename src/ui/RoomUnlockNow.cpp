@@ -43,7 +43,7 @@ void RoomUnlockNow::OnRvUnlockClicked() {
 
 void RoomUnlockNow::Unlocked() {
     SaveGameManager::Instance()->AddRoom(currentRoom);
-    if (roomOpen) roomOpen->SetValue(currentRoom.Id());
+    if (roomOpen) roomOpen->SetValue(currentRoom);
     gameObject()->SetActive(false);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/Ids.h"
-#include "framework/Values.h"
+#include "house/RoomEvent.h"
 #include "platform/reflect/TypeInfo.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
@@ -11,8 +11,8 @@ namespace Zarel {
 
 class Room;
 
-// Opens a locked room at once for a rewarded video; the room's id is written to
-// `roomOpen` for whoever presents it.
+// Opens a locked room at once for a rewarded video; the room's id is announced on the
+// room event `roomOpen` for whoever presents it.
 class RoomUnlockNow : public Engine::Component {
     ENGINE_TYPE(RoomUnlockNow)
 public:
@@ -37,7 +37,7 @@ private:
     void Failed();
 
     Engine::Ref<Base::ZarelButton> button;
-    Engine::Ref<Base::StringValue> roomOpen;
+    Engine::Ref<RoomEvent> roomOpen;
     RoomId currentRoom;
 };
 

@@ -1,7 +1,9 @@
 #include "house/House.h"
 
+#include "house/HouseScroller.h"
 #include "house/Room.h"
 #include "items/Item.h"
+#include "platform/assets/ObjectTree.h"
 #include "support/ItemCatalogueFixture.h"
 
 namespace {
@@ -78,6 +80,29 @@ TEST_F(HouseTest, RoomNumbersAndIdsAreNotReadFromContent) {
     const Zarel::Room& loaded = *house->Rooms().front();
     EXPECT_TRUE(loaded.Id().IsEmpty());
     EXPECT_EQ(loaded.UnlocksOnLevel(), 0);
+}
+
+TEST_F(HouseTest, AOneRoomHousePullsEveryDragBackToItsRoom) {
+    Testing::Json node = HouseNode({RoomNode("A", "Living", Items("A", 2))});
+    node["children"].push_back(
+        {{"name", "Scroller"},
+         {"components", Testing::Json::array({{{"type", "HouseScroller"}}})}});
+    Load(node)->InitAsFab();
+    auto* house = Engine::Instantiate(*assets.Template("prefabs/test/NumberedHouse"))
+                      ->GetComponent<Zarel::House>();
+    Zarel::HouseScroller& scroller = *house->Scroller();
+    EXPECT_EQ(scroller.ScrollRange().min, scroller.ScrollRange().max) << "a single point";
+    house->AllowScroll(true);
+    scroller.OnFingerDown(nullptr);
+    for (int i = 0; i < 10; ++i) {
+        scroller.OnFingerUpdate({0.3f, 0, 0});
+        Step();
+    }
+    EXPECT_GT(house->transform()->Position().x, 0.5f);
+    scroller.OnFingerUp(nullptr);
+    StepSeconds(3);
+    EXPECT_FLOAT_EQ(house->transform()->Position().x, 0.0f);
+    EXPECT_EQ(scroller.State(), Zarel::HouseScroller::ScrollState::None);
 }
 
 } // namespace

@@ -1,19 +1,25 @@
 #include "data/ItemGroupDefinition.h"
+#include "data/Variables.h"
 #include "flow/LevelLink.h"
+#include "framework/Layers.h"
 #include "house/House.h"
 #include "house/HouseScroller.h"
 #include "house/Room.h"
 #include "house/RoomChain.h"
+#include "house/RoomEvent.h"
 #include "items/Item.h"
+#include "platform/audio/Audio.h"
 #include "platform/camera/Screen.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/scene/Runtime.h"
+#include "platform/sdk/Adverts.h"
 #include "platform/ui/UiText.h"
 #include "startup/Main.h"
 #include "support/CaseName.h"
 #include "support/LevelScene.h"
 #include "ui/HouseOverlay.h"
+#include "ui/NewRoomOverlay.h"
 #include "ui/RoomDecorationShop.h"
 #include "ui/RoomDecorationShopOption.h"
 #include "ui/RoomUi.h"
@@ -259,13 +265,20 @@ TEST_F(HouseViewTest, AFingerDownDuringASnapStopsIt) {
     EXPECT_EQ(House().transform()->Position().x, held);
 }
 
-TEST_F(HouseViewTest, AnOpeningRoomDropsItsChainTakesItsColoursAndTagsEveryPlace) {
+TEST_F(HouseViewTest, ARoomOpensOnlyOnceTheKeyIsUsedThenDropsItsChainAndTagsEveryPlace) {
     WriteHouseSave(11, {"Sofa"}, {"LivingRoom"});
     StartGame();
     Save().ClearOpenRooms(RoomId("LivingRoom")); // as if level 10 had just been completed
     Mode().ContinueToNextLevel();
+    StepSeconds(3);
+    auto* key = Ui().GetOverlay<Zarel::KeyOverlay>();
+    ASSERT_TRUE(Ui().IsOverlayActive<Zarel::KeyOverlay>()) << "the key is announced first";
+    EXPECT_FALSE(House().gameObject()->ActiveSelf()) << "and the house waits for it";
+    EXPECT_FALSE(Save().IsRoomOpen(RoomId("Kitchen")));
+    TapButton(key->UseBtn());
     StepSeconds(1.5f);
     Zarel::Room& kitchen = RoomNamed("Kitchen");
+    EXPECT_TRUE(House().gameObject()->ActiveSelf());
     EXPECT_EQ(kitchen.State(), Zarel::Room::RoomState::Locked) << "the chain is still on";
     EXPECT_TRUE(Save().IsRoomOpen(kitchen.Id())) << "but the save already holds the room";
     StepSeconds(3);
@@ -276,6 +289,82 @@ TEST_F(HouseViewTest, AnOpeningRoomDropsItsChainTakesItsColoursAndTagsEveryPlace
     EXPECT_EQ(kitchen.OpenItemCount(), 0);
     StepSeconds(2);
     EXPECT_TRUE(Shows(Build()->OpenBtn())) << "back to the puzzle";
+}
+
+TEST_F(HouseViewTest, EnteringTheGameOnLevel25OpensTheRoomsOfLevels0To20) {
+    WriteHouseSave(25, {}, {"LivingRoom"});
+    StartGame();
+    const std::vector<RoomId> open = Save().GetOpenRooms();
+    EXPECT_THAT(std::vector<std::string>(open.begin(), open.end()),
+                ::testing::UnorderedElementsAre("LivingRoom", "Kitchen", "Bedroom"));
+}
+
+TEST_F(HouseViewTest, OnLevel11TheRoomOfLevel10IsDueUntilItIsOpen) {
+    WriteHouseSave(11, {}, {"LivingRoom"});
+    StartGame();
+    Save().ClearOpenRooms(RoomId("LivingRoom")); // as if level 10 had just been completed
+    RoomId due;
+    EXPECT_TRUE(House().TryGetRoomToOpen(11, due));
+    EXPECT_EQ(due, RoomId("Kitchen"));
+    Save().AddRoom(due);
+    RoomId again;
+    EXPECT_FALSE(House().TryGetRoomToOpen(11, again));
+    EXPECT_EQ(again, RoomId("Kitchen")) << "it names the room even when it is open";
+}
+
+TEST_F(HouseViewTest, LockingARoomAgainKeepsTheColoursItOpensWith) {
+    WriteHouseSave(5, {}, {"LivingRoom"});
+    StartGame();
+    GoToHouse();
+    Zarel::Room& kitchen = RoomNamed("Kitchen");
+    const std::size_t greyed = kitchen.GreyedRendererCount();
+    kitchen.SetOpen(false);
+    EXPECT_EQ(kitchen.GreyedRendererCount(), greyed) << "grey is never taken for its own colour";
+    kitchen.SetOpen(true);
+    EXPECT_EQ(Wall(kitchen)->DrawMaterial().Kind(), Engine::ShaderKind::Standard);
+}
+
+TEST_F(HouseViewTest, ALockedRoomHidesEveryTagAndAnOpenOneShowsWhatItIsAskedTo) {
+    WriteHouseSave(5, {}, {"LivingRoom"});
+    StartGame();
+    GoToHouse();
+    Zarel::Room& living = RoomNamed("LivingRoom");
+    living.ShowAllItems();
+    EXPECT_EQ(living.OpenItemCount(), living.ItemCount());
+    EXPECT_EQ(ShownTags(living), 0);
+    living.HideAllItemsAndTags();
+    EXPECT_EQ(living.OpenItemCount(), 0);
+    EXPECT_EQ(ShownTags(living), 0);
+    living.UpdateRoom({});
+    EXPECT_EQ(ShownTags(living), living.ItemCount()) << "open: a tag in every empty place";
+    living.SetOpen(false);
+    living.UpdateRoom({});
+    EXPECT_EQ(ShownTags(living), 0) << "locked: no tag, though nothing is owned";
+    EXPECT_EQ(living.OpenItemCount(), 0);
+}
+
+TEST_F(HouseViewTest, RevealingAnItemOfAnotherRoomOrInALockedOneDoesNothingNotEvenTheSound) {
+    WriteHouseSave(5, {"Sofa"}, {"LivingRoom"});
+    StartGame();
+    GoToHouse();
+    Zarel::Room& living = RoomNamed("LivingRoom");
+    Zarel::Room& kitchen = RoomNamed("Kitchen");
+    const std::string reveal = Zarel::Variables::Game()->house.itemReveal;
+    ASSERT_FALSE(reveal.empty());
+    const auto reveals = [&reveal] {
+        return std::count_if(Engine::Audio::Played().begin(), Engine::Audio::Played().end(),
+                             [&reveal](const Engine::PlayedSound& p) { return p.name == reveal; });
+    };
+    Engine::Audio::ClearRecord();
+    const int shown = living.OpenItemCount();
+    living.RevealItem(ItemId("Fridge"));
+    kitchen.RevealItem(ItemId("Fridge"));
+    EXPECT_EQ(reveals(), 0);
+    EXPECT_EQ(living.OpenItemCount(), shown);
+    EXPECT_EQ(kitchen.OpenItemCount(), 0) << "the kitchen is locked";
+    living.RevealItem(ItemId("Bookshelf"));
+    EXPECT_EQ(reveals(), 1);
+    EXPECT_EQ(living.OpenItemCount(), shown + 1);
 }
 
 struct InterfaceCase {
@@ -310,6 +399,66 @@ TEST_F(HouseViewTest, ALockedRoomInTheMiddleOffersNoShop) {
     EXPECT_FALSE(Overlay().UnlockNow()->gameObject()->ActiveSelf());
     EXPECT_FALSE(Overlay().LabelOf(RoomNamed("Kitchen"))->InfoHat()->ActiveSelf());
     EXPECT_EQ(Overlay().LabelOf(RoomNamed("Kitchen"))->LockedText()->Text(), "Level 10");
+}
+
+TEST_F(HouseViewTest, UnlockNowOpensALockedRoomForAWatchedVideoAndAnnouncesIt) {
+    WriteHouseSave(5, {}, {"LivingRoom"});
+    StartGame();
+    GoToHouse();
+    Zarel::RoomUnlockNow& unlock = *Overlay().UnlockNow();
+    unlock.SetAndShowRoom(RoomNamed("Kitchen"));
+    ASSERT_TRUE(unlock.Button()->interactable()) << "a video is ready";
+    TapButton(unlock.Button());
+    Step();
+    EXPECT_FALSE(unlock.Button()->interactable()) << "one tap, one video";
+    EXPECT_FALSE(Save().IsRoomOpen(RoomId("Kitchen"))) << "not before the video has paid";
+    StepSeconds(Engine::Adverts::DefaultSeconds + 0.5f);
+    EXPECT_TRUE(Save().IsRoomOpen(RoomId("Kitchen")));
+    EXPECT_EQ(assets.Get<Zarel::RoomEvent>("data/values/roomOpen")->Value(), RoomId("Kitchen"));
+    EXPECT_FALSE(unlock.gameObject()->ActiveSelf());
+}
+
+TEST_F(HouseViewTest, AFailedUnlockVideoOpensNothingAndOffersTheButtonAgain) {
+    WriteHouseSave(5, {}, {"LivingRoom"});
+    StartGame();
+    GoToHouse();
+    Zarel::RoomUnlockNow& unlock = *Overlay().UnlockNow();
+    unlock.SetAndShowRoom(RoomNamed("Kitchen"));
+    sdk.remoteVariables.SetOverride("SDK_AD_SHOW_FAILS", true);
+    TapButton(unlock.Button());
+    Step(2);
+    sdk.remoteVariables.ClearOverrides();
+    EXPECT_FALSE(Save().IsRoomOpen(RoomId("Kitchen")));
+    EXPECT_TRUE(unlock.Button()->interactable());
+    EXPECT_TRUE(unlock.gameObject()->ActiveSelf());
+}
+
+TEST_F(HouseViewTest, TheNewRoomPresentationShowsAnEmptyRoomUnderItsTitleUntilContinue) {
+    WriteHouseSave(15, {"Fridge"}, {"LivingRoom", "Kitchen"});
+    StartGame();
+    GoToHouse();
+    auto& overlay = *Ui().ShowOverlay<Zarel::NewRoomOverlay>();
+    for (const char* nothing : {"", "NoSuchRoom"}) {
+        overlay.ShowRoom(RoomId(nothing));
+        EXPECT_EQ(overlay.ShownRoom(), nullptr) << nothing;
+    }
+    overlay.ShowRoom(RoomId("Kitchen"));
+    overlay.ShowRoom(RoomId("Kitchen")); // shown again, it still holds one copy
+    Step();
+    Zarel::Room* copy = overlay.ShownRoom();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy, &RoomNamed("Kitchen")) << "a copy, not the house's own room";
+    EXPECT_EQ(runtime.FindObjectsOfType<Zarel::Room>().size(), House().Rooms().size() + 1);
+    EXPECT_EQ(overlay.RoomTitle()->Text(), RoomNamed("Kitchen").Group()->Title());
+    EXPECT_EQ(copy->OpenItemCount(), 0) << "even the fridge the player owns";
+    EXPECT_EQ(ShownTags(*copy), 0);
+    EXPECT_EQ(copy->gameObject()->Layer(), Zarel::Base::Layers::UI);
+    Engine::Ref<Zarel::Room> shown = copy;
+    TapButton(overlay.ContinueBtn());
+    Step();
+    EXPECT_FALSE(Ui().IsOverlayActive<Zarel::NewRoomOverlay>());
+    EXPECT_FALSE(shown) << "closing drops the copy";
+    EXPECT_TRUE(Shown(RoomNamed("Kitchen"), "Fridge")) << "the house's own room is untouched";
 }
 
 TEST(RoomUiPercent, IsTheShareOfShownItemsRoundedHalfToEven) {

@@ -15,6 +15,7 @@
 #include "startup/Main.h"
 #include "support/CaseName.h"
 #include "support/LevelScene.h"
+#include "ui/KeyOverlay.h"
 #include "ui/LevelCompleteOverlay.h"
 #include "ui/OrderButton.h"
 #include "ui/OrderOverlay.h"
@@ -212,6 +213,9 @@ TEST_P(RoomCheckTest, ContinuingToALevelAfterATenthOpensTheRoomThatIsDue) {
     Zarel::RoomId due;
     Mode().House()->TryGetRoomToOpen(GetParam().level, due);
     Mode().ContinueToNextLevel();
+    Step();
+    EXPECT_EQ(Ui().IsOverlayActive<Zarel::KeyOverlay>(), GetParam().opens) << "the key comes first";
+    if (GetParam().opens) TapButton(Ui().GetOverlay<Zarel::KeyOverlay>()->UseBtn());
     StepSeconds(6); // the house comes in, the chain breaks, the tags pop up, the house goes
     auto* routine =
         Zarel::Base::ZarelRoutineRunner::Instance()->GetComponent<Zarel::OpenRoomRoutine>();

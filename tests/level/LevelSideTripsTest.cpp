@@ -3,12 +3,14 @@
 #include "data/Variables.h"
 #include "framework/MiscMath.h"
 #include "items/Item.h"
+#include "level/ItemToHouseRoutine.h"
 #include "platform/assets/ObjectTree.h"
 #include "platform/camera/Screen.h"
 #include "platform/camera/VirtualCamera.h"
 #include "presentation/CameraSystem.h"
 #include "support/CaseName.h"
 #include "support/LevelScene.h"
+#include "ui/BuildSubHouse.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -82,9 +84,22 @@ TEST_F(LevelSideTripsTest, CollectingAnItemWithoutTheHouseTripFliesItToTheHouseB
     Build()->Hide();
     Zarel::Item* item = MakeItem();
     const Zarel::ItemId id = item->Id();
+    Engine::Ref<Zarel::Item> flying = item;
     Mode().CollectItem(item);
-    StepSeconds(2);
-    EXPECT_TRUE(Save().HasItemInHouse(id));
+    EXPECT_TRUE(Save().HasItemInHouse(id)) << "owned before it flies";
+    ASSERT_TRUE(Shows(Build()->House()->GoToHouseBtn())) << "the button it flies to shows";
+    const Engine::Vector3 target = Zarel::ItemToHouseBtnRoutine::Target();
+    EXPECT_GT(glm::length(target), 0.1f) << "the button's ray meets the ground";
+    Engine::Vector3 last = item->transform()->Position();
+    for (int frame = 0; frame < 120 && flying; ++frame) {
+        last = flying->transform()->Position();
+        Step();
+    }
+    EXPECT_FALSE(flying) << "the item is gone once it arrived";
+    EXPECT_LT(glm::distance(last, target), 0.05f) << "it arrived under the house button";
+    EXPECT_EQ(Build()->House()->NewItems()->gameObject()->ActiveSelf(), true)
+        << "the button counts the new item";
+    StepSeconds(1);
     EXPECT_TRUE(Shows(Build()->OpenBtn()));
 }
 

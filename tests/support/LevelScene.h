@@ -22,6 +22,7 @@
 #include "ui/BuildSubPanel.h"
 #include "ui/HouseOverlay.h"
 #include "ui/IngamePanel.h"
+#include "ui/KeyOverlay.h"
 #include "ui/ZarelButton.h"
 
 #include <cmath>
@@ -81,12 +82,15 @@ protected:
     }
 
     // Steps until the next box can be opened. A collected item flies into the house on the
-    // way, and the house waits for the player's tap on its back button.
+    // way, and the house waits for the player's tap on its back button; the key of a new
+    // room waits to be used.
     void WaitForOpenThroughTheHouse(float seconds = 10) {
         auto* house = Ui().GetOverlay<Zarel::HouseOverlay>();
         const int frames = static_cast<int>(seconds * 60);
         for (int frame = 0; frame < frames && !Shows(Build()->OpenBtn()); ++frame) {
             if (house && house->ShownBackBtn()) TapButton(house->ShownBackBtn());
+            if (Ui().IsOverlayActive<Zarel::KeyOverlay>())
+                TapButton(Ui().GetOverlay<Zarel::KeyOverlay>()->UseBtn());
             Step();
         }
     }

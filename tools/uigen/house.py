@@ -1,8 +1,9 @@
 """The house view's interface: the house overlay (back buttons, the decoration shop, the
-unlock-now control, a holder for the room labels) and the room label template.
+unlock-now control, a holder for the room labels), the room label template and the
+new-room presentation.
 
 Called by generate.py; positions are canvas units of the portrait reference screen."""
-from generate import BLUE, GOLD, GOLD_RIM, GREEN, GREY, INK, ORANGE, WHITE, button, panel, rect, text
+from generate import BLUE, GOLD, GOLD_RIM, GREEN, GREY, INK, ORANGE, WHITE, backdrop, button, panel, rect, text
 from transitions import slide_in
 
 DARK = [0.2, 0.16, 0.12, 0.55]
@@ -99,7 +100,8 @@ def house_overlay():
             text("Title", "My house", 28, WHITE)])]}
     unlock = {"name": "RoomUnlockNow", "active": False,
               "components": [rect((0.5, 0), (0, 120), (300, 100)),
-                             {"type": "RoomUnlockNow", "button": "#RoomUnlockNow/UnlockBtn:ZarelButton"}],
+                             {"type": "RoomUnlockNow", "button": "#RoomUnlockNow/UnlockBtn:ZarelButton",
+                              "roomOpen": "@data/values/roomOpen"}],
               "children": [button("UnlockBtn", "Open now", BLUE, anchor=(0.5, 0.5), pos=(0, 0), size=(300, 100))]}
     return panel("HouseOverlay", [{"type": "HouseOverlay", "advancedUi": "#AdvancedUi",
                                    "backAdvBtn": "#AdvancedUi/BackAdvBtn:ZarelButton",
@@ -142,5 +144,25 @@ def room_ui():
             "children": [info, locked]}
 
 
+def new_room_overlay():
+    """A card with the room's title over an empty copy of the room (made under RoomHat)
+    and the continue button."""
+    room_hat = {"name": "RoomHat", "components": [rect((0.5, 0.5), (0, 20), (0, 0))]}
+    card = {"name": "Card", "components": [rect((0.5, 0.5), (0, 0), (480, 560)),
+                                           {"type": "UiImage", "shape": "rect", "cornerRadius": 36, "color": CARD}],
+            "children": [text("Heading", "New room!", 40, INK, anchor=(0.5, 1), pos=(0, -36), size=(420, 56),
+                              pivot=(0.5, 1)),
+                         text("RoomTitle", "Room", 32, INK, anchor=(0.5, 1), pos=(0, -96), size=(420, 44),
+                              pivot=(0.5, 1)),
+                         room_hat,
+                         button("ContinueBtn", "Continue", GREEN, anchor=(0.5, 0), pos=(0, 40), size=(280, 96))]}
+    return panel("NewRoomOverlay", [{"type": "NewRoomOverlay", "roomHat": "#Card/RoomHat:Transform",
+                                     "roomTitle": "#Card/RoomTitle:UiText",
+                                     "claimFxFab": "@prefabs/fx/ItemComplete",
+                                     "itemDB": "@data/catalogue/ItemDB",
+                                     "continueBtn": "#Card/ContinueBtn:ZarelButton"}],
+                 [backdrop(), card], active=False)
+
+
 def templates():
-    return {"HouseOverlay": house_overlay(), "RoomUi": room_ui()}
+    return {"HouseOverlay": house_overlay(), "RoomUi": room_ui(), "NewRoomOverlay": new_room_overlay()}

@@ -23,12 +23,12 @@ std::optional<std::filesystem::path> PathOption(const std::string& value) {
 } // namespace
 
 GameSession::GameSession(const Engine::LaunchOptions& options)
-    : dataFolder(Engine::SaveFolder::Prepare(PathOption(options.saveDir))),
+    : seed(options.seed.value_or(static_cast<std::uint32_t>(std::random_device{}()))),
+      dataFolder(Engine::SaveFolder::Prepare(PathOption(options.saveDir))),
       assetFolder(Engine::AssetFolder::Locate(PathOption(options.assetsDir))),
       assets(assetFolder.folder), sdk(dataFolder), sdkScope(sdk) {
     Engine::Application::Reset();
-    Engine::Random::InitState(
-        options.seed.value_or(static_cast<std::uint32_t>(std::random_device{}())));
+    Engine::Random::InitState(seed);
     runtime.SetAssets(&assets);
     // The stand-in SDK has nothing to wait for; the real one reports ready after its own start-up.
     sdk.Initialize();
@@ -81,8 +81,9 @@ int RunHeadless(const Engine::LaunchOptions& options) {
     GameSession session(options);
     if (!session.Begin()) return 1;
     if (options.autoplay >= 0) {
-        const int status =
-            AutoplayBot::Run(session.Runtime(), options.autoplay, options.fast, stdout);
+        const AutoplaySettings settings{options.autoplay, options.fast, options.mistakes,
+                                        session.Seed()};
+        const int status = AutoplayBot::Run(session.Runtime(), settings, stdout);
         session.End();
         return session.ExitStatus(status);
     }

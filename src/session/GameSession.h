@@ -6,6 +6,7 @@
 #include "platform/scene/Runtime.h"
 #include "platform/sdk/Sdk.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -29,6 +30,8 @@ public:
 
     Engine::Runtime& Runtime() { return runtime; }
     const std::filesystem::path& DataFolder() const { return dataFolder; }
+    // The seed of the run's random source: --seed, else drawn at start.
+    std::uint32_t Seed() const { return seed; }
     // The game could not start, or stopped because it cannot go on.
     bool Failed() const;
     // The run's last write of the save failed (logged when it happened).
@@ -41,6 +44,7 @@ private:
     // Logs the reason, shows the notice in its place, answers false.
     bool Fail(const std::string& reason, const std::string& notice);
 
+    std::uint32_t seed;
     std::filesystem::path dataFolder;
     Engine::AssetFolder::Found assetFolder;
     std::string failure;

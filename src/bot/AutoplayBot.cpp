@@ -15,6 +15,7 @@
 #include "data/ItemRarity.h"
 #include "framework/UiManager.h"
 #include "items/Item.h"
+#include "items/NoBuildItem.h"
 #include "level/BoxPack.h"
 #include "level/Level.h"
 #include "level/LevelMode.h"
@@ -132,7 +133,9 @@ bool AutoplayBot::PlayLevel(AutoplayLevel& report) {
     report.level = save->Level();
     const double start = SimulatedSeconds();
     turnsWithoutTap = 0;
-    while (save->Level() == report.level) {
+    // Done levels are counted rather than the level compared: the last level repeats.
+    const int doneBefore = save->LevelsDoneThisRun();
+    while (save->LevelsDoneThisRun() == doneBefore) {
         if (SimulatedSeconds() - start > LevelLimitSeconds ||
             Engine::Application::QuitRequested()) {
             const GameStateValue* state = SharedGameState();
@@ -144,6 +147,7 @@ bool AutoplayBot::PlayLevel(AutoplayLevel& report) {
         const LevelMode* mode = LevelMode::Current();
         if (mode && mode->Level() && mode->Level()->CurrentBox())
             report.boxId = mode->Level()->CurrentBox()->Id().Id();
+        if (!FreedPartIsKept()) return false;
         if (!Act()) Step();
     }
     // The counters stay as they were until the next box is opened.
@@ -153,9 +157,62 @@ bool AutoplayBot::PlayLevel(AutoplayLevel& report) {
     }
     if (const auto* moves = runtime.Assets()->Get<Base::IntValue>("data/values/movesLeft"))
         report.movesLeft = moves->Value();
+    report.money = save->Money();
+    report.tokens = save->Tokens();
     report.seconds = SimulatedSeconds() - start;
     NoteRarities(report.level);
-    return true;
+    NoteFreedPart(report.level);
+    return CountersInBounds(report.level);
+}
+
+void AutoplayBot::SetMistakes(double probability, std::uint32_t seed) {
+    mistakeChance = std::clamp(probability, 0.0, 1.0);
+    mistakeDraws.Seed(seed);
+}
+
+bool AutoplayBot::CountersInBounds(int level) {
+    const SaveGameManager* save = SaveGameManager::Instance();
+    if (save->Money() < 0)
+        failure = "level " + std::to_string(level) + " left the money at " +
+                  std::to_string(save->Money());
+    else if (save->Tokens() < 0 || save->Tokens() > SaveGameManager::TokensMax)
+        failure = "level " + std::to_string(level) + " left " + std::to_string(save->Tokens()) +
+                  " tokens";
+    return failure.empty();
+}
+
+// The level moves on as its box frees its part; the part flies to the build area after.
+void AutoplayBot::NoteFreedPart(int level) {
+    freedPart.reset();
+    const ItemDB* db = ItemDB::Game();
+    const std::string& partId = SaveGameManager::Instance()->GetFreePart();
+    Item* item = nullptr;
+    if (!db || partId.empty() || !db->TryGetItemFromPartId(partId, item) ||
+        item->GetComponent<NoBuildItem>())
+        return;
+    freedPart = FreedPart{level,           partId,
+                          item->Id(),      item->GetPartIndex(partId),
+                          fullAreaAnswers, completedItemAnswers};
+}
+
+bool AutoplayBot::FreedPartIsKept() {
+    const LevelMode* mode = LevelMode::Current();
+    const GameStateValue* state = SharedGameState();
+    if (!freedPart || !mode || !mode->Level() || !mode->Level()->IsBoxPlayable() || !state ||
+        state->Value() != GameState::Ingame)
+        return true;
+    const FreedPart freed = *std::exchange(freedPart, std::nullopt);
+    const SaveGameManager& save = *SaveGameManager::Instance();
+    const std::vector<SlotData> slots = save.GetAllBuildSlots(freed.item);
+    const bool built = std::any_of(slots.begin(), slots.end(), [&](const SlotData& slot) {
+        return slot.parts.contains(freed.index);
+    });
+    if (built || save.HasItemInHouse(freed.item) || freed.areaAnswers != fullAreaAnswers ||
+        freed.itemAnswers != completedItemAnswers)
+        return true;
+    failure = "the part " + freed.partId + " freed on level " + std::to_string(freed.level) +
+              " is in no build slot of " + freed.item.Id();
+    return false;
 }
 
 bool AutoplayBot::Act() {
@@ -218,6 +275,7 @@ bool AutoplayBot::AnswerClaim(LevelCompleteOverlay& claim) {
 // A new item is kept. A duplicate is sold for a video's multiple once per item when a
 // video is ready, the timing game stopped in its best zone, else for its plain value.
 bool AutoplayBot::AnswerCompletedItem(ItemCompleteOverlay& overlay) {
+    ++completedItemAnswers;
     if (TapButton(overlay.CollectBtn())) return true;
     ItemCompleteSellHat* hat = overlay.SellHat();
     if (!hat || hat->IsSelling()) return false;
@@ -335,6 +393,18 @@ void AutoplayBot::NoteRarities(int level) {
     }
 }
 
+void AutoplayBot::ReportRaritiesNeverOwned(std::FILE* out) const {
+    const ItemDB* db = ItemDB::Game();
+    if (!db) return;
+    for (const ItemRarity* rarity : {db->Common(), db->Rare(), db->Epic()}) {
+        if (!rarity) continue;
+        const std::string& title = rarity->Title();
+        if (std::none_of(firstOwned.begin(), firstOwned.end(),
+                         [&title](const auto& entry) { return entry.first == title; }))
+            std::fprintf(out, "autoplay: no %s item owned\n", title.c_str());
+    }
+}
+
 bool AutoplayBot::TapOrder(const std::vector<OrderButton*>& buttons) {
     OrderButton* chosen = ChooseOrder(buttons);
     if (!chosen) return false;
@@ -391,8 +461,13 @@ bool AutoplayBot::PlayBox(Level& level) {
 
 bool AutoplayBot::TapPart(Box& box) {
     BoxSolver solver(box, fingers);
-    if (const std::optional<SolverTap> tap = solver.NextTap()) {
+    if (std::optional<SolverTap> tap = solver.NextTap()) {
         turnsWithoutTap = 0;
+        if (mistakeChance > 0 && mistakeDraws.NextDouble() < mistakeChance) {
+            MaybeTapWrongPart(solver);
+            // The box shook; the right tap is looked for again on the still box.
+            if (!(tap = solver.NextTap())) return true;
+        }
         fingers.TapAt(tap->point);
         solver.WaitUntilSettled();
         Pace();
@@ -404,6 +479,16 @@ bool AutoplayBot::TapPart(Box& box) {
     ++turnsWithoutTap;
     DragToTurn();
     return true;
+}
+
+void AutoplayBot::MaybeTapWrongPart(BoxSolver& solver) {
+    const std::vector<SolverTap> wrong = solver.WrongTaps();
+    if (wrong.empty()) return;
+    const SolverTap& slip = wrong[mistakeDraws.NextUInt() % wrong.size()];
+    ++mistakesMade;
+    fingers.TapAt(slip.point);
+    solver.WaitUntilSettled();
+    Pace();
 }
 
 // A player taps the foam until it bursts, and no more.
@@ -436,8 +521,10 @@ bool AutoplayBot::CameraSettled() {
     return still && (!brain || !brain->IsBlending());
 }
 
-int AutoplayBot::Run(Engine::Runtime& runtime, int levels, bool fast, std::FILE* out) {
-    AutoplayBot bot(runtime, fast);
+int AutoplayBot::Run(Engine::Runtime& runtime, const AutoplaySettings& settings, std::FILE* out) {
+    AutoplayBot bot(runtime, settings.fast);
+    bot.SetMistakes(settings.mistakes, settings.seed);
+    const int levels = settings.levels;
     if (!bot.WaitForGame()) {
         std::fprintf(stderr, "autoplay: %s\n", bot.Failure().c_str());
         return 1;
@@ -448,20 +535,24 @@ int AutoplayBot::Run(Engine::Runtime& runtime, int levels, bool fast, std::FILE*
             std::fprintf(stderr, "autoplay: %s\n", bot.Failure().c_str());
             return 1;
         }
-        std::fprintf(out, "level %d: box %s, taps %d correct %d wrong, %d moves left, %.1f s\n",
+        std::fprintf(out,
+                     "level %d: box %s, taps %d correct %d wrong, %d moves left, %d coins, %d "
+                     "tokens, %.1f s\n",
                      report.level, report.boxId.c_str(), report.correctTaps, report.wrongTaps,
-                     report.movesLeft, report.seconds);
+                     report.movesLeft, report.money, report.tokens, report.seconds);
     }
     const double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - bot.started).count();
     std::fprintf(out,
                  "autoplay: %d levels, %.1f simulated s, %.2f s wall, %d full-area answers, %d "
                  "nine-slot plays, %d challenges, %d auto-builds, %d decorations bought, %d "
-                 "orders taken\n",
+                 "orders taken, %d mistakes\n",
                  levels, bot.SimulatedSeconds(), wall, bot.fullAreaAnswers, bot.nineSlotPlays,
-                 bot.challengesPlayed, bot.autoBuilds, bot.decorationsBought, bot.ordersTaken);
+                 bot.challengesPlayed, bot.autoBuilds, bot.decorationsBought, bot.ordersTaken,
+                 bot.mistakesMade);
     for (const auto& [rarity, level] : bot.firstOwned)
         std::fprintf(out, "autoplay: first %s item owned after level %d\n", rarity.c_str(), level);
+    bot.ReportRaritiesNeverOwned(out);
     return 0;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "framework/Ids.h"
 #include "platform/math/Math.h"
+#include "platform/random/Random.h"
 #include "platform/touch/TouchSimulator.h"
 
 #include <chrono>
@@ -20,6 +22,7 @@ namespace Base {
 class ZarelButton;
 }
 class Box;
+class BoxSolver;
 class ItemBuildArea;
 class ItemCompleteOverlay;
 class OrderButton;
@@ -35,13 +38,27 @@ struct AutoplayLevel {
     int correctTaps = 0;
     int wrongTaps = 0;
     int movesLeft = 0;
+    int money = 0;  // the balance once the level moved on
+    int tokens = 0; // the same for the tokens
     double seconds = 0;
+};
+
+// What `--autoplay` asks of the bot.
+struct AutoplaySettings {
+    int levels = 0;
+    bool fast = true;
+    double mistakes = 0;    // --mistakes: the chance of a wrong tap before each right one
+    std::uint32_t seed = 0; // the run's seed, for the mistakes' own draws
 };
 
 // Plays the game as a player would, through the touch layer: it taps the buttons the
 // screen shows (open, order, the answers of every overlay), opens each box with the
 // box solver's choice of what a player can see and move, and turns the box with a
 // drag when nothing useful faces the camera.
+//
+// After every level it checks what no player should ever see: money below zero, more
+// tokens than the counter holds, or the part a box freed missing from the build area
+// once the next box is in play; any of them ends the run like a stuck level.
 class AutoplayBot {
 public:
     static constexpr double LevelLimitSeconds = 120;
@@ -59,11 +76,16 @@ public:
     const std::string& Failure() const { return failure; }
     // Whether the bot watches the celebration's rewarded videos (on unless switched off).
     void SetWatchesClaimVideos(bool watches) { watchesClaimVideos = watches; }
+    // A careless player: before each right tap, with this probability, a tap on a part
+    // that does not move. The draws come from a source of the bot's own, so that they
+    // follow the seed and leave the game's own draws as they are.
+    void SetMistakes(double probability, std::uint32_t seed);
+    int MistakesMade() const { return mistakesMade; }
     double SimulatedSeconds() const;
 
     // `boxwright --headless --autoplay N`: one line per level and a summary line;
     // 0 when every level finished.
-    static int Run(Engine::Runtime& runtime, int levels, bool fast, std::FILE* out);
+    static int Run(Engine::Runtime& runtime, const AutoplaySettings& settings, std::FILE* out);
 
 private:
     // One thing a player would do now; false when there is nothing to do this frame.
@@ -86,8 +108,19 @@ private:
     bool OpenPack();
     // Notes the level at which the player first owns an item of each rarity.
     void NoteRarities(int level);
+    // One line for each house rarity of which the player owns no item.
+    void ReportRaritiesNeverOwned(std::FILE* out) const;
     bool PlayBox(Level& level);
     bool TapPart(Box& box);
+    // One slip of a careless player, when the draw says so and a wrong part shows.
+    void MaybeTapWrongPart(BoxSolver& solver);
+    // Notes the part the finished level freed, to look for it in the build area.
+    void NoteFreedPart(int level);
+    // False (see Failure) when the noted part is neither built in, nor part of an item
+    // completed or owned, nor given up by a choice of the bot's on a full build area.
+    bool FreedPartIsKept();
+    // False (see Failure) when the money or the tokens stand outside their bounds.
+    bool CountersInBounds(int level);
     bool TapStyrofoam(Box& box);
     void DragToTurn();
     bool TapButton(Base::ZarelButton* button);
@@ -120,6 +153,20 @@ private:
     // Rarity title and the level after which an item of it was first owned, in that order.
     std::vector<std::pair<std::string, int>> firstOwned;
     std::optional<Engine::Vector3> lastCameraPosition;
+    double mistakeChance = 0;
+    Engine::RandomGenerator mistakeDraws;
+    int mistakesMade = 0;
+    int completedItemAnswers = 0;
+    // The part a finished level freed, looked for once the next box is in play.
+    struct FreedPart {
+        int level = 0;
+        std::string partId;
+        ItemId item;
+        int index = 0;
+        int areaAnswers = 0; // full-area answers when it was freed
+        int itemAnswers = 0; // completed-item answers when it was freed
+    };
+    std::optional<FreedPart> freedPart;
     std::string failure;
 };
 

@@ -90,6 +90,14 @@ bool BoxDB::IsExcludedFromRandom(const Box* box) const {
                        [box](const Engine::Ref<Box>& excluded) { return excluded.Get() == box; });
 }
 
+bool BoxDB::HasArchetype(const ArchetypeId& archetypeId) const {
+    if (archetypeToBoxes.Contains(archetypeId)) return true;
+    return std::any_of(allBoxes.begin(), allBoxes.end(), [&](const Engine::Ref<Box>& box) {
+        const Archetype* archetype = box ? box->GetComponentInChildren<Archetype>(true) : nullptr;
+        return archetype && archetype->Id() == archetypeId;
+    });
+}
+
 ArchetypeId BoxDB::GetArchetypeId(const std::string& partId) const {
     if (const ArchetypeId* mapped = partToArchetype.Find(partId)) return *mapped;
     std::vector<ArchetypeId> archetypes;

@@ -56,6 +56,8 @@ public:
     // Single boxes included; an unknown id is logged and answered with a random reusable box.
     Box* GetBoxFab(const BoxId& boxId);
 
+    // An archetype of a reusable or a single box.
+    bool HasArchetype(const ArchetypeId& archetypeId) const;
     bool IsInArcheType(const std::string& partId) const { return partToArchetype.Contains(partId); }
     // A part without archetype gets a random one (one draw of the shared source).
     ArchetypeId GetArchetypeId(const std::string& partId) const;

@@ -127,6 +127,15 @@ std::optional<SolverTap> BoxSolver::NextTap() const {
     return std::nullopt;
 }
 
+std::vector<SolverTap> BoxSolver::WrongTaps() const {
+    std::vector<SolverTap> taps;
+    for (BoxPart* part : box.GetComponentsInChildren<BoxPart>()) {
+        if (part->TapWouldSucceed()) continue;
+        if (auto point = VisiblePoint(*part)) taps.push_back(SolverTap{part, *point});
+    }
+    return taps;
+}
+
 SolverReport BoxSolver::Solve(int maxTaps) {
     SolverReport report;
     int turnsWithoutTap = 0;

@@ -50,6 +50,9 @@ public:
     static std::optional<Engine::Vector3> VisibleFoamPoint(const Box& box);
 
     std::optional<SolverTap> NextTap() const;
+    // Taps a careless player could make now: a seen point of each part that a tap
+    // would not move (a blocked flap, a tape under another, a folded side).
+    std::vector<SolverTap> WrongTaps() const;
     SolverReport Solve(int maxTaps);
     // Steps frames until no part moves and the box does not shake (at most a few seconds).
     void WaitUntilSettled();

@@ -10,6 +10,7 @@
 #include "save/SaveGameManager.h"
 
 #include <algorithm>
+#include <climits>
 
 ENGINE_REF_TARGET(Zarel::PuzzleGenerator)
 
@@ -73,7 +74,10 @@ PuzzleGenerator::GetPuzzleDefinitions(std::span<const std::string> partIds,
                        : nullptr;
         if (!box) box = DrawBox(batch, archetype, random);
         Box* single = nullptr;
-        if (boxDb->TryGetSingleBox(level + static_cast<int>(j), single))
+        // Widened and capped: a level near the int limit still names a level.
+        const int levelOfPuzzle = static_cast<int>(std::min<long long>(
+            static_cast<long long>(level) + static_cast<long long>(j), INT_MAX));
+        if (boxDb->TryGetSingleBox(levelOfPuzzle, single))
             box = single;
         else if (const Archetype* own =
                      box ? box->GetComponentInChildren<Archetype>(true) : nullptr)

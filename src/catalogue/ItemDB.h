@@ -74,6 +74,8 @@ public:
 
     bool TryGetItemFab(const ItemId& itemId, Item*& item) const;
     bool TryGetRoomGroup(const RoomId& roomId, ItemGroupDefinition*& group) const;
+    // A room of the house, with or without items.
+    bool HasRoom(const RoomId& roomId) const { return roomIdsToItems.Contains(roomId); }
 
     // Rooms. Active rooms are open ones with an item the player does not own yet.
     std::vector<RoomId> GetActiveRooms(ProgressView save) const;

@@ -33,6 +33,16 @@ bool KeepFirstDecorationOfEachRoom(std::vector<RoomDecorationSaveData>& decorati
     return removed;
 }
 
+void DropUnknown(std::vector<std::string>& ids,
+                 const std::function<bool(const std::string&)>& knows, const std::string& field,
+                 Engine::ReadProblems& problems) {
+    std::erase_if(ids, [&](const std::string& id) {
+        if (knows(id)) return false;
+        problems.push_back(field + " names the unknown id \"" + id + "\"; it is dropped");
+        return true;
+    });
+}
+
 } // namespace
 
 SlotData::SlotData(const ItemId& item, const std::vector<int>& partIndices)
@@ -68,6 +78,27 @@ void SaveData110::RemoveRepeats(const std::string& path, Engine::ReadProblems& p
     if (KeepFirstDecorationOfEachRoom(roomDecorations))
         problems.push_back(path + ".roomDecorations holds records without a room or for the same "
                                   "room twice; kept the first of each room");
+}
+
+void SaveData110::DropUnknownIds(const KnownIds& known, const std::string& path,
+                                 Engine::ReadProblems& problems) {
+    if (known.room) DropUnknown(openRooms, known.room, path + ".openRooms", problems);
+    if (known.item) {
+        DropUnknown(items, known.item, path + ".items", problems);
+        DropUnknown(newItems, known.item, path + ".newItems", problems);
+    }
+    if (known.part && !freePart.empty() && !known.part(freePart)) {
+        problems.push_back(path + ".freePart names the unknown id \"" + freePart +
+                           "\"; it is dropped");
+        freePart.clear();
+    }
+    if (!known.archetype) return;
+    std::erase_if(archetypePuzzlesSolved, [&](const auto& entry) {
+        if (known.archetype(entry.first)) return false;
+        problems.push_back(path + ".archetypePuzzlesSolved names the unknown id \"" + entry.first +
+                           "\"; it is dropped");
+        return true;
+    });
 }
 
 // The garage was renamed by appending the new name and dropping the old one. Appending

@@ -4,6 +4,7 @@
 #include "framework/Ids.h"
 #include "platform/save/JsonRecord.h"
 
+#include <functional>
 #include <map>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
@@ -12,6 +13,14 @@
 #include <vector>
 
 namespace Zarel {
+
+// The bounds of the save's numbers. Play never comes near them, and they lie far enough
+// below the int limits that arithmetic on a level, a balance or a count cannot overflow.
+// A stored number outside its bound is clamped at load, with one message naming the field.
+// The model keeps its numbers within them: past LevelMax every level is played as LevelMax.
+inline constexpr int LevelMax = 1'000'000;
+inline constexpr int MoneyMax = 1'000'000'000;
+inline constexpr int CountMax = 1'000'000; // wrenches, slots, orders, solved boxes, parts
 
 // One build slot: the item being built there and the parts already placed. The item is
 // kept as its text, as the file stores it.
@@ -28,7 +37,7 @@ struct SlotData {
 
     template <class V> void Reflect(V& v) {
         v("itemId", itemId);
-        v("parts", parts, Engine::AtLeast(0));
+        v("parts", parts, Engine::Between(0, CountMax));
     }
     friend bool operator==(const SlotData&, const SlotData&) = default;
 };
@@ -66,10 +75,19 @@ struct RoomDecorationSaveData {
 
     template <class V> void Reflect(V& v) {
         v("room", room);
-        v("open", open, Engine::AtLeast(0));
-        v("current", current, Engine::AtLeast(0));
+        v("open", open, Engine::Between(0, CountMax));
+        v("current", current, Engine::Between(0, CountMax));
     }
     friend bool operator==(const RoomDecorationSaveData&, const RoomDecorationSaveData&) = default;
+};
+
+// What the running game's catalogues know, to tell the ids a save names that no longer
+// exist (content removed since, or a foreign or damaged file). Each answers for a text.
+struct KnownIds {
+    std::function<bool(const std::string&)> room;
+    std::function<bool(const std::string&)> item;
+    std::function<bool(const std::string&)> part;
+    std::function<bool(const std::string&)> archetype;
 };
 
 // Everything the player has achieved, as it is kept in the save file. The defaults are
@@ -101,18 +119,18 @@ struct SaveData110 {
     std::map<int, int> timeChallenges;
 
     template <class V> void Reflect(V& v) {
-        v("level", level, Engine::AtLeast(1));
+        v("level", level, Engine::Between(1, LevelMax));
         v("sound", sound);
         v("haptic", haptic);
         v("reviewed", reviewed);
-        v("money", money, Engine::AtLeast(0));
+        v("money", money, Engine::Between(0, MoneyMax));
         v("tokens", tokens, Engine::Between(0, TokensMax));
-        v("wrenches", wrenches, Engine::AtLeast(0));
+        v("wrenches", wrenches, Engine::Between(0, CountMax));
         v("firstWrenchReceived", firstWrenchReceived);
-        v("buildSlotsOpen", buildSlotsOpen, Engine::AtLeast(0));
-        v("orderCount", orderCount, Engine::AtLeast(0));
-        v("archetypePuzzlesSolved", archetypePuzzlesSolved, Engine::AtLeast(0));
-        v("orderTypeCount", orderTypeCount, Engine::AtLeast(0));
+        v("buildSlotsOpen", buildSlotsOpen, Engine::Between(0, CountMax));
+        v("orderCount", orderCount, Engine::Between(0, CountMax));
+        v("archetypePuzzlesSolved", archetypePuzzlesSolved, Engine::Between(0, CountMax));
+        v("orderTypeCount", orderTypeCount, Engine::Between(0, CountMax));
         v("buildSlots", buildSlots);
         v("freePart", freePart);
         v("backlog", backlog);
@@ -133,6 +151,11 @@ struct SaveData110 {
 
     // Older builds named the garage "Room_Garage (1)". True when the name was changed.
     bool RenameOldGarage();
+    // Drops what the catalogues do not know from openRooms, items, newItems, freePart and
+    // the keys of archetypePuzzlesSolved (the build slots are mended by the build area,
+    // which knows each item's parts). One line per dropped id, naming the field and the id.
+    void DropUnknownIds(const KnownIds& known, const std::string& path,
+                        Engine::ReadProblems& problems);
 
 private:
     void RemoveRepeats(const std::string& path, Engine::ReadProblems& problems);

@@ -30,9 +30,15 @@ SaveData110 SaveGameFile::Load() {
     if (problems.empty()) return record;
     for (const std::string& problem : problems)
         Engine::Log::Error(std::string(FileName) + ": " + problem);
+    KeepCopyAside();
+    return record;
+}
+
+void SaveGameFile::KeepCopyAside() const {
+    std::error_code error;
+    if (!std::filesystem::exists(store.Path(), error)) return;
     if (const auto aside = store.KeepCopyAside())
         Engine::Log::Info(std::string("kept the save as it was in ") + aside->filename().string());
-    return record;
 }
 
 bool SaveGameFile::Write(const SaveData110& record) {

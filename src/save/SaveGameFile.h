@@ -26,6 +26,9 @@ public:
     bool Write(const SaveData110& record);
 
     const std::filesystem::path& Path() const { return store.Path(); }
+    // Keeps the file as it is now beside it, before a mend made after loading is written;
+    // logs where.
+    void KeepCopyAside() const;
 
     // The record from the stored value of the key (none: a fresh record), with the old
     // garage name renamed. Mends go to `problems`.

@@ -68,6 +68,14 @@ void SaveGameManager::Write() {
     if (newlyFailed) writeFailed.Invoke();
 }
 
+void SaveGameManager::DropUnknownIds(const KnownIds& known) {
+    const Engine::ReadProblems dropped = Model().DropUnknownIds(known);
+    if (dropped.empty()) return;
+    for (const std::string& problem : dropped)
+        Engine::Log::Error(std::string(SaveGameFile::FileName) + ": " + problem);
+    if (file) file->KeepCopyAside();
+}
+
 void SaveGameManager::OnLevelDone() {
     Model().OnLevelDone();
     Write();

@@ -34,6 +34,7 @@ public:
     ZarelAnalytics& Analytics() { return Model().Analytics(); }
 
     int Level() const { return Model().Level(); }
+    int LevelsDoneThisRun() const { return Model().LevelsDoneThisRun(); }
     bool Haptic() const { return Model().Haptic(); }
     bool Sound() const { return Model().Sound(); }
     bool HasReviewed() const { return Model().HasReviewed(); }
@@ -128,6 +129,10 @@ public:
     int GetBoxedSolvedByArchetype(const ArchetypeId& archetypeId) const {
         return Model().GetBoxedSolvedByArchetype(archetypeId);
     }
+
+    // Drops the ids the catalogues do not know (see SaveData110::DropUnknownIds): one
+    // error for each, and the file as it was kept aside once before the next write.
+    void DropUnknownIds(const KnownIds& known);
 
     // Writes the file at once, for a player's answer that must outlast a crash.
     void WriteNow() { Write(); }

@@ -3,14 +3,13 @@
 #include "monetisation/ZarelAnalyticsDummy.h"
 #include "platform/log/Log.h"
 #include "platform/save/JsonRecord.h"
+#include "save/SaveGameFile.h"
 
 #include <algorithm>
 #include <limits>
 
 namespace Zarel {
 namespace {
-
-constexpr long long IntMax = std::numeric_limits<int>::max();
 
 // Widened first: the magnitude of the lowest int does not fit an int.
 long long Magnitude(int amount) {
@@ -21,8 +20,10 @@ int ClampedSum(int value, long long change, long long min, long long max) {
     return static_cast<int>(std::clamp(static_cast<long long>(value) + change, min, max));
 }
 
-void Increment(int& counter) {
-    counter = ClampedSum(counter, 1, 0, IntMax);
+// Counters stop at the bound the save holds them to (SaveData110.h), so that what is
+// written reads back as it was.
+void Increment(int& counter, long long max = CountMax) {
+    counter = ClampedSum(counter, 1, 0, max);
 }
 
 bool Contains(const std::vector<std::string>& texts, const std::string& text) {
@@ -49,13 +50,20 @@ SaveGameModel::SaveGameModel(SaveData110 saveData, std::unique_ptr<ZarelAnalytic
     : data(std::move(saveData)),
       analytics(adapter ? std::move(adapter) : std::make_unique<ZarelAnalyticsDummy>()) {}
 
+Engine::ReadProblems SaveGameModel::DropUnknownIds(const KnownIds& known) {
+    Engine::ReadProblems problems;
+    data.DropUnknownIds(known, SaveGameFile::RecordKey, problems);
+    return problems;
+}
+
 void SaveGameModel::OnLevelStarted() {
     analytics->OnLevelStarted(data.level);
 }
 
 void SaveGameModel::OnLevelDone() {
     analytics->OnLevelCompleted(data.level);
-    Increment(data.level);
+    Increment(data.level, LevelMax);
+    Increment(levelsDoneThisRun, std::numeric_limits<int>::max());
 }
 
 void SaveGameModel::SetLevel(int level) {
@@ -67,7 +75,7 @@ void SaveGameModel::OnLevelFailed() {
 }
 
 void SaveGameModel::SetMoney(long long money) {
-    data.money = static_cast<int>(std::clamp(money, 0LL, IntMax));
+    data.money = static_cast<int>(std::clamp(money, 0LL, static_cast<long long>(MoneyMax)));
     moneyChangedEvent.Invoke(data.money);
 }
 
@@ -94,7 +102,7 @@ void SaveGameModel::AddWrench(int) {
 }
 
 void SaveGameModel::SpendWrench() {
-    data.wrenches = ClampedSum(data.wrenches, -1, 0, IntMax);
+    data.wrenches = ClampedSum(data.wrenches, -1, 0, CountMax);
 }
 
 void SaveGameModel::OpenBuildSlot() {

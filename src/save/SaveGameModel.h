@@ -28,6 +28,8 @@ public:
                            std::unique_ptr<ZarelAnalytics> analytics = nullptr);
 
     const SaveData110& Data() const { return data; }
+    // See SaveData110::DropUnknownIds; answers one line per dropped id.
+    Engine::ReadProblems DropUnknownIds(const KnownIds& known);
     ZarelAnalytics& Analytics() { return *analytics; }
 
     // Raised with the new balance after every change of money.
@@ -48,7 +50,10 @@ public:
 
     void OnLevelStarted();
     // Reports completion of the current level, then moves on to the next.
+    // Reports the level and moves on to the next; the level stays at LevelMax once there.
     void OnLevelDone();
+    // Levels done since the model was made (the level itself stops at its bound).
+    int LevelsDoneThisRun() const { return levelsDoneThisRun; }
     void OnLevelFailed();
 
     // Amounts count by their magnitude: adding -50 coins adds 50.
@@ -127,6 +132,7 @@ private:
     void SaveRoomDecorationData(const RoomDecorationSaveData& record);
 
     SaveData110 data;
+    int levelsDoneThisRun = 0;
     std::unique_ptr<ZarelAnalytics> analytics;
 };
 

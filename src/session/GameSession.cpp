@@ -43,14 +43,14 @@ std::optional<std::filesystem::path> PreviewFolder(const Engine::LaunchOptions& 
 } // namespace
 
 GameSession::GameSession(const Engine::LaunchOptions& options)
-    : previewFolder(PreviewFolder(options)),
+    : seed(options.seed.value_or(static_cast<std::uint32_t>(std::random_device{}()))),
+      previewFolder(PreviewFolder(options)),
       dataFolder(
           Engine::SaveFolder::Prepare(previewFolder ? previewFolder : PathOption(options.saveDir))),
       assetFolder(Engine::AssetFolder::Locate(PathOption(options.assetsDir))),
       assets(assetFolder.folder), sdk(dataFolder), sdkScope(sdk) {
     Engine::Application::Reset();
-    Engine::Random::InitState(
-        options.seed.value_or(static_cast<std::uint32_t>(std::random_device{}())));
+    Engine::Random::InitState(seed);
     runtime.SetAssets(&assets);
     // Without its own folder a preview would change the player's save: it is dropped.
     const bool previewAllowed = previewFolder || !options.saveDir.empty();
@@ -110,8 +110,9 @@ int RunHeadless(const Engine::LaunchOptions& options) {
     GameSession session(options);
     if (!session.Begin()) return 1;
     if (options.autoplay >= 0) {
-        const int status =
-            AutoplayBot::Run(session.Runtime(), options.autoplay, options.fast, stdout);
+        const AutoplaySettings settings{options.autoplay, options.fast, options.mistakes,
+                                        session.Seed()};
+        const int status = AutoplayBot::Run(session.Runtime(), settings, stdout);
         session.End();
         return session.ExitStatus(status);
     }

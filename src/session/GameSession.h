@@ -6,6 +6,7 @@
 #include "platform/scene/Runtime.h"
 #include "platform/sdk/Sdk.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -30,6 +31,8 @@ public:
 
     Engine::Runtime& Runtime() { return runtime; }
     const std::filesystem::path& DataFolder() const { return dataFolder; }
+    // The seed of the run's random source: --seed, else drawn at start.
+    std::uint32_t Seed() const { return seed; }
     // The game could not start, or stopped because it cannot go on.
     bool Failed() const;
     // The run's last write of the save failed (logged when it happened).
@@ -42,6 +45,7 @@ private:
     // Logs the reason, shows the notice in its place, answers false.
     bool Fail(const std::string& reason, const std::string& notice);
 
+    std::uint32_t seed;
     // The fresh folder a box or level preview plays on, removed at the end of the run.
     std::optional<std::filesystem::path> previewFolder;
     std::filesystem::path dataFolder;

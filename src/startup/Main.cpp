@@ -13,6 +13,7 @@
 #include "platform/scene/Runtime.h"
 #include "platform/sdk/Sdk.h"
 #include "save/SaveGameManager.h"
+#include "startup/SavedIdCheck.h"
 #include "startup/StartupCheck.h"
 
 namespace Zarel {
@@ -54,6 +55,10 @@ void Main::Start() {
     Step("box catalogue initialised");
     if (variables && variables->itemDB) variables->itemDB->Init();
     Step("item catalogue initialised");
+    if (variables->itemDB && variables->boxDB && SaveGameManager::HasInstance())
+        DropUnknownSavedIds(*SaveGameManager::Instance(), *variables->itemDB.Get(),
+                            *variables->boxDB.Get());
+    Step("saved ids checked");
     if (variables && variables->puzzleGenerator) variables->puzzleGenerator->TestValidity();
     Step("puzzle generator checked");
     ConfigureInterstitialPacing();

@@ -1,11 +1,15 @@
 #include "bot/AutoplayBot.h"
+#include "platform/audio/Audio.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Application.h"
 #include "save/SaveGameFile.h"
 #include "session/GameSession.h"
 #include "support/LevelScene.h"
 #include "support/TempFolder.h"
+#include "ui/LevelCompleteOverlay.h"
 
+#include <algorithm>
+#include <climits>
 #include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -15,22 +19,26 @@
 namespace Zarel {
 namespace {
 
+using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 using ::testing::SizeIs;
 
 // `boxwright --headless --autoplay N --fast --seed 5 --save-dir DIR`, in process.
 class AutoplayTest : public ::testing::Test {
 protected:
-    int Play(int levels) {
+    int Play(int levels, double mistakes = 0) { return PlayIn(folder.Path(), levels, mistakes); }
+    int PlayIn(const std::filesystem::path& saveDir, int levels, double mistakes) {
         Engine::Application::Reset();
         Engine::LaunchOptions options;
         options.headless = true;
         options.fast = true;
         options.autoplay = levels;
+        options.mistakes = mistakes;
         options.seed = 5;
-        options.saveDir = folder.Path().string();
+        options.saveDir = saveDir.string();
         ::testing::internal::CaptureStdout();
         const int status = RunHeadless(options);
         output = ::testing::internal::GetCapturedStdout();
@@ -144,6 +152,61 @@ TEST_F(AutoplayTest, TheBotOpensStrappedAndRopedBoxesAndCollectsTheirCoinsAndGem
     EXPECT_EQ(saved.money % 50, 0);
 }
 
+std::vector<std::string> LevelLines(const std::string& output) {
+    std::istringstream lines(output);
+    std::vector<std::string> levelLines;
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("level ", 0) == 0) levelLines.push_back(line);
+    return levelLines;
+}
+
+bool SoundPlayed(const std::string& name) {
+    const auto& played = Engine::Audio::Played();
+    return std::any_of(played.begin(), played.end(),
+                       [&](const Engine::PlayedSound& sound) { return sound.name == name; });
+}
+
+// A careless player: a wrong tap before every right one. Each box still opens, every
+// slip counts as a wrong tap, and the flaps show why they cannot fold.
+TEST_F(AutoplayTest, TheBotsMistakesAreCountedAndTheLevelsStillFinish) {
+    Engine::Audio::ClearRecord();
+    ASSERT_EQ(Play(3, 1.0), 0) << output;
+    EXPECT_THAT(log.Errors(), IsEmpty());
+    const std::vector<std::string> levels = LevelLines(output);
+    ASSERT_THAT(levels, SizeIs(3));
+    for (const std::string& line : levels)
+        EXPECT_THAT(line, Not(HasSubstr(" 0 wrong"))) << "a slip before every right tap";
+    EXPECT_THAT(output, Not(HasSubstr(" 0 mistakes")));
+    EXPECT_TRUE(SoundPlayed("FoldFailHold")) << "a flap held by another wiggles";
+    EXPECT_EQ(SaveGameFile(folder.Path()).Load().level, 4);
+}
+
+// The slips follow the seed: the same run makes the same taps.
+TEST_F(AutoplayTest, TheSameSeedMakesTheSameMistakes) {
+    ASSERT_EQ(Play(2, 0.5), 0) << output;
+    const std::vector<std::string> first = LevelLines(output);
+    Testing::TempFolder other;
+    ASSERT_EQ(PlayIn(other.Path(), 2, 0.5), 0) << output;
+    ASSERT_THAT(first, SizeIs(2));
+    EXPECT_EQ(LevelLines(output), first);
+}
+
+// A save at the int limit loads at the bound of levels with one error and plays on; the
+// last level repeats.
+TEST_F(AutoplayTest, ASaveOnTheLastIntLevelIsClampedOnceAndPlays) {
+    SaveData110 record;
+    record.level = INT_MAX;
+    record.orderCount = 1;
+    ASSERT_TRUE(SaveGameFile(folder.Path()).Write(record));
+    EXPECT_EQ(Play(2), 0) << output;
+    EXPECT_THAT(log.Errors(),
+                ElementsAre("savegame.json: SaveData100.level is 2147483647, above 1000000; set "
+                            "to 1000000"));
+    EXPECT_THAT(LevelLines(output),
+                ElementsAre(HasSubstr("level 1000000: "), HasSubstr("level 1000000: ")));
+    EXPECT_EQ(SaveGameFile(folder.Path()).Load().level, LevelMax);
+}
+
 class StuckGameTest : public Test::LevelScene {};
 
 TEST_F(StuckGameTest, ALevelThatDoesNotFinishInTimeIsReportedWithItsState) {
@@ -156,6 +219,30 @@ TEST_F(StuckGameTest, ALevelThatDoesNotFinishInTimeIsReportedWithItsState) {
     EXPECT_FALSE(bot.PlayLevel(report));
     EXPECT_EQ(bot.Failure(), "level 1 did not finish within 120 s (game state Start)");
     EXPECT_GE(bot.SimulatedSeconds(), AutoplayBot::LevelLimitSeconds);
+}
+
+// A part freed from a box that is not in the build area once the next box is in play
+// stops the run, naming the part.
+TEST_F(StuckGameTest, AFreedPartMissingFromTheBuildAreaStopsTheRunNamingIt) {
+    SaveData110 record;
+    record.reviewed = true;
+    WriteSave(8, {"Mailer", "Mailer"}, record);
+    StartGame();
+    AutoplayBot bot(runtime, true);
+    AutoplayLevel played;
+    ASSERT_TRUE(bot.PlayLevel(played));
+    auto* claim = Ui().GetOverlay<LevelCompleteOverlay>();
+    for (int frame = 0; frame < 300 && !Shows(claim->ClaimBtn()); ++frame)
+        Step();
+    TapButton(claim->ClaimBtn());
+    WaitForOpenThroughTheHouse();
+    ASSERT_TRUE(Save().GetBuildSlot(ItemId("Sofa")));
+    // Something empties the build area behind the player's back.
+    for (int slot = 0; slot < static_cast<int>(Save().Data().buildSlots.size()); ++slot)
+        Save().SaveSlot(slot, std::nullopt);
+    OpenNextBox();
+    EXPECT_FALSE(bot.PlayLevel(played));
+    EXPECT_EQ(bot.Failure(), "the part Sofa_Base freed on level 8 is in no build slot of Sofa");
 }
 
 } // namespace

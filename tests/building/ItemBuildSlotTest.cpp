@@ -10,7 +10,6 @@
 #include "support/CaseName.h"
 #include "support/LevelScene.h"
 
-#include <climits>
 #include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -122,8 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
     Saves, ItemBuildSlotBadSaveTest,
     ::testing::Values(
         BadSaveCase{"MoreOpenSlotsThanTheArea",
-                    [](Zarel::SaveData110& r) { r.buildSlotsOpen = INT_MAX; },
-                    "Build area: the save has 2147483647 build slots open but the area holds 6; 6 "
+                    [](Zarel::SaveData110& r) { r.buildSlotsOpen = Zarel::CountMax; },
+                    "Build area: the save has 1000000 build slots open but the area holds 6; 6 "
                     "stay open",
                     [](Zarel::SaveGameManager& save) { EXPECT_EQ(save.BuildSlotsOpen(), 6); }},
         BadSaveCase{

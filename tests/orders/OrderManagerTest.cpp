@@ -62,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {"LivingRoom"},
                   LivingRoomCommonAndRare,
                   {"Epic", "Rare", "Free"}},
-        OfferCase{"NearTheIntLimit", INT_MAX, {"LivingRoom"}, {}, {"Rare", "Room", "Free"}}),
+        OfferCase{
+            "AtTheBoundOfTheSave", Zarel::CountMax, {"LivingRoom"}, {}, {"Epic", "Rare", "Free"}}),
     Testing::CaseName());
 
 // The room count and the completing order for every place of the cycle, including

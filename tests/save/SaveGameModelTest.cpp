@@ -8,6 +8,7 @@
 #include <climits>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace Zarel {
 namespace {
@@ -70,9 +71,9 @@ TEST_F(SaveGameModelTest, AmountsCountByTheirMagnitude) {
 
 TEST_F(SaveGameModelTest, ExtremeAmountsNeitherOverflowNorGoNegative) {
     model.AddMoney(INT_MIN);
-    EXPECT_EQ(model.Money(), INT_MAX);
+    EXPECT_EQ(model.Money(), MoneyMax);
     model.AddMoney(INT_MAX);
-    EXPECT_EQ(model.Money(), INT_MAX);
+    EXPECT_EQ(model.Money(), MoneyMax);
     model.SpendMoney(INT_MIN);
     EXPECT_EQ(model.Money(), 0);
     model.AddTokens(INT_MIN);
@@ -239,6 +240,31 @@ TEST_F(SaveGameModelTest, LevelDoneReportsTheLevelThenAdvances) {
     EXPECT_EQ(events[0].kind, Engine::AnalyticsEventKind::LevelStarted);
     EXPECT_EQ(events[1].kind, Engine::AnalyticsEventKind::LevelCompleted);
     EXPECT_EQ(events[1].level, 1);
+}
+
+// What the model writes at its bounds reads back without mending.
+TEST(SaveGameModelAtTheBounds, CountersStopAtTheBoundsTheSaveHoldsThemTo) {
+    SaveData110 record;
+    record.wrenches = record.orderCount = CountMax;
+    SaveGameModel model{record, nullptr};
+    model.AddWrench(1);
+    model.OrderCompleted("Free");
+    model.AddMoney(INT_MAX);
+    EXPECT_EQ(model.Wrenches(), CountMax);
+    EXPECT_EQ(model.OrderCount(), CountMax);
+    Engine::ReadProblems problems;
+    EXPECT_EQ(SaveData110::FromJson(model.Data().ToJson(), "record", problems), model.Data());
+    EXPECT_THAT(problems, IsEmpty());
+}
+
+TEST(SaveGameModelAtTheBounds, PastTheLastLevelEachLevelIsPlayedAsTheLast) {
+    SaveData110 record;
+    record.level = LevelMax - 1;
+    SaveGameModel model{record, nullptr};
+    model.OnLevelDone();
+    model.OnLevelDone();
+    EXPECT_EQ(model.Level(), LevelMax);
+    EXPECT_EQ(model.LevelsDoneThisRun(), 2);
 }
 
 TEST_F(SaveGameModelTest, SettingsAreStored) {

@@ -49,19 +49,31 @@ TEST_F(HeadlessRun, FirstRunWritesAFreshSaveWhenItQuits) {
     EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
+// The full sample save over the shipped catalogues' rooms, items and archetypes; its
+// pending part is none of theirs.
+SaveData110 ShippedFullSave() {
+    SaveData110 record = Testing::FullSave();
+    record.openRooms = {"LivingRoom", "Kitchen"};
+    record.items = {"Bookshelf", "CoffeeTable"};
+    record.newItems = {"CoffeeTable"};
+    record.archetypePuzzlesSolved = {{"Compact", 12}, {"Slim", 3}};
+    return record;
+}
+
 TEST_F(HeadlessRun, KeepsTheProgressOfAnEarlierRun) {
-    ASSERT_TRUE(SaveGameFile(folder.Path()).Write(Testing::FullSave()));
+    const SaveData110 earlier = ShippedFullSave();
+    ASSERT_TRUE(SaveGameFile(folder.Path()).Write(earlier));
     EXPECT_EQ(Run(), 0);
     // Start-up opens the rooms of the levels already passed and drops, with an error, a
     // pending freed part that no item owns; nothing else changes.
     SaveData110 saved = SaveGameFile(folder.Path()).Load();
-    EXPECT_THAT(saved.openRooms, IsSupersetOf(Testing::FullSave().openRooms));
+    EXPECT_THAT(saved.openRooms, IsSupersetOf(earlier.openRooms));
     EXPECT_EQ(saved.freePart, "");
-    saved.openRooms = Testing::FullSave().openRooms;
-    saved.freePart = Testing::FullSave().freePart;
-    EXPECT_EQ(saved, Testing::FullSave());
-    EXPECT_THAT(log.Errors(), ElementsAre("Build area: the pending freed part \"Sofa_Part2\" is no "
-                                          "part of a buildable item; it is dropped"));
+    saved.openRooms = earlier.openRooms;
+    saved.freePart = earlier.freePart;
+    EXPECT_EQ(saved, earlier);
+    EXPECT_THAT(log.Errors(), ElementsAre("savegame.json: SaveData100.freePart names the unknown "
+                                          "id \"Sofa_Part2\"; it is dropped"));
 }
 
 TEST_F(HeadlessRun, ASaveThatCannotBeWrittenFailsTheRunAndIsReportedOnce) {

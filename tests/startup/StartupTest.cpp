@@ -26,18 +26,14 @@ TEST_F(StartupTest, LoadingSceneOpensMainWhichRunsItsStepsAndEntersTheLevelMode)
     sdk.Initialize();
     ASSERT_TRUE(runtime.Scenes().LoadScene("Loading"));
     Step(10);
-    const std::vector<std::string> expected{"start-up: loading scene Main",
-                                            "start-up: services wired",
-                                            "start-up: sound group registered",
-                                            "start-up: scene and tuning checked",
-                                            "start-up: box catalogue initialised",
-                                            "start-up: item catalogue initialised",
-                                            "start-up: puzzle generator checked",
-                                            "start-up: advert pacing configured",
-                                            "start-up: no-ads purchase checked",
-                                            "start-up: sound and haptics applied",
-                                            "level mode: entered",
-                                            "start-up: level mode entered"};
+    const std::vector<std::string> expected{
+        "start-up: loading scene Main",        "start-up: services wired",
+        "start-up: sound group registered",    "start-up: scene and tuning checked",
+        "start-up: box catalogue initialised", "start-up: item catalogue initialised",
+        "start-up: saved ids checked",         "start-up: puzzle generator checked",
+        "start-up: advert pacing configured",  "start-up: no-ads purchase checked",
+        "start-up: sound and haptics applied", "level mode: entered",
+        "start-up: level mode entered"};
     EXPECT_EQ(log.Messages(Engine::LogLevel::Info), expected);
     EXPECT_EQ(log.Errors(), std::vector<std::string>{})
         << "the start-up check finds nothing missing";

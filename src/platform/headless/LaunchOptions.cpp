@@ -42,8 +42,8 @@ bool IsPlainName(const std::string& text) {
 } // namespace
 
 const char* LaunchUsage() {
-    return "usage: boxwright [--headless] [--fast] [--frames N] [--autoplay N] [--seed S]\n"
-           "                 [--save-dir DIR] [--assets DIR] [--screenshot FILE]\n"
+    return "usage: boxwright [--headless] [--fast] [--frames N] [--autoplay N] [--mistakes P]\n"
+           "                 [--seed S] [--save-dir DIR] [--assets DIR] [--screenshot FILE]\n"
            "                 [--tap X,Y@FRAME] [--window WxH] [--box NAME] [--level N]\n"
            "                 [--help] [--version]";
 }
@@ -56,6 +56,8 @@ const char* LaunchHelp() {
            "  --fast             do not pace frames to the clock\n"
            "  --frames N         run N frames, then quit as the player would\n"
            "  --autoplay N       let the bot play N levels, then quit\n"
+           "  --mistakes P       before each right tap the bot taps a wrong part with\n"
+           "                     probability P (0 to 1), drawn from --seed\n"
            "  --seed S           seed of the game's random source\n"
            "  --save-dir DIR     folder of the save, analytics, store and remote configuration\n"
            "  --assets DIR       folder of the game's assets (default: found beside the game)\n"
@@ -90,6 +92,9 @@ ParsedOptions ParseLaunchOptions(const std::vector<std::string>& args) {
         } else if (a == "--autoplay" && hasValue) {
             if (!ParseNumber(value(), o.autoplay) || o.autoplay < 0)
                 parsed.error = "--autoplay needs a whole number";
+        } else if (a == "--mistakes" && hasValue) {
+            if (!ParseNumber(value(), o.mistakes) || !(o.mistakes >= 0 && o.mistakes <= 1))
+                parsed.error = "--mistakes needs a probability from 0 to 1";
         } else if (a == "--seed" && hasValue) {
             std::uint32_t seed = 0;
             if (ParseNumber(value(), seed))

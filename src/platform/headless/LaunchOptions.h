@@ -21,6 +21,8 @@ struct LaunchOptions {
     bool fast = false;
     int frames = -1;   // run this many frames, then quit as the player would
     int autoplay = -1; // levels for the bot to play
+    // --mistakes P: the bot taps a wrong part with probability P before each right tap.
+    double mistakes = 0;
     std::optional<std::uint32_t> seed;
     std::string saveDir;
     std::string assetsDir; // empty: found as installed games find theirs

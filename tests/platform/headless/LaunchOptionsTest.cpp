@@ -30,6 +30,16 @@ TEST(LaunchOptions, AWindowSizeIsReadAndAnUnusableOneRefused) {
         EXPECT_NE(Engine::ParseLaunchOptions({"--window", bad}).error, "") << bad;
 }
 
+TEST(LaunchOptions, TheBotsMistakesAreAProbability) {
+    EXPECT_EQ(Engine::ParseLaunchOptions({}).options.mistakes, 0.0);
+    const auto parsed = Engine::ParseLaunchOptions({"--mistakes", "0.25"});
+    ASSERT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.options.mistakes, 0.25);
+    EXPECT_EQ(Engine::ParseLaunchOptions({"--mistakes", "1"}).options.mistakes, 1.0);
+    for (const char* bad : {"-0.1", "1.5", "nan", "inf", "0.5x", ""})
+        EXPECT_NE(Engine::ParseLaunchOptions({"--mistakes", bad}).error, "") << bad;
+}
+
 } // namespace
 
 namespace {
@@ -57,8 +67,8 @@ TEST(LaunchOptions, ABoxIsAPlainTemplateNameAndALevelAPositiveNumber) {
 TEST(LaunchOptions, TheHelpNamesEveryOption) {
     const std::string help = Engine::LaunchHelp();
     for (const char* option :
-         {"--headless", "--fast", "--frames", "--autoplay", "--seed", "--save-dir", "--assets",
-          "--screenshot", "--tap", "--box", "--level", "--help", "--version"})
+         {"--headless", "--fast", "--frames", "--autoplay", "--mistakes", "--seed", "--save-dir",
+          "--assets", "--screenshot", "--tap", "--box", "--level", "--help", "--version"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 

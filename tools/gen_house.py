@@ -193,8 +193,9 @@ class Group:
 
 def write_group(group, folder="data/roomgroups"):
     pal = group.palette
-    for kind, color, smooth in (("tape", pal["tape"], 0.5), ("sticker", pal["sticker"], 0.2)):
-        write(f"data/materials/groups/{group.asset}_{kind}", material_asset(rgb(color), smooth))
+    # Tape and stickers are glossy film over the matt cardboard (docs/ART.md).
+    for kind, color, smooth in (("tape", pal["tape"], 0.75), ("sticker", pal["sticker"], 0.55)):
+        write(f"data/materials/groups/{group.asset}_{kind}", material_asset(rgb(color), smooth, kind))
     for i, wall in enumerate(pal["walls"]):
         write(f"data/materials/groups/{group.asset}_decoration{i}", material_asset(rgb(wall), 0.05))
     for i, floor in enumerate(pal.get("floors", [])):
@@ -210,15 +211,19 @@ def write_group(group, folder="data/roomgroups"):
     })
 
 
-# Boxes of common contents stay plain cardboard; the rarer ones take their rarity's colour.
+# Boxes of common contents stay plain cardboard, with amber packing tape, a cream label
+# and a darker kraft tear strip; the rarer ones take their rarity's colour.
 PLAIN_CARDBOARD = "#dc9e63"
+PLAIN_LOOK = {"tape": "#c4823c", "sticker": "#f3ede0", "boxExtra": "#b9763f"}
 
 
 def write_rarities():
     for asset, (title, tag, text, badge) in RARITIES.items():
         box = PLAIN_CARDBOARD if asset == "Common" else tag
-        look = Group(asset, title, {"tape": tag, "sticker": tag, "walls": [tag, badge, text], "box": box,
-                                    "boxExtra": badge, "container": tag})
+        plain = PLAIN_LOOK if asset == "Common" else {}
+        look = Group(asset, title, {"tape": plain.get("tape", tag), "sticker": plain.get("sticker", tag),
+                                    "walls": [tag, badge, text], "box": box,
+                                    "boxExtra": plain.get("boxExtra", badge), "container": tag})
         write_group(look, "data/roomgroups/rarity")
         write(f"data/rarities/{asset}", {
             "type": "ItemRarity", "title": title, "group": f"@data/roomgroups/rarity/{asset}",

@@ -313,12 +313,16 @@ def ingame_panel():
         panel_buttons.challenge_button(button, PANEL_COLOURS),
         build_screens.auto_build_button(),
     ], active=False)
+    # The backdrop of the counters fades into the sky: its blurred edges lie off the
+    # screen at the top and sides, and its bottom edge melts over 90 units.
+    soft = 90
     gradient = {"name": "TopGradient", "components": [
-        rect((0.5, 1), (0, 0), (540, 170), pivot=(0.5, 1)),
-        {"type": "UiImage", "color": [0.8, 0.9, 0.99, 1], "gradient": 0.25, "raycastTarget": False}]}
+        rect((0.5, 1), (0, soft), (540, 170), pivot=(0.5, 1)),
+        {"type": "UiImage", "color": [0.8, 0.9, 0.99, 1], "gradient": 0.25, "softness": soft,
+         "raycastTarget": False}]}
     gradient["components"][0]["anchorMin"] = [0, 1]
     gradient["components"][0]["anchorMax"] = [1, 1]
-    gradient["components"][0]["sizeDelta"] = [0, 170]
+    gradient["components"][0]["sizeDelta"] = [2 * soft, 170 + soft]
     level = text("LevelNumber", "level 1", 34, anchor=(0.5, 1), pos=(0, -20), size=(140, 52))
     level["components"].append({"type": "IngameLevelNumber", "lvlText": "#LevelNumber:UiText"})
     coins = coin_counter("CoinCounter", (0, 1), (12, -16), (0, 1))

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 
 namespace Engine {
 namespace {
@@ -49,10 +50,75 @@ Image Cardboard() {
     return image;
 }
 
+Image Grey(const std::function<float(float u, float v)>& shadeAt) {
+    Image image(Size, Size);
+    for (int y = 0; y < Size; ++y)
+        for (int x = 0; x < Size; ++x) {
+            const float shade = shadeAt((static_cast<float>(x) + 0.5f) / Size,
+                                        (static_cast<float>(y) + 0.5f) / Size);
+            std::uint8_t* p = image.Pixel(x, y);
+            p[0] = p[1] = p[2] =
+                static_cast<std::uint8_t>(std::clamp(shade * 255.0f, 0.0f, 255.0f));
+            p[3] = 255;
+        }
+    return image;
+}
+
+// Packing tape: fine streaks along its length (the strip's u) and a brighter lip at
+// both edges (across, v), where the film catches the light.
+Image Tape() {
+    return Grey([](float u, float v) {
+        const float streaks = Noise(u * 2, v * 96, 96) * 0.6f + Noise(u * 4, v * 40, 40) * 0.4f;
+        const float edge = std::max(0.0f, 1.0f - std::min(v, 1.0f - v) / 0.08f);
+        return 0.9f + 0.05f * streaks + 0.05f * edge;
+    });
+}
+
+// A printed label: a plain middle inside a thin darker frame line, and a slightly
+// duller margin outside it.
+Image Sticker() {
+    return Grey([](float u, float v) {
+        const float inset = std::min(std::min(u, 1.0f - u), std::min(v, 1.0f - v));
+        const float line = std::abs(inset - 0.11f) < 0.018f ? 1.0f : 0.0f;
+        return (inset < 0.11f ? 0.95f : 1.0f) - 0.22f * line;
+    });
+}
+
+// The floor is a stage: a pool of light in the middle of the disc (where the boxes
+// stand) that dims towards its rim, with a faint mottling so that it reads as a surface.
+Image Floor() {
+    return Grey([](float u, float v) {
+        const float r = 2 * std::hypot(u - 0.5f, v - 0.5f);
+        const float t = std::clamp((r - 0.04f) / 0.22f, 0.0f, 1.0f);
+        return 1.0f - 0.2f * t * t * (3 - 2 * t) - 0.02f * Noise(u * 32, v * 32, 32);
+    });
+}
+
+// Printed cardboard for tear strips: the plain board with a dashed cut line near each
+// long edge.
+Image CardboardPrint() {
+    Image image = Cardboard();
+    for (int y = 0; y < Size; ++y)
+        for (int x = 0; x < Size; ++x) {
+            const float u = (static_cast<float>(x) + 0.5f) / Size;
+            const float v = (static_cast<float>(y) + 0.5f) / Size;
+            const bool onLine = std::abs(std::min(v, 1.0f - v) - 0.14f) < 0.025f;
+            if (!onLine || std::fmod(u * 12, 1.0f) > 0.6f) continue;
+            std::uint8_t* p = image.Pixel(x, y);
+            for (int c = 0; c < 3; ++c)
+                p[c] = static_cast<std::uint8_t>(p[c] * 0.72f);
+        }
+    return image;
+}
+
 } // namespace
 
 std::optional<Image> ProceduralTexture(std::string_view name) {
+    if (name == "cardboard_print") return CardboardPrint();
+    if (name == "tape") return Tape();
+    if (name == "sticker") return Sticker();
     if (name == "cardboard") return Cardboard();
+    if (name == "floor") return Floor();
     return std::nullopt;
 }
 

@@ -26,7 +26,7 @@ void Renderer::RenderFrame(int width, int height) {
     } else {
         gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
         gl::Viewport(0, 0, width, height);
-        scene.DrawSky(NoCameraBackground, viewport);
+        scene.DrawSky(SkyColors::From(NoCameraBackground), viewport);
     }
     stats.sceneDrawCalls = scene.DrawCalls();
     if (Runtime::HasCurrent()) {

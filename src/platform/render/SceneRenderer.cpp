@@ -6,6 +6,8 @@
 #include "platform/graphics/ShadowFrustum.h"
 #include "platform/render/Shaders.h"
 
+#include <algorithm>
+
 namespace Engine {
 namespace {
 
@@ -24,11 +26,33 @@ int ModeOf(ShaderKind kind) {
     return 0;
 }
 
+// How far the shadow map's depth (0 to 1) moves for one world unit along the light.
+float ShadowDepthPerUnit(const Matrix4& lightViewProjection, const Vector3& lightDirection) {
+    const Vector4 from = lightViewProjection * Vector4(0, 0, 0, 1);
+    const Vector4 to = lightViewProjection * Vector4(glm::normalize(lightDirection), 1);
+    return std::abs(to.z / to.w - from.z / from.w) * 0.5f;
+}
+
+// Where the horizon crosses the screen: the point far ahead at the eye's height. A
+// camera looking straight down sees no horizon; its sky is haze all over.
+float HorizonHeight(const Camera& camera) {
+    const Vector3 eye = camera.transform()->Position();
+    Vector3 ahead = camera.transform()->Forward();
+    ahead.y = 0;
+    if (glm::length(ahead) < 1e-3f) return 1;
+    const Vector4 clip = camera.ProjectionMatrix() * camera.ViewMatrix() *
+                         Vector4(eye + glm::normalize(ahead) * 1000.0f, 1);
+    if (clip.w <= 0) return 1;
+    return std::clamp(clip.y / clip.w * 0.5f + 0.5f, 0.0f, 1.0f);
+}
+
 } // namespace
 
-SkyColors SkyColors::From(const Vector4& background) {
+// The background colour is the sky overhead; at the horizon, where the fogged floor
+// melts into it, it pales into a light haze, so that floor and sky meet without a line.
+SkyColors SkyColors::From(const Vector4& background, float horizonHeight) {
     const Vector3 base(background);
-    return {glm::mix(base, Vector3(1), 0.35f), base * 0.9f};
+    return {base * 0.94f, glm::mix(base, Vector3(1), 0.55f), horizonHeight};
 }
 
 SceneRenderer::SceneRenderer() {
@@ -51,16 +75,17 @@ SceneRenderer::Light SceneRenderer::KeyLight() {
 
 void SceneRenderer::SetSky(GlProgram& program, const SkyColors& colors, const Vector2& viewport) {
     program.Set("uSkyTop", colors.top);
-    program.Set("uSkyBottom", colors.bottom);
+    program.Set("uSkyHorizon", colors.horizon);
+    program.Set("uHorizon", colors.horizonHeight);
     program.Set("uViewport", viewport);
 }
 
-void SceneRenderer::DrawSky(const Vector4& background, const Vector2& viewport) {
+void SceneRenderer::DrawSky(const SkyColors& colors, const Vector2& viewport) {
     gl::Disable(GL_DEPTH_TEST);
     gl::Disable(GL_BLEND);
     gl::DepthMask(GL_FALSE);
     sky.Use();
-    SetSky(sky, SkyColors::From(background), viewport);
+    SetSky(sky, colors, viewport);
     gl::BindVertexArray(emptyVertexArray);
     gl::DrawArrays(GL_TRIANGLES, 0, 3);
     ++drawCalls;
@@ -137,8 +162,8 @@ void SceneRenderer::Draw(const DrawList& list, const Camera& camera, const Vecto
     gl::DepthMask(GL_TRUE);
     gl::ClearColor(0, 0, 0, 1);
     gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    const SkyColors skyColors = SkyColors::From(camera.BackgroundColor());
-    DrawSky(camera.BackgroundColor(), viewport);
+    const SkyColors skyColors = SkyColors::From(camera.BackgroundColor(), HorizonHeight(camera));
+    DrawSky(skyColors, viewport);
 
     const RenderSettings& settings = RenderSettings::Current();
     lit.Use();
@@ -152,6 +177,7 @@ void SceneRenderer::Draw(const DrawList& list, const Camera& camera, const Vecto
     lit.Set("uShadowStrength", light.shadowStrength);
     lit.Set("uShadows", shadows ? 1 : 0);
     lit.Set("uShadowTexel", Vector2(1.0f / static_cast<float>(shadowMap.Size())));
+    lit.Set("uShadowDepthPerUnit", ShadowDepthPerUnit(lightViewProjection, light.direction));
     lit.Set("uEye", camera.transform()->Position());
     lit.Set("uFog", Vector2(settings.fogStart, settings.fogEnd));
     SetSky(lit, skyColors, viewport);

@@ -12,11 +12,13 @@ namespace Engine {
 
 class Camera;
 
-// The colours of the soft vertical gradient behind the scene, from the camera's
-// background colour.
+// The soft vertical gradient behind the scene, from the camera's background colour:
+// a pale haze at the horizon (a height on screen, 0 at the bottom and 1 at the top)
+// that deepens into the background colour at the top.
 struct SkyColors {
-    Vector3 top, bottom;
-    static SkyColors From(const Vector4& background);
+    Vector3 top, horizon;
+    float horizonHeight = 0;
+    static SkyColors From(const Vector4& background, float horizonHeight = 0);
 };
 
 // Draws the world: the sky gradient, the key light's shadow map, then every solid
@@ -32,7 +34,7 @@ public:
     // Into the bound framebuffer of `viewport` pixels; the draw list was built for `camera`.
     void Draw(const DrawList& list, const Camera& camera, const Vector2& viewport);
     // The sky alone, for frames without a camera.
-    void DrawSky(const Vector4& background, const Vector2& viewport);
+    void DrawSky(const SkyColors& colors, const Vector2& viewport);
     void EndFrame() { meshes.EndFrame(); }
     std::size_t DrawCalls() const { return drawCalls; }
 

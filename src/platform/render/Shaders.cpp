@@ -3,14 +3,16 @@
 namespace Engine::Shaders {
 
 // The sky gradient is shared by the background and the fog, so that far surfaces melt
-// into it.
+// into it: haze at and below the horizon, deepening towards the top of the screen.
 #define BOXWRIGHT_SKY_GLSL                                                                         \
     "uniform vec3 uSkyTop;\n"                                                                      \
-    "uniform vec3 uSkyBottom;\n"                                                                   \
+    "uniform vec3 uSkyHorizon;\n"                                                                  \
+    "uniform float uHorizon;\n"                                                                    \
     "uniform vec2 uViewport;\n"                                                                    \
     "vec3 Sky(vec2 fragment) {\n"                                                                  \
-    "    float y = clamp(fragment.y / uViewport.y, 0.0, 1.0);\n"                                   \
-    "    return mix(uSkyBottom, uSkyTop, smoothstep(0.0, 1.0, y));\n"                              \
+    "    float y = fragment.y / uViewport.y;\n"                                                    \
+    "    float above = clamp((y - uHorizon) / max(1.0 - uHorizon, 0.2), 0.0, 1.0);\n"              \
+    "    return mix(uSkyHorizon, uSkyTop, smoothstep(0.0, 1.0, above));\n"                         \
     "}\n"
 
 // Where a mesh vertex is and which instance of the batch draws it.
@@ -71,6 +73,7 @@ uniform float uShadowStrength;
 uniform int uShadows;
 uniform sampler2DShadow uShadowMap;
 uniform vec2 uShadowTexel;
+uniform float uShadowDepthPerUnit; // shadow-map depth per world unit along the light
 uniform sampler2D uBaseMap;
 uniform vec3 uEye;
 uniform vec2 uFog;
@@ -89,12 +92,27 @@ float Visibility() {
         vec2 corner = vec2(float(i & 1), float(i >> 1)) * 3.0 - 1.5;
         corners += texture(uShadowMap, vec3(vShadow.xy + corner * spread, depth));
     }
-    if (corners < 0.001 || corners > 3.999) return corners * 0.25;
-    float sum = 0.0;
-    for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 4; ++x)
-            sum += texture(uShadowMap, vec3(vShadow.xy + (vec2(float(x), float(y)) - 1.5) * spread, depth));
-    return sum / 16.0;
+    if (corners > 3.999) return 1.0;
+    float visible = corners * 0.25;
+    if (corners >= 0.001) {
+        float sum = 0.0;
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x)
+                sum += texture(uShadowMap, vec3(vShadow.xy + (vec2(float(x), float(y)) - 1.5) * spread, depth));
+        visible = sum / 16.0;
+    }
+    // A caster high above the receiver (a part floating over the floor) leaves only a
+    // faint shadow, as under a broad soft light: the corner taps ask again whether
+    // their blocker lies more than one to two and a half units above, and the share of
+    // shadow that far blockers cast is lifted by four fifths.
+    float distant = 0.0;
+    for (int i = 0; i < 4; ++i) {
+        vec2 corner = vec2(float(i & 1), float(i >> 1)) * 3.0 - 1.5;
+        float above = uShadowDepthPerUnit * (1.0 + 0.5 * float(i));
+        distant += 1.0 - texture(uShadowMap, vec3(vShadow.xy + corner * spread, depth - above));
+    }
+    float far = clamp(distant / max(4.0 - corners, 1.0), 0.0, 1.0);
+    return 1.0 - (1.0 - visible) * (1.0 - 0.8 * far);
 }
 
 void main() {
@@ -110,8 +128,14 @@ void main() {
         vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
         vec3 toEye = normalize(uEye - vWorld);
         float s = vParams.x;
-        float highlight = pow(max(dot(n, normalize(toLight + toEye)), 0.0), mix(8.0, 90.0, s)) * s * 0.5;
-        colour = base * (ambient + uLightColor * diffuse * lit) + uLightColor * highlight * lit * step(0.0, facing);
+        float across = max(dot(n, normalize(toLight + toEye)), 0.0);
+        // A sharp highlight, and on glossy surfaces (tape, stickers, plastic) a broad sheen
+        // around it and the sky mirrored at grazing angles, so that they read as a coat.
+        float gloss = s * s;
+        float highlight = pow(across, mix(8.0, 90.0, s)) * s * 0.5 + pow(across, 12.0) * gloss * 0.18;
+        float grazing = 1.0 - clamp(dot(n, toEye), 0.0, 1.0);
+        vec3 mirrored = uSkyHorizon * (grazing * grazing * grazing * gloss * 0.3);
+        colour = base * (ambient + uLightColor * diffuse * lit) + uLightColor * highlight * lit * step(0.0, facing) + mirrored;
         colour *= 1.0 - vBevel * 0.32;
     }
     if (uMode == 1) colour = vec3(dot(colour, vec3(0.299, 0.587, 0.114)));

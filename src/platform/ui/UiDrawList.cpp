@@ -35,6 +35,7 @@ bool Describe(const UiGraphic& g, float scale, UiDrawCommand& out) {
         out.shape = image->Shape();
         out.cornerRadius = image->CornerRadius() * scale;
         out.gradient = image->Gradient();
+        out.softness = std::max(image->Softness(), 0.0f) * scale;
         out.fillMethod = image->FillMethod();
         out.fillAmount = std::clamp(image->FillAmount(), 0.0f, 1.0f);
         out.fillOrigin = image->FillOrigin();

@@ -32,6 +32,7 @@ public:
         v("fillOrigin", fillOrigin);
         v("fillClockwise", fillClockwise);
         v("gradient", gradient);
+        v("softness", softness);
     }
 
     UiShape Shape() const { return shape; }
@@ -51,6 +52,10 @@ public:
     // How much lighter the top is than the bottom (0 flat), for a soft glossy look.
     float Gradient() const { return gradient; }
     void SetGradient(float value) { gradient = value; }
+    // How far its edges blur, in canvas units (0 crisp): a backdrop that fades out
+    // instead of ending on a line.
+    float Softness() const { return softness; }
+    void SetSoftness(float value) { softness = value; }
 
 private:
     UiShape shape = UiShape::Rect;
@@ -60,6 +65,7 @@ private:
     int fillOrigin = 0;
     bool fillClockwise = true;
     float gradient = 0;
+    float softness = 0;
 };
 
 } // namespace Engine

@@ -2,6 +2,7 @@
 #include "platform/graphics/ShadowFrustum.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -27,19 +28,56 @@ TEST(ShadowFrustum, EveryCasterCornerLandsInsideTheShadowMap) {
     }
 }
 
-TEST(ProceduralTexture, CardboardIsASubtleWarmTintAndUnknownNamesAreNone) {
-    const auto cardboard = Engine::ProceduralTexture("cardboard");
-    ASSERT_TRUE(cardboard);
-    ASSERT_EQ(cardboard->width, 256);
+// Every texture multiplies its material's colour: a tint near white that adds grain
+// without fighting the colour, never bluer than it is red.
+struct TextureCase {
+    std::string name;
+    int lowestAtLeast;
+    int spreadAtLeast;
+};
+
+class ProceduralTextureTint : public testing::TestWithParam<TextureCase> {};
+
+TEST_P(ProceduralTextureTint, IsATintNearWhiteThatShowsItsGrain) {
+    const auto texture = Engine::ProceduralTexture(GetParam().name);
+    ASSERT_TRUE(texture);
+    ASSERT_EQ(texture->width, 256);
     int lowest = 255, highest = 0;
-    for (std::size_t i = 0; i < cardboard->rgba.size(); i += 4) {
-        lowest = std::min<int>(lowest, cardboard->rgba[i]);
-        highest = std::max<int>(highest, cardboard->rgba[i]);
-        ASSERT_GE(cardboard->rgba[i], cardboard->rgba[i + 2]) << "never bluer than it is red";
+    for (std::size_t i = 0; i < texture->rgba.size(); i += 4) {
+        lowest = std::min<int>(lowest, texture->rgba[i]);
+        highest = std::max<int>(highest, texture->rgba[i]);
+        ASSERT_GE(texture->rgba[i], texture->rgba[i + 2]) << "never bluer than it is red";
+        ASSERT_EQ(texture->rgba[i + 3], 255);
     }
-    EXPECT_GT(lowest, 200) << "a tint, not a pattern that fights the material colour";
-    EXPECT_GT(highest - lowest, 8) << "but it shows fibres";
+    EXPECT_GE(lowest, GetParam().lowestAtLeast) << "a tint, not a pattern";
+    EXPECT_GT(highest - lowest, GetParam().spreadAtLeast) << "but it shows its grain";
+}
+
+INSTANTIATE_TEST_SUITE_P(Textures, ProceduralTextureTint,
+                         testing::Values(TextureCase{"cardboard", 201, 8},
+                                         TextureCase{"cardboard_print", 140, 40},
+                                         TextureCase{"tape", 215, 8},
+                                         TextureCase{"sticker", 180, 30},
+                                         TextureCase{"floor", 190, 30}),
+                         [](const auto& row) { return row.param.name; });
+
+TEST(ProceduralTexture, TheFloorIsBrightestUnderTheBoxesAndTapeBrightestAtItsEdges) {
+    const auto floor = Engine::ProceduralTexture("floor");
+    const auto tape = Engine::ProceduralTexture("tape");
+    ASSERT_TRUE(floor && tape);
+    EXPECT_GT(floor->Pixel(128, 128)[0], floor->Pixel(128, 8)[0] + 30) << "a pool of light";
+    auto acrossMean = [&](int row) {
+        int sum = 0;
+        for (int x = 0; x < 256; ++x)
+            sum += tape->Pixel(x, row)[0];
+        return sum / 256;
+    };
+    EXPECT_GT(acrossMean(2), acrossMean(128)) << "the lip of the film catches the light";
+}
+
+TEST(ProceduralTexture, UnknownNamesAreNone) {
     EXPECT_FALSE(Engine::ProceduralTexture("marble"));
+    EXPECT_FALSE(Engine::ProceduralTexture(""));
 }
 
 } // namespace

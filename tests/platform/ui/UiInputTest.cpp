@@ -149,4 +149,19 @@ TEST_F(UiInputTest, DrawListPutsShadowsBeforeTheirShapeAndTintsPressedButtons) {
     Engine::UiPointerCancel(0);
 }
 
+TEST_F(UiInputTest, AnImagesSoftnessBlursItsOwnEdgesAndNotItsShadows) {
+    Engine::UiButton* button = Button("Backdrop", {270, 480}, {200, 100});
+    auto* image = button->gameObject()->GetComponent<Engine::UiImage>();
+    image->SetSoftness(40);
+    auto* shadow = button->gameObject()->AddComponent<Engine::UiShadow>();
+    Engine::UiDrawList list;
+    list.Build();
+    ASSERT_EQ(list.Commands().size(), 2u);
+    EXPECT_FLOAT_EQ(list.Commands()[0].softness, shadow->Softness()) << "the shadow keeps its own";
+    EXPECT_FLOAT_EQ(list.Commands()[1].softness, 40 * canvas->ScaleFactor());
+    image->SetSoftness(-5);
+    list.Build();
+    EXPECT_FLOAT_EQ(list.Commands()[1].softness, 0) << "a negative blur draws crisp";
+}
+
 } // namespace

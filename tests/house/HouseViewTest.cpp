@@ -203,6 +203,23 @@ TEST_F(HouseViewTest, NewItemsAreRevealedRoomByRoomBeforeThePlayerMayLeave) {
     EXPECT_EQ(House().Scroller()->State(), Zarel::HouseScroller::ScrollState::None);
 }
 
+TEST_F(HouseViewTest, ThreeNewItemsOfOneRoomAreRevealedWithoutMovingTheHouse) {
+    sdk.remoteVariables.SetOverride("B_ITEM_TO_HOUSE", 0);
+    WriteHouseSave(15, {"Fridge", "Stove", "KitchenTable"}, {"LivingRoom", "Kitchen"}, 0,
+                   {"Fridge", "Stove", "KitchenTable"});
+    StartGame();
+    Zarel::LevelLink::Current()->GoToHouse();
+    Step(2);
+    const float kitchen = House().GetXToCenterRoom(RoomNamed("Kitchen"));
+    for (int frame = 0; frame < 4 * 60; ++frame) {
+        ASSERT_FLOAT_EQ(House().transform()->Position().x, kitchen) << "frame " << frame;
+        Step();
+    }
+    for (const char* item : {"Fridge", "Stove", "KitchenTable"})
+        EXPECT_TRUE(Shown(RoomNamed("Kitchen"), item)) << item;
+    EXPECT_NE(Overlay().ShownBackBtn(), nullptr);
+}
+
 TEST_F(HouseViewTest, ADragScrollsTheHouseAndItSettlesOnTheNearestRoom) {
     WriteHouseSave(25, {}, {"LivingRoom", "Kitchen", "Bedroom"});
     StartGame();

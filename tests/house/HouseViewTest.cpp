@@ -15,6 +15,7 @@
 #include "platform/scene/Runtime.h"
 #include "platform/sdk/Adverts.h"
 #include "platform/ui/UiText.h"
+#include "platform/ui/WorldText.h"
 #include "startup/Main.h"
 #include "support/CaseName.h"
 #include "support/LevelScene.h"
@@ -99,6 +100,8 @@ TEST_F(HouseViewTest, ALockedRoomNeverShowsAnItemEvenWhenThePlayerOwnsIt) {
     ASSERT_NE(bedroom.Chain(), nullptr);
     EXPECT_TRUE(bedroom.Chain()->gameObject()->ActiveSelf());
     EXPECT_EQ(bedroom.Chain()->InfoText(), "Level 20");
+    ASSERT_NE(bedroom.Chain()->Info(), nullptr);
+    EXPECT_EQ(bedroom.Chain()->Info()->Text(), "Level 20") << "written on the chain's label";
     EXPECT_GT(bedroom.GreyedRendererCount(), 0u);
     EXPECT_EQ(Wall(bedroom)->DrawMaterial().Kind(), Engine::ShaderKind::Grayscale);
     for (const auto* link : bedroom.Chain()->GetComponentsInChildren<Engine::MeshRenderer>())

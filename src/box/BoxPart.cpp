@@ -1,6 +1,7 @@
 #include "box/BoxPart.h"
 
 #include "box/Box.h"
+#include "box/TapTutorialPositionHint.h"
 #include "data/ItemGroupDefinition.h"
 #include "data/ZarelConfig.h"
 #include "flow/LevelLink.h"
@@ -9,6 +10,8 @@
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/log/Log.h"
 #include "platform/physics/Physics.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 #include "platform/touch/TouchSystem.h"
 
 namespace Zarel {
@@ -17,8 +20,12 @@ namespace {
 constexpr float TapRayLength = 40;
 }
 
+// Whatever the flag, the hints on the part's direct children learn that the part is in
+// play; the parts that take taps then switch their own touch targets.
 void BoxPart::SetInteractable(bool) {
-    // A plain part has nothing to switch; the parts that take taps override this.
+    for (Engine::Transform* child : transform()->Children())
+        if (auto* hint = child->gameObject()->GetComponent<TapTutorialPositionHint>())
+            hint->OnPartActivated();
 }
 
 void BoxPart::CreateSelectable(bool selectableEnabled) {

@@ -5,5 +5,5 @@
 
 namespace Zarel {
 ENGINE_REGISTER_ASSET(GameStateValue)
-ENGINE_REGISTER_COMPONENT(GameStateValueListener)
+ENGINE_REGISTER_COMPONENT(GameStateListener)
 } // namespace Zarel

@@ -13,8 +13,8 @@ class GameStateValue : public Base::BaseValue<GameState> {
 };
 
 // Relays the level's state to authored handlers (the puzzle sub-panel's tutorials).
-class GameStateValueListener : public Base::BaseValueListener<GameState, GameStateValue> {
-    ENGINE_TYPE(GameStateValueListener)
+class GameStateListener : public Base::BaseValueListener<GameState, GameStateValue> {
+    ENGINE_TYPE(GameStateListener)
 };
 
 } // namespace Zarel

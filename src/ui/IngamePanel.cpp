@@ -90,7 +90,11 @@ void IngamePanel::OnMoneyChanged(int money) {
 
 void IngamePanel::RewardCoinsOnBoxOpened(const Engine::Vector3& worldPosition, int amount,
                                          Engine::Camera* camera) {
-    RewardFrom(CoinCounter::InterfacePoint(worldPosition, camera), amount,
+    RewardCoinsOnBoxOpened(CoinCounter::InterfacePoint(worldPosition, camera), amount);
+}
+
+void IngamePanel::RewardCoinsOnBoxOpened(const Engine::Vector2& interfacePosition, int amount) {
+    RewardFrom(interfacePosition, amount,
                coinCounter ? coinCounter->BurstFab(CoinCounter::Coinsplosion::Wide) : nullptr);
 }
 

@@ -86,6 +86,7 @@ public:
     void RewardCoinsOnCollection(const Engine::Vector3& worldPosition, int amount,
                                  Engine::Camera* camera = nullptr);
     // The same from a point of the interface (screen pixels from the bottom-left).
+    void RewardCoinsOnBoxOpened(const Engine::Vector2& interfacePosition, int amount);
     void RewardCoinsOnCollection(const Engine::Vector2& interfacePosition, int amount);
     void RewardCoins(const Engine::Vector3& worldPosition, int amount, const CoinBurst* burstFab,
                      Engine::Camera* camera);

@@ -5,6 +5,8 @@
 #include "platform/event/BoundEvent.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+#include "platform/tween/TransformTweens.h"
 #include "platform/ui/UiText.h"
 
 #include <algorithm>
@@ -35,7 +37,32 @@ bool MoveCounter::IsHidden() const {
 
 Engine::Routine MoveCounter::HideCo() {
     co_await Engine::WaitSeconds(HideDelay);
-    if (cachedCount <= 0 && body) body->SetActive(false);
+    Play(Cue::Hide);
+}
+
+void MoveCounter::Play(Cue cue) {
+    if (!body) return;
+    switch (cue) {
+    case Cue::Hide:
+        if (cachedCount <= 0) body->SetActive(false);
+        return;
+    case Cue::Complete:
+    case Cue::Claim:
+        body->SetActive(true);
+        Pop();
+        return;
+    case Cue::Reset:
+        body->SetActive(true);
+        body->transform()->SetLocalScale(Engine::Vector3(1));
+        return;
+    }
+}
+
+// The count swells and settles back: one beat per cue.
+void MoveCounter::Pop() {
+    Engine::Transform* t = body->transform();
+    t->SetLocalScale(Engine::Vector3(PopScale));
+    Engine::Tweens::Scale(t, 1.0f, PopSeconds).SetEase(Engine::Ease::OutBack).SetLink(Life());
 }
 
 } // namespace Zarel

@@ -1,4 +1,10 @@
+#include "bot/AutoplayBot.h"
+#include "box/Box.h"
+#include "items/ItemPart.h"
+#include "platform/camera/Camera.h"
 #include "platform/camera/Screen.h"
+#include "platform/graphics/Bounds.h"
+#include "platform/graphics/MeshRenderer.h"
 #include "platform/ui/Rect.h"
 #include "support/CaseName.h"
 #include "support/LevelScene.h"
@@ -91,6 +97,42 @@ TEST_P(IngameLayout, TheCelebrationsTitleCounterAndClaimsStandApart) {
     ASSERT_NE(title, nullptr);
     ExpectLaidOut({Of(title), Of(overlay->Counter()), Of(overlay->ClaimRvBtn()),
                    Of(overlay->ClaimBtn()), Of(Panel().Coins())});
+}
+
+// The tallest kind of part, freed from its box and floating over the celebration: its
+// picture stays above the title and the counter.
+TEST_P(IngameLayout, TheFreedPartFloatsClearOfTheCelebrationsTitleAndCounter) {
+    Zarel::SaveData110 record;
+    record.backlog.emplace_back(Zarel::BoxId("Mailer"), "Bookshelf_Frame");
+    WriteSave(4, {}, record);
+    StartGame();
+    Zarel::AutoplayBot player(runtime, true);
+    player.SetWatchesClaimVideos(false);
+    Zarel::AutoplayLevel played;
+    ASSERT_TRUE(player.PlayLevel(played));
+    auto* overlay = Ui().GetOverlay<Zarel::LevelCompleteOverlay>();
+    for (int frame = 0; frame < 300 && !Shows(overlay->ClaimBtn()); ++frame)
+        Step();
+    ASSERT_TRUE(Shows(overlay->ClaimBtn()));
+    Zarel::ItemPart* part = TheLevel().CurrentBox()->GetItemPart();
+    ASSERT_NE(part, nullptr);
+    ASSERT_EQ(part->Id(), "Bookshelf_Frame");
+    Engine::BoundsBuilder onScreen;
+    for (const auto* r : part->GetComponentsInChildren<Engine::MeshRenderer>()) {
+        const Engine::Bounds b = r->WorldBounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Engine::Vector3 sign((corner & 1) ? 1 : -1, (corner & 2) ? 1 : -1,
+                                       (corner & 4) ? 1 : -1);
+            onScreen.Add(Engine::Camera::Main()->WorldToScreenPoint(b.center + sign * b.extents));
+        }
+    }
+    const Engine::Bounds shown = onScreen.Result();
+    const Engine::Rect partRect{shown.Min().x, shown.Min().y, shown.Size().x, shown.Size().y};
+    ASSERT_GT(partRect.height, Engine::Screen::Height() * 0.2f) << "a tall part is drawn tall";
+    const Element title = Of(overlay->transform()->Find("Title"));
+    const Element counter = Of(overlay->Counter());
+    EXPECT_FALSE(Overlap(partRect, title.rect)) << "the part covers the title";
+    EXPECT_FALSE(Overlap(partRect, counter.rect)) << "the part covers the counter";
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, IngameLayout,

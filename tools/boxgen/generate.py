@@ -27,6 +27,7 @@ import archetypes
 import binding
 import catalogue
 import fillers
+import hints
 import strips
 
 HERE = pathlib.Path(__file__).resolve().parent
@@ -313,6 +314,7 @@ class Box:
         tree = node(self.desc["name"], components=[{"type": "Box", "minMoves": self.desc.get("minMoves", 0)}],
                     children=children)
         self.apply_ignores(tree)
+        hints.add(tree)
         return tree
 
 

@@ -16,6 +16,7 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import panel_buttons  # noqa: E402
 import bonus_screens  # noqa: E402
 import build_screens  # noqa: E402
+import counter_screens  # noqa: E402
 import tutorial_overlays  # noqa: E402
 
 HERE = pathlib.Path(__file__).resolve().parent
@@ -178,13 +179,17 @@ def world_progress():
                                               {"type": "UiImage", "shape": "rect", "color": GOLD_RIM,
                                                "raycastTarget": False}]},
                circle("Bow", 12, GOLD_RIM, pos=(0, 6))])]}
+    # The prize's place stays marked while the prize itself is hidden (while a box is opened).
+    socket = {"name": "PrizeSocket", "components": [rect((0, 0.5), (10 * pitch + 10, 0), (44, 44), pivot=(0, 0.5)),
+                                                    {"type": "UiImage", "shape": "circle", "color": [1, 1, 1, 0.35],
+                                                     "raycastTarget": False}]}
     width = 10 * pitch + 60
     return {"name": "WorldProgress",
             "components": [rect((0.5, 1), (0, -112), (width, 48), pivot=(0.5, 0.5)),
                            {"type": "UiImage", "shape": "pill", "color": [0.2, 0.16, 0.12, 0.35],
                             "raycastTarget": False},
                            {"type": "IngameWorldProgress", "prize": "#WorldProgress/Prize:ingameWorldProgressPrize"}],
-            "children": slots + [key]}
+            "children": slots + [socket, key]}
 
 
 def box_progress():
@@ -247,17 +252,34 @@ def hint(name, label, font, pos, size=(460, 64), active=True):
 
 
 def finger():
-    """The tap hint's finger: its tip (the pivot) on the point to tap, its words above."""
+    """The tap hint's finger: the Finger rect's pivot (its top) is the point to tap; its
+    Picture, a fingertip seen from above with a ring where it presses, taps in place."""
     path = "#PuzzleSubPanel/Tutorials/TapTutorial"
+    skin = [1, 0.86, 0.72, 1]
+    ring = {"name": "Ring", "components": [rect((0.5, 1), (0, 0), (76, 76)),
+                                           {"type": "UiImage", "shape": "circle", "color": [1, 1, 1, 0.7],
+                                            "raycastTarget": False},
+                                           {"type": "UiShadow", "effectColor": [0.3, 0.18, 0.1, 0.35],
+                                            "effectDistance": [0, -3]}]}
+    # A dark rim keeps the pale finger clear on cardboard, foam and sky.
+    rim = {"name": "Rim", "components": [rect((0.5, 1), (0, 11), (56, 116), pivot=(0.5, 1)),
+                                         {"type": "UiImage", "shape": "pill", "color": [0.36, 0.22, 0.14, 0.9],
+                                          "raycastTarget": False}]}
+    tip = {"name": "Tip", "components": [rect((0.5, 1), (0, 8), (48, 110), pivot=(0.5, 1)),
+                                         {"type": "UiImage", "shape": "pill", "color": skin, "raycastTarget": False},
+                                         {"type": "UiShadow", "effectColor": [0, 0, 0, 0.4],
+                                          "effectDistance": [3, -5]}],
+           "children": [{"name": "Nail", "components": [rect((0.5, 1), (0, -8), (30, 34), pivot=(0.5, 1)),
+                                                        {"type": "UiImage", "shape": "pill", "color": [1, 0.95, 0.92, 1],
+                                                         "raycastTarget": False}]}]}
+    picture = {"name": "Picture", "components": [rect((0.5, 1), (0, 0), (76, 120), pivot=(0.5, 1))],
+               "children": [rim, tip]}
     return {"name": "TapTutorial", "components": [rect(stretch=True),
-                                                  {"type": "IngameTapTutorial", "finger": path + "/Finger:UiRect"}],
+                                                  {"type": "IngameTapTutorial", "finger": path + "/Finger:UiRect",
+                                                   "picture": path + "/Finger/Picture:UiRect"}],
             "children": [{"name": "Finger",
-                          "components": [rect((0.5, 0.5), (0, 0), (56, 56), pivot=(0.5, 1)),
-                                         {"type": "UiImage", "shape": "circle", "color": [1, 0.86, 0.72, 1],
-                                          "raycastTarget": False},
-                                         {"type": "UiShadow", "effectColor": [0, 0, 0, 0.35],
-                                          "effectDistance": [0, -4]}],
-                          "children": [circle("Nail", 22, WHITE, pos=(0, 12))]}]}
+                          "components": [rect((0.5, 0.5), (0, 0), (76, 120), pivot=(0.5, 1))],
+                          "children": [ring, picture]}]}
 
 
 def rotate_hint():
@@ -284,7 +306,7 @@ def ingame_panel():
     puzzle = panel("PuzzleSubPanel", [{"type": "PuzzleSubPanel", "tutorialHat": "#PuzzleSubPanel/Tutorials",
                                        "tapTutorial": "#PuzzleSubPanel/Tutorials/TapTutorial",
                                        "rotateTutorial": "#PuzzleSubPanel/Tutorials/RotateTutorial"},
-                                      value_listener("GameStateValueListener", "@data/values/gameState",
+                                      value_listener("GameStateListener", "@data/values/gameState",
                                                      "#PuzzleSubPanel:PuzzleSubPanel", "OnGameStateChanged"),
                                       value_listener("TapTutorialEventListener", "@data/values/showTutorial",
                                                      "#PuzzleSubPanel:PuzzleSubPanel", "OnShowTapTutorial"),
@@ -401,11 +423,14 @@ def ribbon(name, label, font, pos, size, anchor=(0.5, 1)):
             "children": [text("Label", label, font, WHITE)]}
 
 
+CLAIM_OFFER_ROW = 219  # the doubled and the timing offer, one above the plain claim
+
+
 def timing_offer():
     """The timing game: an indicator swings over a bar of multipliers above its button."""
     zones = [("X2Left", -175, 50, ORANGE), ("X3Left", -100, 100, BLUE), ("X5", 0, 100, GREEN),
              ("X3Right", 100, 100, BLUE), ("X2Right", 175, 50, ORANGE)]
-    bar = {"name": "Bar", "components": [rect((0.5, 1), (0, 40), (400, 36), pivot=(0.5, 0))],
+    bar = {"name": "Bar", "components": [rect((0.5, 1), (0, 34), (400, 36), pivot=(0.5, 0))],
            "children": [{"name": n, "components": [rect((0.5, 0.5), (x, 0), (w, 36)),
                                                    {"type": "UiImage", "shape": "rect", "color": c,
                                                     "raycastTarget": False}],
@@ -417,15 +442,16 @@ def timing_offer():
                                                      "raycastTarget": False},
                                                     {"type": "UiShadow", "effectColor": [0, 0, 0, 0.4],
                                                      "effectDistance": [0, -3]}]}]}
-    offer = button("ClaimTimingRvBtn", "Claim x?", ORANGE, pos=(0, 250), size=(340, 100), active=False)
+    offer = button("ClaimTimingRvBtn", "Claim x?", ORANGE, pos=(0, CLAIM_OFFER_ROW), size=(340, 90), active=False)
     offer["children"].append(bar)
     return offer
 
 
 def level_complete_overlay():
-    # The freed part floats in the upper third of the screen; the title and the counter
-    # stand below it, the offers at the bottom.
-    counter = coin_counter("CoinCounter", (0.5, 0.5), (0, -10), (0.5, 0.5))
+    # The freed part floats in the upper half of the screen (its picture reaches down to
+    # about 470 units from the top, a tall part on any phone); the title and the counter
+    # stand below it, the offers at the bottom above the banner.
+    counter = coin_counter("CoinCounter", (0.5, 0.5), (0, -102), (0.5, 0.5))
     counter["components"][1]["color"] = [0.16, 0.12, 0.1, 0.72]
     return panel("LevelCompleteOverlay", [{"type": "LevelCompleteOverlay", "coinCounter": "#CoinCounter:CoinCounter",
                                            "claimBtn": "#ClaimBtn:ZarelButton",
@@ -434,10 +460,10 @@ def level_complete_overlay():
                                            "timingIndicator": "#ClaimTimingRvBtn/Bar/Indicator:UiRect",
                                            "claimX2Sfx": "@data/audio/sfx/ClaimX2",
                                            "claimTimingSfx": "@data/audio/sfx/ClaimTiming"}],
-                 [ribbon("Title", "Box opened!", 44, (0, 80), (380, 84), anchor=(0.5, 0.5)), counter,
-                  button("ClaimRvBtn", "Claim x2", ORANGE, pos=(0, 250), size=(340, 100), active=False),
+                 [ribbon("Title", "Box opened!", 40, (0, -31), (380, 70), anchor=(0.5, 0.5)), counter,
+                  button("ClaimRvBtn", "Claim x2", ORANGE, pos=(0, CLAIM_OFFER_ROW), size=(340, 90), active=False),
                   timing_offer(),
-                  button("ClaimBtn", "Claim", GREEN, pos=(0, 110), size=(260, 90), active=False)],
+                  button("ClaimBtn", "Claim", GREEN, pos=(0, 119), size=(260, 90), active=False)],
                  active=False)
 
 
@@ -520,6 +546,7 @@ def main():
     templates.update(order_templates())
     templates.update({"fx/" + name: tree for name, tree in COIN_BURSTS.items()})
     templates.update(bonus_screens.templates(sys.modules[__name__]))
+    templates.update(counter_screens.templates(sys.modules[__name__]))
     import house  # noqa: E402 (it builds on the helpers above)
     templates.update(house.templates())
     values = ROOT / "assets" / "data" / "values"

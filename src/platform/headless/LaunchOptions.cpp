@@ -34,7 +34,7 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 const char* LaunchUsage() {
     return "usage: boxwright [--headless] [--fast] [--frames N] [--autoplay N] [--seed S]\n"
            "                 [--save-dir DIR] [--assets DIR] [--screenshot FILE]\n"
-           "                 [--tap X,Y@FRAME] [--window WxH] [--help] [--version]";
+           "                 [--tap X,Y@FRAME] [--window WxH] [--stats] [--help] [--version]";
 }
 
 const char* LaunchHelp() {
@@ -51,6 +51,8 @@ const char* LaunchHelp() {
            "  --screenshot FILE  write the last frame of a windowed run as PNG\n"
            "  --tap X,Y@FRAME    click at window pixel X,Y at that frame (repeatable)\n"
            "  --window WxH       size of the window in pixels (default 540x960)\n"
+           "  --stats            print frame times at exit (median, 95th, 99th percentile,\n"
+           "                     worst), split into logic, physics, drawing and presenting\n"
            "  --help             print this help and exit\n"
            "  --version          print the version and exit\n";
 }
@@ -70,6 +72,8 @@ ParsedOptions ParseLaunchOptions(const std::vector<std::string>& args) {
             o.headless = true;
         else if (a == "--fast")
             o.fast = true;
+        else if (a == "--stats")
+            o.stats = true;
         else if (a == "--frames" && hasValue) {
             if (!ParseNumber(value(), o.frames) || o.frames < 0)
                 parsed.error = "--frames needs a whole number";

@@ -19,8 +19,9 @@ struct ScriptedTap {
 struct LaunchOptions {
     bool headless = false;
     bool fast = false;
-    int frames = -1;   // run this many frames, then quit as the player would
-    int autoplay = -1; // levels for the bot to play
+    bool stats = false; // print frame-time figures at exit
+    int frames = -1;    // run this many frames, then quit as the player would
+    int autoplay = -1;  // levels for the bot to play
     std::optional<std::uint32_t> seed;
     std::string saveDir;
     std::string assetsDir; // empty: found as installed games find theirs

@@ -50,3 +50,15 @@ TEST(LaunchOptions, TheHelpNamesEveryOption) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(LaunchOptions, StatsAreAskedForByTheirOwnSwitch) {
+    EXPECT_FALSE(Engine::ParseLaunchOptions({"--headless"}).options.stats);
+    const auto parsed = Engine::ParseLaunchOptions({"--headless", "--stats", "--frames", "60"});
+    ASSERT_EQ(parsed.error, "");
+    EXPECT_TRUE(parsed.options.stats);
+    EXPECT_NE(std::string(Engine::LaunchHelp()).find("--stats"), std::string::npos);
+}
+
+} // namespace

@@ -22,18 +22,22 @@ namespace {
 
 constexpr float FrameTime = 1.0f / 60.0f;
 
-// The game scene's level, the camera of the puzzle view and the long box of six top flaps.
+// The game scene's level, the camera of the puzzle view and the long box of six top flaps;
+// with `withQueue` the first level's queued boxes (with their foam and peanuts) stay in the
+// scene, as they are while a player opens a box.
 class BoxBench {
 public:
-    BoxBench() : assets(Engine::AssetDatabase::DefaultRoot()) {
+    explicit BoxBench(bool withQueue = false) : assets(Engine::AssetDatabase::DefaultRoot()) {
         Engine::Log::SetQuiet(true);
         runtime.SetAssets(&assets);
         runtime.Scenes().LoadScene("Main");
         runtime.Step(FrameTime);
-        // Only the box under test: the first level's queue leaves, the interface takes
-        // no fingers, and the camera stands still where the bench puts it.
+        // The interface takes no fingers and the camera stands still where the bench puts it.
         level = Zarel::LevelMode::Current()->Level();
-        level->BoxQueue()->SetOff();
+        if (withQueue)
+            level->BoxQueue()->SetOn();
+        else
+            level->BoxQueue()->SetOff();
         Zarel::Base::UiManager::Instance()->gameObject()->SetActive(false);
         Engine::Camera* camera = Engine::Camera::Main();
         camera->GetComponent<Engine::CameraBrain>()->SetEnabled(false);
@@ -70,9 +74,9 @@ public:
 // The finger is already down on the middle front flap; timed is everything from the
 // release to the end of the first frame in which the fold has turned the hinge: the
 // touch layer, the ray, the flap rules (the coplanar search and its probes), the
-// cover probe and the first tween step.
+// cover probe and the first tween step. Argument 1 keeps the queued boxes in the scene.
 void BM_TapToFirstFoldFrame(benchmark::State& state) {
-    BoxBench bench;
+    BoxBench bench(state.range(0) != 0);
     for (auto _ : state) {
         bench.NewBox();
         Zarel::BoxSide* folding = bench.Flap("FrontLeft");
@@ -97,7 +101,12 @@ void BM_TapToFirstFoldFrame(benchmark::State& state) {
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
     }
 }
-BENCHMARK(BM_TapToFirstFoldFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TapToFirstFoldFrame)
+    ->ArgName("queue")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 // What the solver and the bot ask of every part before each tap.
 void BM_WhichPartsWouldMove(benchmark::State& state) {

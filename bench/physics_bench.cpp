@@ -8,6 +8,7 @@
 
 #include <array>
 #include <benchmark/benchmark.h>
+#include <vector>
 
 using namespace Engine;
 
@@ -55,6 +56,26 @@ void BM_OverlapBoxAmong200Colliders(benchmark::State& state) {
     state.counters["hits"] = found;
 }
 BENCHMARK(BM_OverlapBoxAmong200Colliders);
+
+// The same query after every box has moved, so that every collider builds its world
+// shape again: what a query costs in a frame in which everything moved.
+void BM_OverlapBoxAmong200MovedColliders(benchmark::State& state) {
+    BoxWorld world;
+    std::vector<Transform*> boxes;
+    for (GameObject* root : world.runtime.ActiveScene().Roots())
+        if (root->Name() == "Box") boxes.push_back(root->transform());
+    std::array<Collider*, 10> hits{};
+    float shift = 0;
+    for (auto _ : state) {
+        shift = shift == 0 ? 1e-4f : 0;
+        for (Transform* box : boxes)
+            box->SetLocalPosition(box->LocalPosition() + Vector3(shift, 0, 0));
+        benchmark::DoNotOptimize(
+            Physics::OverlapBoxNonAlloc(Vector3(0, 0.2f, 1.5f), Vector3(0.25f, 0.25f, 0.006f), hits,
+                                        AngleAxis(20, Vector3(0, 1, 0)), 1 << SideLayer));
+    }
+}
+BENCHMARK(BM_OverlapBoxAmong200MovedColliders);
 
 void BM_ScreenRaycastAmong200Colliders(benchmark::State& state) {
     BoxWorld world;

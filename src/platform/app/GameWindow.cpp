@@ -6,6 +6,7 @@
 #include "platform/render/Gl.h"
 #include "platform/render/GlProgram.h"
 #include "platform/scene/Application.h"
+#include "platform/scene/FrameTimes.h"
 #include "platform/scene/Runtime.h"
 
 #include <SDL.h>
@@ -205,7 +206,11 @@ bool GameWindow::RunFrame() {
     const float step = options.fast ? FixedStep : pacer.Measure();
     Runtime::Current().Step(step);
     renderer->RenderFrame(static_cast<int>(metrics.pixels.x), static_cast<int>(metrics.pixels.y));
-    SDL_GL_SwapWindow(window);
+    {
+        // A software renderer draws most of the frame here.
+        const PhaseTimer timed(FramePhase::Present);
+        SDL_GL_SwapWindow(window);
+    }
     ++frame;
     if (!options.fast) pacer.WaitForNextFrame();
     if (options.frames >= 0 && frame >= options.frames) return Finish();

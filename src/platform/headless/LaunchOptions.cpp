@@ -45,7 +45,7 @@ const char* LaunchUsage() {
     return "usage: boxwright [--headless] [--fast] [--frames N] [--autoplay N] [--mistakes P]\n"
            "                 [--seed S] [--save-dir DIR] [--assets DIR] [--screenshot FILE]\n"
            "                 [--tap X,Y@FRAME] [--window WxH] [--box NAME] [--level N]\n"
-           "                 [--help] [--version]";
+           "                 [--stats] [--help] [--version]";
 }
 
 const char* LaunchHelp() {
@@ -67,6 +67,8 @@ const char* LaunchHelp() {
            "  --box NAME         open the box template NAME first (prefabs/boxes/NAME)\n"
            "  --level N          start on level N\n"
            "                     (either one plays on a fresh save unless --save-dir is given)\n"
+           "  --stats            print frame times at exit (median, 95th, 99th percentile,\n"
+           "                     worst), split into logic, physics, drawing and presenting\n"
            "  --help             print this help and exit\n"
            "  --version          print the version and exit\n";
 }
@@ -86,6 +88,8 @@ ParsedOptions ParseLaunchOptions(const std::vector<std::string>& args) {
             o.headless = true;
         else if (a == "--fast")
             o.fast = true;
+        else if (a == "--stats")
+            o.stats = true;
         else if (a == "--frames" && hasValue) {
             if (!ParseNumber(value(), o.frames) || o.frames < 0)
                 parsed.error = "--frames needs a whole number";

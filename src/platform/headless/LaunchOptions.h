@@ -19,8 +19,9 @@ struct ScriptedTap {
 struct LaunchOptions {
     bool headless = false;
     bool fast = false;
-    int frames = -1;   // run this many frames, then quit as the player would
-    int autoplay = -1; // levels for the bot to play
+    bool stats = false; // print frame-time figures at exit
+    int frames = -1;    // run this many frames, then quit as the player would
+    int autoplay = -1;  // levels for the bot to play
     // --mistakes P: the bot taps a wrong part with probability P before each right tap.
     double mistakes = 0;
     std::optional<std::uint32_t> seed;

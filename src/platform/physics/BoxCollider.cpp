@@ -17,7 +17,7 @@ void BoxCollider::SetSize(const Vector3& value) {
     ShapeChanged();
 }
 
-bool BoxCollider::ComputeWorldShape(WorldShape& out, ConvexScratch&) const {
+bool BoxCollider::BuildWorldShape(WorldShape& out, ConvexScratch&) const {
     const Pose pose = WorldPose(center);
     out = WorldShape::Box(pose.point, pose.axes, Vec3d(size * pose.scale) * 0.5);
     return true;

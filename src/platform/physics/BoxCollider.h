@@ -19,7 +19,7 @@ public:
     Vector3 Size() const { return size; }
     void SetSize(const Vector3& value);
 
-    bool ComputeWorldShape(WorldShape& out, ConvexScratch& scratch) const override;
+    bool BuildWorldShape(WorldShape& out, ConvexScratch& scratch) const override;
 
 private:
     Vector3 center{0, 0, 0};

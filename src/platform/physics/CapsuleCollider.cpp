@@ -34,7 +34,7 @@ void CapsuleCollider::SetDirection(int axis) {
     ShapeChanged();
 }
 
-bool CapsuleCollider::ComputeWorldShape(WorldShape& out, ConvexScratch&) const {
+bool CapsuleCollider::BuildWorldShape(WorldShape& out, ConvexScratch&) const {
     const int along = std::clamp(direction, 0, 2);
     const Pose pose = WorldPose(center);
     const Vector3 scale = glm::abs(pose.scale);

@@ -26,7 +26,7 @@ public:
     int Direction() const { return direction; }
     void SetDirection(int axis);
 
-    bool ComputeWorldShape(WorldShape& out, ConvexScratch& scratch) const override;
+    bool BuildWorldShape(WorldShape& out, ConvexScratch& scratch) const override;
 
 private:
     Vector3 center{0, 0, 0};

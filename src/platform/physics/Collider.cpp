@@ -36,13 +36,20 @@ Rigidbody* Collider::AttachedRigidbody() const {
 }
 
 Aabb Collider::Bounds() const {
-    ConvexScratch scratch;
-    WorldShape shape;
-    if (!ComputeWorldShape(shape, scratch)) {
-        const Vec3d p(transform()->Position());
-        return {p, p};
+    if (const WorldShape* shape = CurrentShape()) return shape->bounds;
+    const Vec3d p(transform()->Position());
+    return {p, p};
+}
+
+const WorldShape* Collider::CurrentShape() const {
+    const Transform* t = transform();
+    if (!cache.built || cache.version != shapeVersion || t->ChangedSince(cache.stamp)) {
+        cache.stamp = Transform::CurrentStamp();
+        cache.version = shapeVersion;
+        cache.hasShape = BuildWorldShape(cache.shape, cache.storage);
+        cache.built = true;
     }
-    return shape.bounds;
+    return cache.hasShape ? &cache.shape : nullptr;
 }
 
 void Collider::ShapeChanged() {

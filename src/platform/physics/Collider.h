@@ -1,18 +1,21 @@
 #pragma once
 
+#include "platform/physics/ConvexHull.h"
 #include "platform/physics/QueryTypes.h"
 #include "platform/physics/WorldShape.h"
 #include "platform/scene/Component.h"
 
+#include <cstdint>
+
 namespace Engine {
 
 class PhysicsWorld;
-struct ConvexScratch;
 
 // A shape on a scene object that queries and rigid bodies see while the component
-// is enabled and its object active. Its layer is its object's layer. The pose comes
-// from the transform at the moment of every query and every physics step, so moving
-// a transform needs no sync call.
+// is enabled and its object active. Its layer is its object's layer. Its shape in
+// world space is kept between queries and built again only after its transform, an
+// ancestor of it or its own parameters changed, so moving a transform needs no sync
+// call and a query in a still scene reads every pose from the cache.
 class Collider : public Component {
 public:
     template <class V> void Reflect(V& v) {
@@ -29,8 +32,9 @@ public:
     // World-space axis-aligned bounds as the collider stands now.
     Aabb Bounds() const;
 
-    // The collider in world space now; false when it has no shape (an empty hull).
-    virtual bool ComputeWorldShape(WorldShape& out, ConvexScratch& scratch) const = 0;
+    // The collider in world space now; null when it has no shape (an empty hull).
+    // Valid until the next call or until the collider goes.
+    const WorldShape* CurrentShape() const;
     // Counts changes of the shape's own parameters, so the dynamics can rebuild.
     unsigned ShapeVersion() const { return shapeVersion; }
 
@@ -38,6 +42,9 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void ShapeChanged();
+    // Builds the shape in world space from the transform; a hull's points go into
+    // `storage`. False when there is no shape.
+    virtual bool BuildWorldShape(WorldShape& out, ConvexScratch& storage) const = 0;
     // Where a collider stands: a local point of it in world space, its world axes and
     // its lossy scale, found in one walk up the hierarchy.
     struct Pose {
@@ -49,9 +56,21 @@ protected:
     Mat3d WorldAxes() const;
 
 private:
+    // The last built shape, the transform stamp it was built at and the shape version
+    // it was built from; never copied with the component.
+    struct ShapeCache {
+        WorldShape shape;
+        ConvexScratch storage;
+        std::uint64_t stamp = 0;
+        unsigned version = 0;
+        bool built = false;
+        bool hasShape = false;
+    };
+
     bool isTrigger = false;
     unsigned shapeVersion = 0;
     PhysicsWorld* world = nullptr;
+    mutable ShapeCache cache;
 };
 
 } // namespace Engine

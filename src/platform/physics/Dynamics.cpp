@@ -258,10 +258,10 @@ void Dynamics::Rebuild(BodyProxy& proxy) {
     Vec3d weighted{0.0};
     for (Collider* c : proxy.colliders) {
         proxy.signatures.push_back(SignatureOf(*c));
-        WorldShape shape;
-        if (c->IsTrigger() || !c->ComputeWorldShape(shape, scratch)) continue;
-        Child child{toBody * NaturalFrame(shape), Make(shape), c};
-        const double v = Volume(shape);
+        const WorldShape* shape = c->IsTrigger() ? nullptr : c->CurrentShape();
+        if (!shape) continue;
+        Child child{toBody * NaturalFrame(*shape), Make(*shape), c};
+        const double v = Volume(*shape);
         volume += v;
         weighted += v * Vec3d(FromBullet(child.local.getOrigin()));
         children.push_back(std::move(child));
@@ -329,12 +329,13 @@ void Dynamics::ApplySettings(BodyProxy& proxy) {
 }
 
 void Dynamics::SyncStatic(StaticProxy& proxy) {
-    WorldShape shape;
-    if (!proxy.collider->ComputeWorldShape(shape, scratch)) {
+    const WorldShape* current = proxy.collider->CurrentShape();
+    if (!current) {
         if (proxy.inWorld) world->removeCollisionObject(proxy.object.get());
         proxy.inWorld = false;
         return;
     }
+    const WorldShape& shape = *current;
     const ShapeSignature signature = SignatureOf(*proxy.collider);
     if (!proxy.object || !(signature == proxy.signature)) {
         if (proxy.inWorld) world->removeCollisionObject(proxy.object.get());

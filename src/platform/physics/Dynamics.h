@@ -109,7 +109,6 @@ private:
     std::vector<std::pair<std::uintptr_t, std::uintptr_t>> touching;
     std::vector<std::pair<std::uintptr_t, std::uintptr_t>> wasTouching;
     std::vector<PendingCollision> pending;
-    ConvexScratch scratch;
 };
 
 } // namespace Engine

@@ -34,7 +34,7 @@ const ConvexHull& MeshCollider::Hull() const {
     return hull;
 }
 
-bool MeshCollider::ComputeWorldShape(WorldShape& out, ConvexScratch& scratch) const {
+bool MeshCollider::BuildWorldShape(WorldShape& out, ConvexScratch& scratch) const {
     const ConvexHull& h = Hull();
     if (h.Empty()) return false;
     h.ToWorld(transform()->LocalToWorldMatrix(), scratch, out);

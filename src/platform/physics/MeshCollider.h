@@ -23,7 +23,7 @@ public:
     // The eight corners of a box of `size` around `center`.
     void SetBoxHull(const Vector3& size, const Vector3& center = Vector3(0));
 
-    bool ComputeWorldShape(WorldShape& out, ConvexScratch& scratch) const override;
+    bool BuildWorldShape(WorldShape& out, ConvexScratch& scratch) const override;
 
 private:
     const ConvexHull& Hull() const;

@@ -19,9 +19,10 @@ class Rigidbody;
 struct BodyProxy;
 
 // The physics of one runtime: every enabled collider for the queries, and Bullet
-// for the rigid bodies, stepped at the fixed 0.02 s. Queries read each collider's
-// pose from its transform as they run and answer exactly (see ShapeQueries.h);
-// Bullet is the dynamics only. Game code asks through the Physics facade.
+// for the rigid bodies, stepped at the fixed 0.02 s. Queries take each collider's
+// shape as it stands now (kept by the collider until its transform changes) and
+// answer exactly (see ShapeQueries.h); Bullet is the dynamics only. Game code asks
+// through the Physics facade.
 class PhysicsWorld final : public EngineSystem {
 public:
     explicit PhysicsWorld(Runtime& runtime);
@@ -71,7 +72,6 @@ private:
 
     std::vector<Collider*> colliders;
     std::unique_ptr<Dynamics> dynamics;
-    ConvexScratch scratch;
     bool queriesHitTriggers = true;
 };
 
@@ -82,9 +82,9 @@ void PhysicsWorld::ForEachCandidate(const Aabb& region, LayerMask mask,
                              (triggers == QueryTriggerInteraction::UseGlobal && queriesHitTriggers);
     for (Collider* c : colliders) {
         if (!MaskContains(mask, c->Layer()) || (c->IsTrigger() && !seeTriggers)) continue;
-        WorldShape shape;
-        if (!c->ComputeWorldShape(shape, scratch) || !region.Overlaps(shape.bounds)) continue;
-        if (!visit(c, shape)) return;
+        const WorldShape* shape = c->CurrentShape();
+        if (!shape || !region.Overlaps(shape->bounds)) continue;
+        if (!visit(c, *shape)) return;
     }
 }
 

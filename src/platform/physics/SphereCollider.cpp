@@ -17,7 +17,7 @@ void SphereCollider::SetRadius(float value) {
     ShapeChanged();
 }
 
-bool SphereCollider::ComputeWorldShape(WorldShape& out, ConvexScratch&) const {
+bool SphereCollider::BuildWorldShape(WorldShape& out, ConvexScratch&) const {
     const Pose pose = WorldPose(center);
     const Vector3 scale = glm::abs(pose.scale);
     out = WorldShape::Sphere(pose.point, static_cast<double>(radius) *

@@ -20,7 +20,7 @@ public:
     float Radius() const { return radius; }
     void SetRadius(float value);
 
-    bool ComputeWorldShape(WorldShape& out, ConvexScratch& scratch) const override;
+    bool BuildWorldShape(WorldShape& out, ConvexScratch& scratch) const override;
 
 private:
     Vector3 center{0, 0, 0};

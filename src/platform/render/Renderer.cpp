@@ -1,6 +1,7 @@
 #include "platform/render/Renderer.h"
 
 #include "platform/camera/Camera.h"
+#include "platform/scene/FrameTimes.h"
 #include "platform/scene/Runtime.h"
 #include "platform/sdk/AdvertScreen.h"
 #include "platform/sdk/Sdk.h"
@@ -20,7 +21,11 @@ void Renderer::RenderFrame(int width, int height) {
     stats = {};
     const Camera* camera = Runtime::HasCurrent() ? Camera::Main() : nullptr;
     if (camera) {
-        drawList.Build(*camera);
+        {
+            const PhaseTimer timed(FramePhase::DrawList);
+            drawList.Build(*camera);
+        }
+        const PhaseTimer timed(FramePhase::Submit);
         scene.Draw(drawList, *camera, viewport);
         stats.visibleRenderers = drawList.Opaque().size() + drawList.Transparent().size();
     } else {
@@ -30,8 +35,12 @@ void Renderer::RenderFrame(int width, int height) {
     }
     stats.sceneDrawCalls = scene.DrawCalls();
     if (Runtime::HasCurrent()) {
-        interfaceList.Build();
-        AdvertScreen::Append(Sdk::Current().adverts, viewport, interfaceList);
+        {
+            const PhaseTimer timed(FramePhase::DrawList);
+            interfaceList.Build();
+            AdvertScreen::Append(Sdk::Current().adverts, viewport, interfaceList);
+        }
+        const PhaseTimer timed(FramePhase::Submit);
         ui.Draw(interfaceList, viewport);
         stats.interfaceDrawCalls = ui.DrawCalls();
     }

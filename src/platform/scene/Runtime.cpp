@@ -1,6 +1,7 @@
 #include "platform/scene/Runtime.h"
 
 #include "platform/log/Log.h"
+#include "platform/scene/FrameTimes.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -163,12 +164,15 @@ void Runtime::RunFixedSteps() {
     while (fixedAccumulator >= step - 1e-6f) {
         fixedAccumulator -= step;
         ForEachBehaviour([](Component* c) { c->FixedUpdate(); });
+        const PhaseTimer timed(FramePhase::Physics);
         for (EngineSystem* s : systems)
             s->FixedStep(step);
     }
 }
 
 void Runtime::Step(float realSeconds) {
+    if (FrameTimes* times = FrameTimes::Active()) times->BeginFrame();
+    const PhaseTimer timed(FramePhase::Logic);
     Runtime* outer = current;
     current = this;
     time.Advance(realSeconds);

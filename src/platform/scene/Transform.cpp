@@ -24,11 +24,12 @@ Vector3 Transform::LossyScale() const {
 }
 
 void Transform::SetPosition(const Vector3& world) {
-    localPosition = parent ? parent->InverseTransformPoint(world) : world;
+    Assign(localPosition, parent ? parent->InverseTransformPoint(world) : world);
 }
 
 void Transform::SetRotation(const Quaternion& world) {
-    localRotation = glm::normalize(parent ? glm::inverse(parent->Rotation()) * world : world);
+    Assign(localRotation,
+           glm::normalize(parent ? glm::inverse(parent->Rotation()) * world : world));
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& r) {
@@ -152,8 +153,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (worldPositionStays) {
         SetPositionAndRotation(worldPosition, worldRotation);
         const Vector3 parentScale = parent ? parent->LossyScale() : Vector3(1);
-        localScale =
-            worldScale / glm::max(glm::abs(parentScale), Vector3(1e-9f)) * glm::sign(parentScale);
+        Assign(localScale, worldScale / glm::max(glm::abs(parentScale), Vector3(1e-9f)) *
+                               glm::sign(parentScale));
     }
     gameObject()->RefreshActiveInHierarchy(true);
 }
@@ -170,6 +171,7 @@ void Transform::Detach() {
 
 void Transform::Attach(Transform* newParent, int index) {
     parent = newParent;
+    Touch();
     if (newParent) {
         auto& list = newParent->children;
         if (index < 0 || index > static_cast<int>(list.size()))

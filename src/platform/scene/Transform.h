@@ -3,6 +3,7 @@
 #include "platform/math/Math.h"
 #include "platform/scene/Component.h"
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -11,7 +12,9 @@ namespace Engine {
 enum class Space { World, Self };
 
 // Position, rotation and scale in the hierarchy. Every scene object has exactly one.
-// World values are derived from the parent chain on demand.
+// World values are derived from the parent chain on demand. Every change of a local
+// value or of the parent takes a new stamp from one process-wide counter, so that a
+// cache of a world pose (a collider's shape) knows whether it still holds.
 class Transform final : public Component {
     ENGINE_TYPE(Transform)
 public:
@@ -19,10 +22,12 @@ public:
     Quaternion LocalRotation() const { return localRotation; }
     Vector3 LocalScale() const { return localScale; }
     Vector3 LocalEulerAngles() const { return EulerFromQuat(localRotation); }
-    void SetLocalPosition(const Vector3& p) { localPosition = p; }
-    void SetLocalRotation(const Quaternion& r) { localRotation = glm::normalize(r); }
-    void SetLocalScale(const Vector3& s) { localScale = s; }
-    void SetLocalEulerAngles(const Vector3& degrees) { localRotation = QuatFromEuler(degrees); }
+    void SetLocalPosition(const Vector3& p) { Assign(localPosition, p); }
+    void SetLocalRotation(const Quaternion& r) { Assign(localRotation, glm::normalize(r)); }
+    void SetLocalScale(const Vector3& s) { Assign(localScale, s); }
+    void SetLocalEulerAngles(const Vector3& degrees) {
+        Assign(localRotation, QuatFromEuler(degrees));
+    }
 
     Vector3 Position() const;
     Quaternion Rotation() const;
@@ -66,6 +71,15 @@ public:
 
     template <class V> void Reflect(V&) {}
 
+    // The counter's value now: a world pose read now is current at this stamp.
+    static std::uint64_t CurrentStamp() { return stampCounter; }
+    // Whether this transform or any ancestor changed after `stamp`.
+    bool ChangedSince(std::uint64_t stamp) const {
+        for (const Transform* t = this; t; t = t->parent)
+            if (t->changeStamp > stamp) return true;
+        return false;
+    }
+
 private:
     friend class GameObject;
     friend class Runtime;
@@ -73,12 +87,22 @@ private:
     friend class ObjectCloner;
     void Detach();
     void Attach(Transform* newParent, int index);
+    void Touch() { changeStamp = ++stampCounter; }
+    // Writing an equal value is no change, so a tween that holds still keeps caches.
+    template <class T> void Assign(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        Touch();
+    }
+
+    static inline std::uint64_t stampCounter = 0;
 
     Vector3 localPosition{0, 0, 0};
     Quaternion localRotation{1, 0, 0, 0};
     Vector3 localScale{1, 1, 1};
     Transform* parent = nullptr;
     std::vector<Transform*> children;
+    std::uint64_t changeStamp = ++stampCounter;
 };
 
 } // namespace Engine

@@ -68,8 +68,20 @@ TEST(LaunchOptions, TheHelpNamesEveryOption) {
     const std::string help = Engine::LaunchHelp();
     for (const char* option :
          {"--headless", "--fast", "--frames", "--autoplay", "--mistakes", "--seed", "--save-dir",
-          "--assets", "--screenshot", "--tap", "--box", "--level", "--help", "--version"})
+          "--assets", "--screenshot", "--tap", "--box", "--level", "--stats", "--help", "--version"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
+}
+
+} // namespace
+
+namespace {
+
+TEST(LaunchOptions, StatsAreAskedForByTheirOwnSwitch) {
+    EXPECT_FALSE(Engine::ParseLaunchOptions({"--headless"}).options.stats);
+    const auto parsed = Engine::ParseLaunchOptions({"--headless", "--stats", "--frames", "60"});
+    ASSERT_EQ(parsed.error, "");
+    EXPECT_TRUE(parsed.options.stats);
+    EXPECT_NE(std::string(Engine::LaunchHelp()).find("--stats"), std::string::npos);
 }
 
 } // namespace

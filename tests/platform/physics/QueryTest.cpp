@@ -3,6 +3,7 @@
 #include "support/PhysicsObjects.h"
 
 #include <array>
+#include <functional>
 
 using namespace Engine;
 
@@ -116,6 +117,65 @@ TEST_F(PhysicsQueryTest, CollidersFollowMovedTransformsWithoutAnySync) {
     box->transform()->SetLocalPosition(Vector3(0.1f, 0, 0));
     EXPECT_TRUE(Physics::Raycast(Ray{Vector3(5, 3, 0), Vector3(0, -1, 0)}))
         << "at (5, 1, 0) after the turn";
+}
+
+// Colliders keep their world shape between queries; every kind of change up the
+// hierarchy, and of the collider's own shape, must still be seen by the next query.
+TEST_F(PhysicsQueryTest, KeptShapesFollowEveryChangeUpTheHierarchy) {
+    GameObject* grandparent = Make("Grandparent");
+    GameObject* parent = Make("Parent");
+    GameObject* elsewhere = Make("Elsewhere");
+    elsewhere->transform()->SetPosition(Vector3(0, 0, -4));
+    parent->transform()->SetParent(grandparent->transform());
+    auto* box = ::Test::MakeBox("Box", Vector3(0), Vector3(0.2f));
+    box->transform()->SetParent(parent->transform());
+    auto* hull = ::Test::MakeCollider<MeshCollider>("Hull", Vector3(0, 0, 6));
+    hull->SetBoxHull(Vector3(0.2f));
+    hull->transform()->SetParent(parent->transform());
+    const auto nearestZ = [&] {
+        RaycastHit hit;
+        return Physics::Raycast(Ray{Vector3(0, 0, -10), Vector3(0, 0, 1)}, hit) ? hit.point.z
+                                                                                : 99.0f;
+    };
+    ASSERT_FLOAT_EQ(nearestZ(), -0.1f);
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        float nearestZ;
+    };
+    const std::vector<Change> changes{
+        {"the grandparent moves",
+         [&] {
+             grandparent->transform()->SetPosition({0, 0, 1});
+         },
+         0.9f},
+        {"the parent turns the hull round behind the ray's start",
+         [&] { parent->transform()->SetLocalRotation(AngleAxis(180, Vector3(0, 1, 0))); }, -5.1f},
+        {"the hull's points change", [&] { hull->SetBoxHull(Vector3(0.2f), Vector3(0, 0, 1)); },
+         -6.1f},
+        {"the hull moves off the ray",
+         [&] {
+             hull->transform()->SetLocalPosition({0, 5, 0});
+         },
+         0.9f},
+        {"the box grows", [&] { box->SetSize(Vector3(1)); }, 0.5f},
+        {"the box moves under another object, keeping its local pose",
+         [&] {
+             box->transform()->SetParent(nullptr);
+             box->transform()->SetParent(elsewhere->transform(), false);
+         },
+         -3.5f},
+        {"its new parent moves",
+         [&] {
+             elsewhere->transform()->SetPosition({0, 0, -8});
+         },
+         -7.5f},
+        {"its new parent grows", [&] { elsewhere->transform()->SetLocalScale(Vector3(2)); }, -7.0f},
+    };
+    for (const Change& change : changes) {
+        change.apply();
+        EXPECT_NEAR(nearestZ(), change.nearestZ, 1e-4f) << "after " << change.what;
+    }
 }
 
 TEST_F(PhysicsQueryTest, RaysAgainstRoundShapesAndHullsReportSurfacePointsAndNormals) {

@@ -110,10 +110,13 @@ def saved_level(driver):
 
 
 def touch(driver, x, y):
-    """One finger down and up at a point of the page, as a touch screen sends it."""
+    """One finger down and up at a point of the page, as a touch screen sends it.
+
+    Back to back: a software-rendered page draws a few frames a second, and a finger held
+    across frames would count as a press rather than a tap.
+    """
     point = [{"x": x, "y": y, "radiusX": 4, "radiusY": 4, "force": 1, "id": 1}]
     driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": point})
-    time.sleep(0.05)
     driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
 
 

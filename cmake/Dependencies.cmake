@@ -1,9 +1,12 @@
 # Debian packages only; scripts/install-deps installs them.
+if(EMSCRIPTEN)
+  include(${CMAKE_CURRENT_LIST_DIR}/WebDependencies.cmake)
+  return()
+endif()
 find_package(nlohmann_json 3.10 REQUIRED)
 find_package(glm REQUIRED)
 find_package(Bullet REQUIRED)
 find_package(SDL2 REQUIRED)
-find_package(SDL2_ttf QUIET)
 find_package(OpenGL REQUIRED)
 find_package(PNG REQUIRED)
 
@@ -22,8 +25,10 @@ target_link_libraries(boxwright_physics_deps INTERFACE ${BULLET_LIBRARIES})
 add_library(boxwright_image_deps INTERFACE)
 target_link_libraries(boxwright_image_deps INTERFACE PNG::PNG)
 
+# stb_truetype (libstb-dev) rasterises the interface's text in the engine's Font.
+find_path(BOXWRIGHT_STB_INCLUDE_DIR stb/stb_truetype.h REQUIRED)
+add_library(boxwright_text_deps INTERFACE)
+target_include_directories(boxwright_text_deps SYSTEM INTERFACE ${BOXWRIGHT_STB_INCLUDE_DIR})
+
 add_library(boxwright_window_deps INTERFACE)
 target_link_libraries(boxwright_window_deps INTERFACE SDL2::SDL2 OpenGL::GL)
-if(TARGET SDL2_ttf::SDL2_ttf)
-  target_link_libraries(boxwright_window_deps INTERFACE SDL2_ttf::SDL2_ttf)
-endif()

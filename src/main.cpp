@@ -8,11 +8,32 @@
 #include <string>
 #include <vector>
 
+#ifdef __EMSCRIPTEN__
+#include "bot/TapHint.h"
+#include "platform/camera/Screen.h"
+
+// The browser page asks where a player would tap next (bot/TapHint.h): axis 0 answers x
+// from the canvas's left, axis 1 y from its top, as parts of its size; -1 when nothing
+// waits for a tap.
+extern "C" __attribute__((used)) double boxwright_tap_hint(int axis) {
+    const auto point = Zarel::NextTapHint();
+    if (!point || Engine::Screen::Width() <= 0 || Engine::Screen::Height() <= 0) return -1;
+    return axis == 0 ? point->x / Engine::Screen::Width()
+                     : 1.0 - point->y / Engine::Screen::Height();
+}
+#endif
+
 namespace {
 
 int Run(const Engine::LaunchOptions& options) {
     if (options.headless) return Zarel::RunHeadless(options);
+#ifdef __EMSCRIPTEN__
+    // In the browser the frames run after this call stack is gone (RunWindowed hands the
+    // loop to the page and does not come back): the session lives as long as the page.
+    static Zarel::GameSession session(options);
+#else
     Zarel::GameSession session(options);
+#endif
     // A session that cannot start shows why in the window, then the run fails.
     const bool started = session.Begin();
     const int status = Engine::RunWindowed(options);

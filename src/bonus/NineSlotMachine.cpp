@@ -74,7 +74,7 @@ NineSlotPrizePtr NineSlotMachine::MakeBestPrize() const {
     if (itemDb) {
         const std::vector<ItemId> owned = save->GetOwnedItems();
         for (const ItemId& id : itemDb->GetAllItemsInOpenRooms(*save, itemDb->Special()))
-            if (std::ranges::find(owned, id) == owned.end()) candidates.push_back(id);
+            if (std::find(owned.begin(), owned.end(), id) == owned.end()) candidates.push_back(id);
     } else {
         Engine::Log::Error("NineSlotMachine: no item catalogue; the best prize is a wrench");
     }
@@ -168,7 +168,7 @@ Engine::Routine NineSlotMachine::PlayCo() {
 Engine::Routine NineSlotMachine::RunLightCo(NineSlotMachineSlot*& lit) {
     std::vector<NineSlotMachineSlot*> candidates;
     for (const Engine::Ref<NineSlotMachineSlot>& slot : slots)
-        if (slot && std::ranges::find(usedSlots, slot) == usedSlots.end())
+        if (slot && std::find(usedSlots.begin(), usedSlots.end(), slot) == usedSlots.end())
             candidates.push_back(slot.Get());
     const int count = static_cast<int>(candidates.size());
     for (int jump = 0; jump < count; ++jump) {

@@ -75,7 +75,7 @@ public:
         return left.id == right.id;
     }
     friend std::strong_ordering operator<=>(const ZarelId& left, const ZarelId& right) {
-        return left.id <=> right.id;
+        return left.id.compare(right.id) <=> 0;
     }
 
     // == where either side may be no identifier: two missing ids are equal, a

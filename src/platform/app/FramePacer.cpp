@@ -17,6 +17,9 @@ float FramePacer::Measure() {
 }
 
 void FramePacer::WaitForNextFrame() {
+#ifdef __EMSCRIPTEN__
+    return; // the browser's animation frames pace the loop, and waiting would stall the page
+#endif
     const std::uint64_t now = SDL_GetPerformanceCounter();
     due = (due ? due : now) + frameTicks;
     if (due <= now) {

@@ -38,6 +38,7 @@ void PushMouseButton(std::uint32_t windowId, const ScriptedTap& tap, bool down) 
 GameWindow::GameWindow(LaunchOptions launch) : options(std::move(launch)) {}
 
 GameWindow::~GameWindow() {
+    page.reset();
     renderer.reset(); // its GL objects go while the context is still there
     audio.reset();    // and the devices while SDL still runs
     haptics.reset();
@@ -77,6 +78,7 @@ bool GameWindow::Open() {
         Log::Error("the renderer's shaders do not build on this context");
         return false;
     }
+    page = std::make_unique<BrowserPage>(options.saveDir, [this](bool value) { SetPaused(value); });
     return true;
 }
 
@@ -149,12 +151,14 @@ void GameWindow::PushScriptedTaps() {
     }
 }
 
+void GameWindow::SetPaused(bool value) {
+    if (value == paused) return;
+    paused = value;
+    Application::NotifyPause(value);
+}
+
 void GameWindow::HandleWindowEvent(const SDL_Event& e) {
-    auto setPaused = [this](bool value) {
-        if (value == paused) return;
-        paused = value;
-        Application::NotifyPause(value);
-    };
+    auto setPaused = [this](bool value) { SetPaused(value); };
     if (e.type == SDL_APP_WILLENTERBACKGROUND) setPaused(true);
     if (e.type == SDL_APP_DIDENTERFOREGROUND) setPaused(false);
     if (e.type != SDL_WINDOWEVENT) return;
@@ -211,6 +215,7 @@ bool GameWindow::RunFrame() {
         const PhaseTimer timed(FramePhase::Present);
         SDL_GL_SwapWindow(window);
     }
+    page->EndFrame();
     ++frame;
     if (!options.fast) pacer.WaitForNextFrame();
     if (options.frames >= 0 && frame >= options.frames) return Finish();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/app/BrowserPage.h"
 #include "platform/app/FramePacer.h"
 #include "platform/app/SdlAudioDevice.h"
 #include "platform/app/SdlHaptics.h"
@@ -51,6 +52,7 @@ private:
     bool CreateContext();
     void PollEvents();
     void HandleWindowEvent(const union SDL_Event& event);
+    void SetPaused(bool value);
     void PushScriptedTaps();
     void UpdateMetrics();
     bool Finish();
@@ -62,6 +64,7 @@ private:
     SdlInput input;
     std::unique_ptr<SdlAudioDevice> audio;
     std::unique_ptr<SdlHaptics> haptics;
+    std::unique_ptr<BrowserPage> page;
     FramePacer pacer;
     WindowMetrics metrics;
     std::vector<ScriptedTap> releases; // scripted taps held down, released two frames on

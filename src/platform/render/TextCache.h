@@ -1,19 +1,20 @@
 #pragma once
 
 #include "platform/render/Gl.h"
+#include "platform/text/Font.h"
 #include "platform/ui/UiText.h"
 
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 
-typedef struct _TTF_Font TTF_Font;
-
 namespace Engine {
 
-// Labels rendered by SDL_ttf into textures, one per string, size and style, kept
-// while they are drawn. The game's font is Comfortaa (Debian's fonts-comfortaa);
-// DejaVu Sans stands in, with a warning, when it is missing.
+// Labels rasterised by the engine's Font into textures, one per string, size and style,
+// kept while they are drawn. The game's font is Comfortaa (Debian's fonts-comfortaa,
+// packed at the same path into the browser build); DejaVu Sans stands in, with a
+// warning, when it is missing.
 class TextCache {
 public:
     struct Texture {
@@ -40,10 +41,10 @@ private:
         Texture texture;
         int idleFrames = 0;
     };
-    Texture Render(const std::string& text, int pixelSize, bool boldStyle, TextAnchor alignment);
+    Texture Render(const std::string& text, int pixelSize, bool boldStyle, TextAlign alignment);
 
-    TTF_Font* regular = nullptr;
-    TTF_Font* bold = nullptr;
+    std::unique_ptr<Font> regular;
+    std::unique_ptr<Font> bold;
     std::map<Key, Entry> entries;
 };
 

@@ -66,9 +66,9 @@ TEST(LaunchOptions, ABoxIsAPlainTemplateNameAndALevelAPositiveNumber) {
 
 TEST(LaunchOptions, TheHelpNamesEveryOption) {
     const std::string help = Engine::LaunchHelp();
-    for (const char* option :
-         {"--headless", "--fast", "--frames", "--autoplay", "--mistakes", "--seed", "--save-dir",
-          "--assets", "--screenshot", "--tap", "--box", "--level", "--stats", "--help", "--version"})
+    for (const char* option : {"--headless", "--fast", "--frames", "--autoplay", "--mistakes",
+                               "--seed", "--save-dir", "--assets", "--screenshot", "--tap", "--box",
+                               "--level", "--stats", "--help", "--version"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 

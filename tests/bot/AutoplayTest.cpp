@@ -166,19 +166,27 @@ bool SoundPlayed(const std::string& name) {
                        [&](const Engine::PlayedSound& sound) { return sound.name == name; });
 }
 
-// A careless player: a wrong tap before every right one. Each box still opens, every
-// slip counts as a wrong tap, and the flaps show why they cannot fold.
+// A careless player: a wrong tap before every right one, on two taped boxes. Each box
+// still opens, every slip counts as a wrong tap, the flaps held by others wiggle and a
+// tap on a tape that cannot peel yet shakes the box.
 TEST_F(AutoplayTest, TheBotsMistakesAreCountedAndTheLevelsStillFinish) {
+    SaveData110 record;
+    record.level = 6;
+    record.orderCount = 1;
+    record.reviewed = true;
+    record.backlog = {{BoxId("TapeBox"), "Sofa_Base"}, {BoxId("LongTape"), "Sofa_Base"}};
+    ASSERT_TRUE(SaveGameFile(folder.Path()).Write(record));
     Engine::Audio::ClearRecord();
-    ASSERT_EQ(Play(3, 1.0), 0) << output;
+    ASSERT_EQ(Play(2, 1.0), 0) << output;
     EXPECT_THAT(log.Errors(), IsEmpty());
     const std::vector<std::string> levels = LevelLines(output);
-    ASSERT_THAT(levels, SizeIs(3));
+    ASSERT_THAT(levels, ElementsAre(HasSubstr("box TapeBox"), HasSubstr("box LongTape")));
     for (const std::string& line : levels)
         EXPECT_THAT(line, Not(HasSubstr(" 0 wrong"))) << "a slip before every right tap";
     EXPECT_THAT(output, Not(HasSubstr(" 0 mistakes")));
     EXPECT_TRUE(SoundPlayed("FoldFailHold")) << "a flap held by another wiggles";
-    EXPECT_EQ(SaveGameFile(folder.Path()).Load().level, 4);
+    EXPECT_TRUE(SoundPlayed("StyroFail")) << "the box shakes";
+    EXPECT_EQ(SaveGameFile(folder.Path()).Load().level, 8);
 }
 
 // The slips follow the seed: the same run makes the same taps.

@@ -8,6 +8,7 @@
 #include "platform/camera/Screen.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/MeshRenderer.h"
+#include "platform/particles/ParticleEmitter.h"
 #include "platform/scene/Runtime.h"
 #include "platform/ui/UiText.h"
 #include "startup/Main.h"
@@ -276,6 +277,25 @@ TEST_F(HouseViewTest, AnOpeningRoomDropsItsChainTakesItsColoursAndTagsEveryPlace
     EXPECT_EQ(kitchen.OpenItemCount(), 0);
     StepSeconds(2);
     EXPECT_TRUE(Shows(Build()->OpenBtn())) << "back to the puzzle";
+}
+
+TEST_F(HouseViewTest, AnOpeningRoomBurstsWithConfettiFromWhereItStands) {
+    WriteHouseSave(11, {"Sofa"}, {"LivingRoom"});
+    StartGame();
+    Save().ClearOpenRooms(RoomId("LivingRoom"));
+    Mode().ContinueToNextLevel();
+    std::size_t most = 0;
+    for (int frame = 0; frame < 240; ++frame) {
+        Step();
+        const Engine::Vector3 kitchen = RoomNamed("Kitchen").transform()->Position();
+        for (const Engine::ParticleEmitter* e :
+             runtime.FindObjectsOfType<Engine::ParticleEmitter>())
+            if (e->Settings().look == Engine::ParticleLook::Confetti &&
+                e->Settings().space == Engine::ParticleSpace::World &&
+                glm::length(e->Origin() - kitchen) < 0.01f)
+                most = std::max(most, e->Particles().size());
+    }
+    EXPECT_GT(most, 50u);
 }
 
 struct InterfaceCase {

@@ -79,6 +79,26 @@ ParticleSettings Sparkles(const Engine::Vector4& colour, int rank) {
     return s;
 }
 
+ParticleSettings CoinGlint() {
+    ParticleSettings s;
+    s.space = ParticleSpace::Interface;
+    s.look = ParticleLook::Spark;
+    s.maxParticles = 60;
+    s.bursts = {{0, 4}};
+    s.lifetimeMin = 0.2f;
+    s.lifetimeMax = 0.4f;
+    s.spreadDegrees = 180;
+    s.speedMin = 120;
+    s.speedMax = 260;
+    s.sizeMin = 7;
+    s.sizeMax = 12;
+    s.gravity = Vector3(0);
+    s.drag = 5;
+    s.startColours = {Color::FromHex("#ffe27a"), Color::FromHex("#fff6d0")};
+    s.sizeOverLife = Engine::AnimationCurve::Linear(0, 1, 1, 0);
+    return s;
+}
+
 ParticleSettings FoldDust() {
     ParticleSettings s;
     s.look = ParticleLook::Puff;

@@ -19,6 +19,8 @@ Engine::ParticleSettings Confetti(bool fromLeft);
 // 0), the rarity's `colour` for a rarer one, and more and longer the rarer it is (1
 // rare, 2 epic and above).
 Engine::ParticleSettings Sparkles(const Engine::Vector4& colour, int rank);
+// A few golden glints where a flying coin lands on its counter; in canvas units.
+Engine::ParticleSettings CoinGlint();
 // Cardboard dust puffed out along a flap's hinge (the emitter's x axis) as it folds.
 Engine::ParticleSettings FoldDust();
 // Confetti and glints bursting up out of a room as it opens.

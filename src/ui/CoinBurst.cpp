@@ -1,10 +1,13 @@
 #include "ui/CoinBurst.h"
 
+#include "platform/particles/ParticleEmitter.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/scene/Runtime.h"
+#include "platform/scene/Transform.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiRect.h"
+#include "presentation/ParticleFx.h"
 #include "ui/CoinForceField.h"
 
 #include <algorithm>
@@ -53,6 +56,7 @@ void CoinBurst::Update() {
             continue;
         }
         const int value = coin.value;
+        if (coin.age < lifetime) Glint(coin.position);
         if (coin.view) Engine::Runtime::Current().Destroy(coin.view.Get());
         coins.erase(coins.begin() + static_cast<std::ptrdiff_t>(i));
         if (onArrived) onArrived(value);
@@ -106,6 +110,16 @@ Engine::GameObject* CoinBurst::MakeView() const {
     image->SetGradient(0.3f);
     image->SetRaycastTarget(false);
     return coin;
+}
+
+// One emitter serves every coin of the burst; it goes by itself once its glints are out.
+void CoinBurst::Glint(const Engine::Vector2& screenPoint) {
+    if (!glints) {
+        Engine::Transform* stage = transform()->Parent() ? transform()->Parent() : transform();
+        glints = ParticleFx::SpawnOnInterface(ParticleFx::CoinGlint(), *stage, {0.5f, 0.5f});
+        glints->SetPlayOnStart(false);
+    }
+    glints->PlayAt(Engine::Vector3(screenPoint / glints->InterfaceScale(), 0));
 }
 
 float CoinBurst::PixelsPerUnit() const {

@@ -11,8 +11,9 @@
 #include <vector>
 
 namespace Engine {
+class ParticleEmitter;
 class UiRect;
-}
+} // namespace Engine
 
 namespace Zarel {
 
@@ -21,7 +22,7 @@ class CoinForceField;
 // A burst of coins on the interface. It emits its coins one after the other over
 // `duration`, each flung out inside a cone around `directionDegrees` (0 right, 90 up),
 // and lets its force fields pull them in. A coin that reaches the target is counted and
-// goes; one that has not arrived after `lifetime` seconds is counted as arrived, so
+// goes in a few glints; one that has not arrived after `lifetime` seconds is counted as arrived, so
 // that every coin of a burst is counted.
 //
 // A burst shows at most `maxCoins` coins; a larger amount is shared among them, so the
@@ -73,6 +74,7 @@ private:
     void Move(Coin& coin, float dt) const;
     bool HasArrived(const Coin& coin) const;
     Engine::GameObject* MakeView() const;
+    void Glint(const Engine::Vector2& screenPoint);
     float PixelsPerUnit() const;
     Engine::Vector2 Origin() const;
 
@@ -95,6 +97,7 @@ private:
     std::vector<Coin> coins;
     std::vector<Engine::Ref<CoinForceField>> forces;
     Engine::Ref<Engine::UiRect> target;
+    Engine::Ref<Engine::ParticleEmitter> glints; // kept beside the burst, so they outlive it
     ArrivalHandler onArrived;
     Engine::RandomGenerator random;
 };

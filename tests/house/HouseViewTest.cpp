@@ -12,6 +12,7 @@
 #include "platform/camera/Screen.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/MeshRenderer.h"
+#include "platform/particles/ParticleEmitter.h"
 #include "platform/scene/Runtime.h"
 #include "platform/sdk/Adverts.h"
 #include "platform/ui/UiText.h"
@@ -385,6 +386,24 @@ TEST_F(HouseViewTest, RevealingAnItemOfAnotherRoomOrInALockedOneDoesNothingNotEv
     living.RevealItem(ItemId("Bookshelf"));
     EXPECT_EQ(reveals(), 1);
     EXPECT_EQ(living.OpenItemCount(), shown + 1);
+
+TEST_F(HouseViewTest, AnOpeningRoomBurstsWithConfettiFromWhereItStands) {
+    WriteHouseSave(11, {"Sofa"}, {"LivingRoom"});
+    StartGame();
+    Save().ClearOpenRooms(RoomId("LivingRoom"));
+    Mode().ContinueToNextLevel();
+    std::size_t most = 0;
+    for (int frame = 0; frame < 240; ++frame) {
+        Step();
+        const Engine::Vector3 kitchen = RoomNamed("Kitchen").transform()->Position();
+        for (const Engine::ParticleEmitter* e :
+             runtime.FindObjectsOfType<Engine::ParticleEmitter>())
+            if (e->Settings().look == Engine::ParticleLook::Confetti &&
+                e->Settings().space == Engine::ParticleSpace::World &&
+                glm::length(e->Origin() - kitchen) < 0.01f)
+                most = std::max(most, e->Particles().size());
+    }
+    EXPECT_GT(most, 50u);
 }
 
 struct InterfaceCase {

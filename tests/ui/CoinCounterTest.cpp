@@ -2,6 +2,7 @@
 
 #include "bot/AutoplayBot.h"
 #include "flow/LevelLink.h"
+#include "platform/particles/ParticleEmitter.h"
 #include "save/SaveGameFile.h"
 #include "support/CaseName.h"
 #include "support/LevelScene.h"
@@ -67,6 +68,22 @@ TEST_F(CoinCounterTest, RewardsInFlightRunTheNumberUpAndArePaidTogetherWhenTheLa
     EXPECT_EQ(Save().Money(), 480);
     EXPECT_EQ(Counter()->Shown(), 480);
     EXPECT_EQ(Panel().CoinsRewarding(), 0);
+}
+
+TEST_F(CoinCounterTest, ACoinThatReachesTheCounterGlintsThere) {
+    Panel().RewardCoinsOnCollection(MidScreen(), 5);
+    const Engine::Vector2 counter =
+        Counter()->GetComponent<Engine::UiRect>()->ScreenRect().Center();
+    bool glinted = false;
+    for (int frame = 0; frame < 600 && Counter()->IsCounting() && !glinted; ++frame) {
+        Step();
+        for (const Engine::ParticleEmitter* e :
+             runtime.FindObjectsOfType<Engine::ParticleEmitter>())
+            for (const Engine::Particle& p : e->Particles())
+                glinted |=
+                    glm::length(Engine::Vector2(p.position) * e->InterfaceScale() - counter) < 150;
+    }
+    EXPECT_TRUE(glinted);
 }
 
 TEST_F(CoinCounterTest, AChangeOfMoneyWhileCoinsFlyShowsInTheEnd) {

@@ -65,6 +65,31 @@ void DrawList::Clear() {
     culled = 0;
 }
 
+// Particles come after the renderers, unsorted: each emitter's particles share one mesh
+// and follow each other, so they batch as they come without the cost of a sort, and the
+// see-through ones blend over every see-through surface.
+void DrawList::AppendParticles(const std::vector<ParticleEmitter*>& emitters, const Vector3& eye,
+                               const Vector3& forward) {
+    particleOpaque.clear();
+    particleTransparent.clear();
+    for (const ParticleEmitter* emitter : emitters)
+        AppendWorldParticles(*emitter, eye, forward, particleOpaque, particleTransparent);
+    const auto append = [](std::vector<DrawItem>& items, std::vector<DrawBatch>& batches,
+                           std::vector<DrawItem>& particles) {
+        for (DrawItem& item : particles) {
+            const std::size_t index = items.size();
+            items.push_back(std::move(item));
+            if (!batches.empty() && batches.back().first + batches.back().count == index &&
+                SameBatch(items[batches.back().first], items[index]))
+                ++batches.back().count;
+            else
+                batches.push_back({index, 1});
+        }
+    };
+    append(opaque, opaqueBatches, particleOpaque);
+    append(transparent, transparentBatches, particleTransparent);
+}
+
 void DrawList::Build(const Camera& camera) {
     const Matrix4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
     const Transform& t = *camera.transform();
@@ -96,8 +121,6 @@ void DrawList::Build(const std::vector<MeshRenderer*>& renderers, const Matrix4&
         (item.transparent ? transparent : opaque).push_back(std::move(item));
     }
     casterBounds = shadowed.Result();
-    for (const ParticleEmitter* emitter : emitters)
-        AppendWorldParticles(*emitter, eye, forward, opaque, transparent);
 
     // Solid surfaces: grouped by what a draw call binds, then by mesh, then front to
     // back so that the depth test rejects hidden pixels early.
@@ -120,6 +143,7 @@ void DrawList::Build(const std::vector<MeshRenderer*>& renderers, const Matrix4&
     });
     opaqueBatches = Batch(opaque, SameBatch);
     transparentBatches = Batch(transparent, SameBatch);
+    AppendParticles(emitters, eye, forward);
     casterBatches = Batch(casters, [](const DrawItem& a, const DrawItem& b) {
         return a.mesh == b.mesh && a.mirrored == b.mirrored;
     });

@@ -39,8 +39,9 @@ struct DrawBatch {
 
 // What one frame draws, worked out without touching the GPU: the renderers in view,
 // solid ones grouped into as few draw calls as possible (and front to back inside a
-// group), see-through ones back to front by sorting layer; and the shadow casters,
-// which are not culled by the camera since their shadows may fall into view.
+// group), see-through ones back to front by sorting layer, then the particles; and the
+// shadow casters, which are not culled by the camera since their shadows may fall into
+// view.
 class DrawList {
 public:
     void Build(const Camera& camera);
@@ -67,8 +68,11 @@ public:
 
 private:
     void Clear();
+    void AppendParticles(const std::vector<ParticleEmitter*>& emitters, const Vector3& eye,
+                         const Vector3& forward);
 
     std::vector<DrawItem> opaque, transparent, casters;
+    std::vector<DrawItem> particleOpaque, particleTransparent; // reused from frame to frame
     std::vector<DrawBatch> opaqueBatches, transparentBatches, casterBatches;
     Bounds casterBounds;
     std::size_t culled = 0;

@@ -80,21 +80,16 @@ layout(location = 0) out vec4 fragColor;
 float Visibility() {
     if (uShadows == 0 || vParams.y < 0.5) return 1.0;
     if (any(lessThan(vShadow, vec3(0.0))) || any(greaterThan(vShadow, vec3(1.0)))) return 1.0;
-    // Sixteen filtered taps spread over a few texels: a soft edge without banding.
-    // Far from any edge the four corners agree, and they alone decide.
+    // Nine filtered taps on a three-by-three grid spread over a few texels: a soft edge
+    // without banding. A software renderer runs every tap for every pixel whatever a
+    // branch says, so the grid is the smallest that keeps the edge smooth.
     float depth = vShadow.z - 0.0015;
-    vec2 spread = 1.4 * uShadowTexel;
-    float corners = 0.0;
-    for (int i = 0; i < 4; ++i) {
-        vec2 corner = vec2(float(i & 1), float(i >> 1)) * 3.0 - 1.5;
-        corners += texture(uShadowMap, vec3(vShadow.xy + corner * spread, depth));
-    }
-    if (corners < 0.001 || corners > 3.999) return corners * 0.25;
+    vec2 spread = 2.1 * uShadowTexel;
     float sum = 0.0;
-    for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 4; ++x)
-            sum += texture(uShadowMap, vec3(vShadow.xy + (vec2(float(x), float(y)) - 1.5) * spread, depth));
-    return sum / 16.0;
+    for (int y = -1; y <= 1; ++y)
+        for (int x = -1; x <= 1; ++x)
+            sum += texture(uShadowMap, vec3(vShadow.xy + vec2(float(x), float(y)) * spread, depth));
+    return sum / 9.0;
 }
 
 void main() {

@@ -11,11 +11,12 @@
 namespace Engine {
 
 // The physics queries of the current runtime's world. Every query filters by layer
-// mask and trigger handling, reads collider poses from their transforms as it runs,
-// and answers exactly (see ShapeQueries.h for what "exactly" means for touching
-// cardboard). The NonAlloc forms write into the caller's buffer, never past its end,
-// allocate nothing, and answer how many they wrote; ray and shape casts keep the
-// nearest hits, nearest first.
+// mask and trigger handling, sees every collider where its transform stands now (a
+// collider keeps its world shape until a transform above it changes), and answers
+// exactly (see ShapeQueries.h for what "exactly" means for touching cardboard). The
+// NonAlloc forms write into the caller's buffer, never past its end, allocate nothing,
+// and answer how many they wrote; ray and shape casts keep the nearest hits, nearest
+// first.
 class Physics {
 public:
     static constexpr float Infinity = std::numeric_limits<float>::infinity();

@@ -83,31 +83,27 @@ layout(location = 0) out vec4 fragColor;
 float Visibility() {
     if (uShadows == 0 || vParams.y < 0.5) return 1.0;
     if (any(lessThan(vShadow, vec3(0.0))) || any(greaterThan(vShadow, vec3(1.0)))) return 1.0;
-    // Sixteen filtered taps spread over a few texels: a soft edge without banding.
-    // Far from any edge the four corners agree, and they alone decide.
+    // Nine filtered taps on a three-by-three grid spread over a few texels: a soft edge
+    // without banding. A software renderer runs every tap for every pixel whatever a
+    // branch says, so the grid is the smallest that keeps the edge smooth.
     float depth = vShadow.z - 0.0015;
-    vec2 spread = 1.4 * uShadowTexel;
+    vec2 spread = 2.1 * uShadowTexel;
+    float sum = 0.0;
     float corners = 0.0;
-    for (int i = 0; i < 4; ++i) {
-        vec2 corner = vec2(float(i & 1), float(i >> 1)) * 3.0 - 1.5;
-        corners += texture(uShadowMap, vec3(vShadow.xy + corner * spread, depth));
-    }
-    if (corners > 3.999) return 1.0;
-    float visible = corners * 0.25;
-    if (corners >= 0.001) {
-        float sum = 0.0;
-        for (int y = 0; y < 4; ++y)
-            for (int x = 0; x < 4; ++x)
-                sum += texture(uShadowMap, vec3(vShadow.xy + (vec2(float(x), float(y)) - 1.5) * spread, depth));
-        visible = sum / 16.0;
-    }
+    for (int y = -1; y <= 1; ++y)
+        for (int x = -1; x <= 1; ++x) {
+            float tap = texture(uShadowMap, vec3(vShadow.xy + vec2(float(x), float(y)) * spread, depth));
+            sum += tap;
+            if (x != 0 && y != 0) corners += tap;
+        }
+    float visible = sum / 9.0;
     // A caster high above the receiver (a part floating over the floor) leaves only a
-    // faint shadow, as under a broad soft light: the corner taps ask again whether
+    // faint shadow, as under a broad soft light: the grid's corners ask again whether
     // their blocker lies more than one to two and a half units above, and the share of
     // shadow that far blockers cast is lifted by four fifths.
     float distant = 0.0;
     for (int i = 0; i < 4; ++i) {
-        vec2 corner = vec2(float(i & 1), float(i >> 1)) * 3.0 - 1.5;
+        vec2 corner = vec2(float(i & 1), float(i >> 1)) * 2.0 - 1.0;
         float above = uShadowDepthPerUnit * (1.0 + 0.5 * float(i));
         distant += 1.0 - texture(uShadowMap, vec3(vShadow.xy + corner * spread, depth - above));
     }

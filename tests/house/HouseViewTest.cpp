@@ -386,6 +386,7 @@ TEST_F(HouseViewTest, RevealingAnItemOfAnotherRoomOrInALockedOneDoesNothingNotEv
     living.RevealItem(ItemId("Bookshelf"));
     EXPECT_EQ(reveals(), 1);
     EXPECT_EQ(living.OpenItemCount(), shown + 1);
+}
 
 TEST_F(HouseViewTest, AnOpeningRoomBurstsWithConfettiFromWhereItStands) {
     WriteHouseSave(11, {"Sofa"}, {"LivingRoom"});

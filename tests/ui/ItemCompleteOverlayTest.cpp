@@ -10,6 +10,7 @@
 #include "support/CaseName.h"
 #include "support/LevelScene.h"
 #include "support/TestAds.h"
+#include "ui/CoinCounter.h"
 #include "ui/ItemCompleteSellHat.h"
 
 #include <gmock/gmock.h>
@@ -48,6 +49,7 @@ protected:
         return *Ui().GetOverlay<Zarel::ItemCompleteOverlay>()->SellHat();
     }
     int CoinsInFlight() { return Mode().IngamePanel()->CoinsRewarding(); }
+    int CounterShows() { return Mode().IngamePanel()->Coins()->Shown(); }
 
     ::Test::TestAds ads;
     Engine::Ref<Zarel::Item> item;
@@ -131,6 +133,7 @@ TEST_F(ItemCompleteOverlayTest, AWatchedDoubleOfferPaysTwiceTheValueOnce) {
     EXPECT_FALSE(Shows(Hat().SellBtn())) << "the plain sale never follows a paid video";
     StepSeconds(3);
     EXPECT_EQ(Save().Money(), 400);
+    EXPECT_EQ(CounterShows(), Save().Money()) << "the coin counter shows the sale";
 }
 
 TEST_F(ItemCompleteOverlayTest, AFailedVideoSellsNothingAndThePlainSaleStillPaysOnce) {
@@ -149,6 +152,7 @@ TEST_F(ItemCompleteOverlayTest, AFailedVideoSellsNothingAndThePlainSaleStillPays
     fingers.Tap(plain);
     StepSeconds(3);
     EXPECT_EQ(Save().Money(), 200);
+    EXPECT_EQ(CounterShows(), Save().Money()) << "the coin counter shows the sale";
     EXPECT_FALSE(item);
 }
 

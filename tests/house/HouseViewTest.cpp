@@ -394,7 +394,9 @@ TEST_F(HouseViewTest, AnOpeningRoomBurstsWithConfettiFromWhereItStands) {
     Save().ClearOpenRooms(RoomId("LivingRoom"));
     Mode().ContinueToNextLevel();
     std::size_t most = 0;
-    for (int frame = 0; frame < 240; ++frame) {
+    for (int frame = 0; frame < 480; ++frame) {
+        if (Ui().IsOverlayActive<Zarel::KeyOverlay>())
+            TapButton(Ui().GetOverlay<Zarel::KeyOverlay>()->UseBtn());
         Step();
         const Engine::Vector3 kitchen = RoomNamed("Kitchen").transform()->Position();
         for (const Engine::ParticleEmitter* e :

@@ -232,7 +232,11 @@ Image GameWindow::Capture() {
 
 bool GameWindow::SaveScreenshot(const std::filesystem::path& file) {
     const Image shot = Capture();
-    if (shot.Empty() || !WritePng(file, shot)) return false;
+    if (shot.Empty()) {
+        Log::Error("screenshot: the frame could not be read back for " + file.string());
+        return false;
+    }
+    if (!WritePng(file, shot)) return false; // WritePng says why
     Log::Info("screenshot: " + file.string());
     return true;
 }

@@ -53,6 +53,8 @@ public:
     static constexpr int BoxArrivalChecks = 30;
     // The field of view the tuning curves were made for, width over height.
     static constexpr float ReferenceAspect = 0.8f;
+    // The portrait screen the fixed views were framed on (9:16), width over height.
+    static constexpr float PortraitAspect = 9.0f / 16.0f;
 
     template <class V> void Reflect(V& v) {
         Component::Reflect(v);

@@ -271,13 +271,24 @@ void LevelMode::SetIngameFov(float extent, float height) {
 }
 
 void LevelMode::SetStaticFovs() {
-    Engine::VirtualCamera* collectionCam =
-        camSystem ? camSystem->GetCamera("CollectionCam") : nullptr;
-    if (!collectionCam) return;
-    const float horizontal =
-        Base::MiscMath::HorizontalFov(collectionCam->FieldOfView(), ReferenceAspect);
-    collectionCam->SetFieldOfView(
-        Base::MiscMath::VerticalFov(horizontal, Engine::Screen::Aspect()));
+    if (!camSystem) return;
+    if (Engine::VirtualCamera* collectionCam = camSystem->GetCamera("CollectionCam")) {
+        const float horizontal =
+            Base::MiscMath::HorizontalFov(collectionCam->FieldOfView(), ReferenceAspect);
+        collectionCam->SetFieldOfView(
+            Base::MiscMath::VerticalFov(horizontal, Engine::Screen::Aspect()));
+    }
+    // On a screen narrower than the portrait one (a tall phone) the fixed views keep
+    // their width, so the queue's boxes, the build area and the rooms are not cut off
+    // at the sides; on a wider screen they keep their height.
+    for (const char* fixedView :
+         {"BoxQueueCam", "StandardCam", "ContainerCam", "HouseCam", "NineSlotCam"}) {
+        Engine::VirtualCamera* cam = camSystem->GetCamera(fixedView);
+        if (!cam) continue;
+        const float horizontal = Base::MiscMath::HorizontalFov(cam->FieldOfView(), PortraitAspect);
+        cam->SetFieldOfView(std::max(
+            cam->FieldOfView(), Base::MiscMath::VerticalFov(horizontal, Engine::Screen::Aspect())));
+    }
 }
 
 } // namespace Zarel

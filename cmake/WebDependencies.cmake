@@ -14,7 +14,7 @@ endforeach()
 # The C++ library of Debian's emscripten has no <coroutine>; cmake/web-compat gives it.
 # Routines hand over to each other by symmetric transfer, which needs WebAssembly tail
 # calls, and the JSON readers catch nlohmann-json's exceptions, which need WebAssembly's.
-include_directories(SYSTEM BEFORE "${CMAKE_SOURCE_DIR}/cmake/web-compat")
+include_directories(BEFORE SYSTEM "${CMAKE_SOURCE_DIR}/cmake/web-compat")
 add_compile_options(-mtail-call -fwasm-exceptions)
 add_link_options(-mtail-call -fwasm-exceptions)
 

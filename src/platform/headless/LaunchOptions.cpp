@@ -1,7 +1,10 @@
 #include "platform/headless/LaunchOptions.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <charconv>
+#include <cstdlib>
 
 namespace Engine {
 namespace {
@@ -10,6 +13,17 @@ template <class T> bool ParseNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end;
+}
+
+// The browser build's standard library has no floating-point from_chars; strtod reads
+// the same plain decimals (the game never changes the C locale). Leading blanks, which
+// strtod would skip, are refused as from_chars refuses them.
+bool ParseNumber(const std::string& text, double& out) {
+    if (text.empty() || std::isspace(static_cast<unsigned char>(text.front()))) return false;
+    char* stop = nullptr;
+    errno = 0;
+    out = std::strtod(text.c_str(), &stop);
+    return errno == 0 && stop == text.c_str() + text.size();
 }
 
 bool ParseTap(const std::string& text, ScriptedTap& tap) {

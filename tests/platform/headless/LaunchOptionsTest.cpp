@@ -36,7 +36,7 @@ TEST(LaunchOptions, TheBotsMistakesAreAProbability) {
     ASSERT_EQ(parsed.error, "");
     EXPECT_EQ(parsed.options.mistakes, 0.25);
     EXPECT_EQ(Engine::ParseLaunchOptions({"--mistakes", "1"}).options.mistakes, 1.0);
-    for (const char* bad : {"-0.1", "1.5", "nan", "inf", "0.5x", ""})
+    for (const char* bad : {"-0.1", "1.5", "nan", "inf", "0.5x", " 0.5", ""})
         EXPECT_NE(Engine::ParseLaunchOptions({"--mistakes", bad}).error, "") << bad;
 }
 

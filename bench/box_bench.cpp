@@ -1,18 +1,6 @@
-#include "box/Box.h"
+#include "PuzzleViewBench.h"
 #include "box/BoxSide.h"
 #include "box/BoxSolver.h"
-#include "framework/UiManager.h"
-#include "level/BoxQueue.h"
-#include "level/Level.h"
-#include "level/LevelMode.h"
-#include "platform/assets/AssetDatabase.h"
-#include "platform/assets/ObjectTree.h"
-#include "platform/camera/Camera.h"
-#include "platform/camera/CameraBrain.h"
-#include "platform/log/Log.h"
-#include "platform/scene/Runtime.h"
-#include "platform/sdk/Sdk.h"
-#include "platform/touch/TouchSimulator.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -20,55 +8,13 @@
 
 namespace {
 
-constexpr float FrameTime = 1.0f / 60.0f;
-
-// The game scene's level, the camera of the puzzle view and the long box of six top flaps;
-// with `withQueue` the first level's queued boxes (with their foam and peanuts) stay in the
-// scene, as they are while a player opens a box.
-class BoxBench {
+// The long box of six top flaps.
+class BoxBench : public Bench::PuzzleViewBench {
 public:
-    explicit BoxBench(bool withQueue = false) : assets(Engine::AssetDatabase::DefaultRoot()) {
-        Engine::Log::SetQuiet(true);
-        runtime.SetAssets(&assets);
-        runtime.Scenes().LoadScene("Main");
-        runtime.Step(FrameTime);
-        // The interface takes no fingers and the camera stands still where the bench puts it.
-        level = Zarel::LevelMode::Current()->Level();
-        if (withQueue)
-            level->BoxQueue()->SetOn();
-        else
-            level->BoxQueue()->SetOff();
-        Zarel::Base::UiManager::Instance()->gameObject()->SetActive(false);
-        Engine::Camera* camera = Engine::Camera::Main();
-        camera->GetComponent<Engine::CameraBrain>()->SetEnabled(false);
-        Engine::Transform* view = camera->transform();
-        view->SetPosition({0, 3.2f, -3.0f});
-        view->SetRotation(Engine::LookRotation(Engine::Vector3(0, 0.3f, 0) - view->Position()));
-    }
+    explicit BoxBench(bool withQueue = false)
+        : PuzzleViewBench("prefabs/boxes/LongBox", {0, 3.2f, -3.0f}, withQueue) {}
 
-    Zarel::Box* NewBox() {
-        if (box) runtime.Destroy(box->gameObject());
-        box = Engine::Instantiate(*assets.Template("prefabs/boxes/LongBox"), level->transform())
-                  ->GetComponent<Zarel::Box>();
-        runtime.Step(FrameTime);
-        box->SetInteractable();
-        runtime.Step(FrameTime);
-        return box;
-    }
-
-    Zarel::BoxSide* Flap(const char* name) const {
-        for (Zarel::BoxSide* side : box->GetComponentsInChildren<Zarel::BoxSide>())
-            if (side->gameObject()->Name() == name) return side;
-        return nullptr;
-    }
-
-    Engine::Sdk sdk;
-    Engine::Sdk::Scope sdkScope{sdk};
-    Engine::Runtime runtime;
-    Engine::AssetDatabase assets;
-    Engine::TouchSimulator fingers{runtime, FrameTime};
-    Zarel::Level* level = nullptr;
-    Zarel::Box* box = nullptr;
+    Zarel::BoxSide* Flap(const char* name) const { return Part<Zarel::BoxSide>(name); }
 };
 
 // The finger is already down on the middle front flap; timed is everything from the

@@ -1,21 +1,9 @@
-#include "box/Box.h"
+#include "PuzzleViewBench.h"
 #include "box/BoxRip.h"
 #include "box/BoxSolver.h"
 #include "box/BoxTape.h"
-#include "framework/UiManager.h"
-#include "level/BoxQueue.h"
-#include "level/Level.h"
-#include "level/LevelMode.h"
-#include "platform/assets/AssetDatabase.h"
-#include "platform/assets/ObjectTree.h"
-#include "platform/camera/Camera.h"
-#include "platform/camera/CameraBrain.h"
 #include "platform/deform/Bend.h"
 #include "platform/graphics/ProceduralMesh.h"
-#include "platform/log/Log.h"
-#include "platform/scene/Runtime.h"
-#include "platform/sdk/Sdk.h"
-#include "platform/touch/TouchSimulator.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -24,56 +12,20 @@
 
 namespace {
 
-constexpr float FrameTime = 1.0f / 60.0f;
+using Bench::PuzzleViewBench;
+constexpr float FrameTime = PuzzleViewBench::FrameTime;
 constexpr int TimedFrames = 8; // within the shorter peel, the tape's of 0.21 s
 
-// The game scene's level and the long box whose rip strip and side tape can both be
-// torn at once, seen from the puzzle view.
-class StripBench {
+// The long box whose rip strip and side tape can both be torn at once.
+class StripBench : public PuzzleViewBench {
 public:
-    StripBench() : assets(Engine::AssetDatabase::DefaultRoot()) {
-        Engine::Log::SetQuiet(true);
-        runtime.SetAssets(&assets);
-        runtime.Scenes().LoadScene("Main");
-        runtime.Step(FrameTime);
-        level = Zarel::LevelMode::Current()->Level();
-        level->BoxQueue()->SetOff();
-        Zarel::Base::UiManager::Instance()->gameObject()->SetActive(false);
-        Engine::Camera* camera = Engine::Camera::Main();
-        camera->GetComponent<Engine::CameraBrain>()->SetEnabled(false);
-        Engine::Transform* view = camera->transform();
-        view->SetPosition({0, 3.4f, -3.2f});
-        view->SetRotation(Engine::LookRotation(Engine::Vector3(0, 0.3f, 0) - view->Position()));
-    }
-
-    void NewBox() {
-        if (box) runtime.Destroy(box->gameObject());
-        box = Engine::Instantiate(*assets.Template("prefabs/boxes/LongStrip"), level->transform())
-                  ->GetComponent<Zarel::Box>();
-        runtime.Step(FrameTime);
-        box->SetInteractable();
-        runtime.Step(FrameTime);
-    }
-
-    template <class T> T* Part(const std::string& name) const {
-        for (T* part : box->GetComponentsInChildren<T>())
-            if (part->gameObject()->Name() == name) return part;
-        return nullptr;
-    }
+    StripBench() : PuzzleViewBench("prefabs/boxes/LongStrip", {0, 3.4f, -3.2f}) {}
 
     bool Tap(Zarel::BoxPart* part) {
         const std::optional<Engine::Vector3> point =
             part ? Zarel::BoxSolver::VisiblePoint(*part) : std::nullopt;
         return point && fingers.TapAt(*point);
     }
-
-    Engine::Sdk sdk;
-    Engine::Sdk::Scope sdkScope{sdk};
-    Engine::Runtime runtime;
-    Engine::AssetDatabase assets;
-    Engine::TouchSimulator fingers{runtime, FrameTime};
-    Zarel::Level* level = nullptr;
-    Zarel::Box* box = nullptr;
 };
 
 // One frame of the game's logic while a three-segment strip tears and a tape peels at

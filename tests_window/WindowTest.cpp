@@ -1,5 +1,6 @@
 #include "platform/app/Window.h"
 
+#include "GameWindowTest.h"
 #include "box/Box.h"
 #include "box/BoxPart.h"
 #include "box/BoxSideBase.h"
@@ -13,7 +14,6 @@
 #include "platform/scene/Application.h"
 #include "platform/touch/TouchSimulator.h"
 #include "platform/ui/UiRect.h"
-#include "support/EngineTest.h"
 #include "support/TempFolder.h"
 #include "ui/BuildSubPanel.h"
 #include "ui/IngamePanel.h"
@@ -28,25 +28,9 @@ namespace {
 using Engine::Image;
 using Engine::Vector3;
 
-// The game scene in a real window, stepped at exactly 1/60 s, from a fresh game.
-class WindowTest : public Test::EngineTest {
+// The level of a fresh game in the window, clicked as the player would.
+class WindowTest : public Test::GameWindowTest {
 protected:
-    WindowTest() : window(FastOptions()) {
-        Engine::Application::Reset();
-        runtime.Scenes().LoadScene("Main");
-    }
-
-    static Engine::LaunchOptions FastOptions() {
-        Engine::LaunchOptions options;
-        options.fast = true;
-        return options;
-    }
-
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i)
-            ASSERT_TRUE(window.RunFrame());
-    }
-
     Zarel::Level& TheLevel() { return *Zarel::LevelMode::Current()->Level(); }
     Zarel::Base::ZarelButton* OpenButton() {
         return Zarel::LevelMode::Current()
@@ -98,8 +82,6 @@ protected:
                            static_cast<int>(static_cast<float>(point.y) *
                                             static_cast<float>(image.height) / m.points.y));
     }
-
-    Engine::GameWindow window;
 };
 
 #define OPEN_OR_SKIP()                                                                             \

@@ -1,14 +1,12 @@
+#include "GameWindowTest.h"
 #include "flow/LevelLink.h"
 #include "house/House.h"
 #include "house/Room.h"
 #include "house/RoomChain.h"
 #include "level/LevelMode.h"
-#include "platform/app/GameWindow.h"
 #include "platform/camera/Camera.h"
 #include "platform/image/Png.h"
-#include "platform/scene/Application.h"
 #include "platform/ui/WorldText.h"
-#include "support/EngineTest.h"
 #include "support/TempFolder.h"
 
 #include <cstdlib>
@@ -19,24 +17,8 @@ namespace {
 
 // A fresh game in a real window, looking at the house: the kitchen is still locked behind
 // its chain and the living room shows a rarity tag in every place of a missing item.
-class WorldTextWindowTest : public Test::EngineTest {
+class WorldTextWindowTest : public Test::GameWindowTest {
 protected:
-    WorldTextWindowTest() : window(FastOptions()) {
-        Engine::Application::Reset();
-        runtime.Scenes().LoadScene("Main");
-    }
-
-    static Engine::LaunchOptions FastOptions() {
-        Engine::LaunchOptions options;
-        options.fast = true;
-        return options;
-    }
-
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i)
-            ASSERT_TRUE(window.RunFrame());
-    }
-
     Zarel::House& TheHouse() { return *Zarel::LevelMode::Current()->House(); }
 
     void LookAtTheHouse(const char* room) {
@@ -62,8 +44,6 @@ protected:
     static const std::uint8_t* PixelAt(const Engine::Image& shot, const Engine::Vector2& screen) {
         return shot.Pixel(static_cast<int>(screen.x), shot.height - 1 - static_cast<int>(screen.y));
     }
-
-    Engine::GameWindow window;
 };
 
 TEST_F(WorldTextWindowTest, ALockedRoomsChainCarriesItsLevelOnAPlateDrawnInTheWorld) {

@@ -395,8 +395,7 @@ TEST_F(HouseViewTest, AnOpeningRoomBurstsWithConfettiFromWhereItStands) {
     Mode().ContinueToNextLevel();
     std::size_t most = 0;
     for (int frame = 0; frame < 480; ++frame) {
-        if (Ui().IsOverlayActive<Zarel::KeyOverlay>())
-            TapButton(Ui().GetOverlay<Zarel::KeyOverlay>()->UseBtn());
+        UseKeyIfShown();
         Step();
         const Engine::Vector3 kitchen = RoomNamed("Kitchen").transform()->Position();
         for (const Engine::ParticleEmitter* e :

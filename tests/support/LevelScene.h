@@ -89,10 +89,15 @@ protected:
         const int frames = static_cast<int>(seconds * 60);
         for (int frame = 0; frame < frames && !Shows(Build()->OpenBtn()); ++frame) {
             if (house && house->ShownBackBtn()) TapButton(house->ShownBackBtn());
-            if (Ui().IsOverlayActive<Zarel::KeyOverlay>())
-                TapButton(Ui().GetOverlay<Zarel::KeyOverlay>()->UseBtn());
+            UseKeyIfShown();
             Step();
         }
+    }
+
+    // Taps "Use it" when the key of a new room waits for the player.
+    void UseKeyIfShown() {
+        if (Ui().IsOverlayActive<Zarel::KeyOverlay>())
+            TapButton(Ui().GetOverlay<Zarel::KeyOverlay>()->UseBtn());
     }
 
     // Taps Open and waits until the box has arrived and takes taps.

@@ -42,6 +42,13 @@
 namespace Zarel {
 
 namespace {
+
+// The vertical field of view that shows on this screen the width a view of `fov`
+// shows on a screen of `aspect` (width over height).
+float SameWidthOnThisScreen(float fov, float aspect) {
+    return Base::MiscMath::VerticalFov(Base::MiscMath::HorizontalFov(fov, aspect),
+                                       Engine::Screen::Aspect());
+}
 SaveGameManager& Save() {
     return *SaveGameManager::Instance();
 }
@@ -261,10 +268,8 @@ void LevelMode::SetIngameFov(float extent, float height) {
     Engine::VirtualCamera* puzzleCam = camSystem ? camSystem->GetCamera("PuzzleCam") : nullptr;
     if (!puzzleCam || !variables) return;
     const float byExtent = variables->camera.boxExtentToFov.Evaluate(extent);
-    const float horizontal = Base::MiscMath::HorizontalFov(byExtent, ReferenceAspect);
-    const float onScreen = Base::MiscMath::VerticalFov(horizontal, Engine::Screen::Aspect());
-    puzzleCam->SetFieldOfView(
-        std::max(onScreen, variables->camera.boxHeightToFov.Evaluate(height)));
+    puzzleCam->SetFieldOfView(std::max(SameWidthOnThisScreen(byExtent, ReferenceAspect),
+                                       variables->camera.boxHeightToFov.Evaluate(height)));
     // The close view of a tear frames the same box.
     if (Engine::VirtualCamera* ripCam = camSystem->GetCamera("RipCam"))
         ripCam->SetFieldOfView(puzzleCam->FieldOfView());
@@ -272,12 +277,9 @@ void LevelMode::SetIngameFov(float extent, float height) {
 
 void LevelMode::SetStaticFovs() {
     if (!camSystem) return;
-    if (Engine::VirtualCamera* collectionCam = camSystem->GetCamera("CollectionCam")) {
-        const float horizontal =
-            Base::MiscMath::HorizontalFov(collectionCam->FieldOfView(), ReferenceAspect);
+    if (Engine::VirtualCamera* collectionCam = camSystem->GetCamera("CollectionCam"))
         collectionCam->SetFieldOfView(
-            Base::MiscMath::VerticalFov(horizontal, Engine::Screen::Aspect()));
-    }
+            SameWidthOnThisScreen(collectionCam->FieldOfView(), ReferenceAspect));
     // On a screen narrower than the portrait one (a tall phone) the fixed views keep
     // their width, so the queue's boxes, the build area and the rooms are not cut off
     // at the sides; on a wider screen they keep their height.
@@ -285,9 +287,8 @@ void LevelMode::SetStaticFovs() {
          {"BoxQueueCam", "StandardCam", "ContainerCam", "HouseCam", "NineSlotCam"}) {
         Engine::VirtualCamera* cam = camSystem->GetCamera(fixedView);
         if (!cam) continue;
-        const float horizontal = Base::MiscMath::HorizontalFov(cam->FieldOfView(), PortraitAspect);
-        cam->SetFieldOfView(std::max(
-            cam->FieldOfView(), Base::MiscMath::VerticalFov(horizontal, Engine::Screen::Aspect())));
+        cam->SetFieldOfView(std::max(cam->FieldOfView(),
+                                     SameWidthOnThisScreen(cam->FieldOfView(), PortraitAspect)));
     }
 }
 

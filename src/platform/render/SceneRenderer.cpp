@@ -84,6 +84,20 @@ void SceneRenderer::DrawSky(const SkyColors& colors, const Vector2& viewport) {
     gl::Disable(GL_DEPTH_TEST);
     gl::Disable(GL_BLEND);
     gl::DepthMask(GL_FALSE);
+    DrawSkyTriangle(colors, viewport);
+}
+
+// After the solid surfaces, on the far plane: only the pixels they left empty are shaded.
+void SceneRenderer::DrawSkyBehind(const SkyColors& colors, const Vector2& viewport) {
+    gl::Enable(GL_DEPTH_TEST);
+    gl::DepthFunc(GL_LEQUAL);
+    gl::Disable(GL_BLEND);
+    gl::DepthMask(GL_FALSE);
+    DrawSkyTriangle(colors, viewport);
+    gl::DepthMask(GL_TRUE);
+}
+
+void SceneRenderer::DrawSkyTriangle(const SkyColors& colors, const Vector2& viewport) {
     sky.Use();
     SetSky(sky, colors, viewport);
     gl::BindVertexArray(emptyVertexArray);
@@ -155,7 +169,9 @@ void SceneRenderer::Draw(const DrawList& list, const Camera& camera, const Vecto
     const bool shadows = light.shadows && shadowMap.Valid() && list.HasCasters();
     const Matrix4 lightViewProjection =
         shadows ? ShadowViewProjection(list.CasterBounds(), light.direction) : Matrix4(1);
-    if (shadows) DrawShadows(list, lightViewProjection);
+    // A still scene keeps last frame's map.
+    if (shadows && !shadowReuse.StillHolds(list.Casters(), lightViewProjection))
+        DrawShadows(list, lightViewProjection);
 
     gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
     gl::Viewport(0, 0, static_cast<GLsizei>(viewport.x), static_cast<GLsizei>(viewport.y));
@@ -163,7 +179,6 @@ void SceneRenderer::Draw(const DrawList& list, const Camera& camera, const Vecto
     gl::ClearColor(0, 0, 0, 1);
     gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     const SkyColors skyColors = SkyColors::From(camera.BackgroundColor(), HorizonHeight(camera));
-    DrawSky(skyColors, viewport);
 
     const RenderSettings& settings = RenderSettings::Current();
     lit.Use();
@@ -193,6 +208,8 @@ void SceneRenderer::Draw(const DrawList& list, const Camera& camera, const Vecto
     gl::CullFace(GL_BACK);
     gl::Disable(GL_BLEND);
     DrawBatches(list.Opaque(), list.OpaqueBatches());
+    DrawSkyBehind(skyColors, viewport);
+    lit.Use();
 
     gl::Enable(GL_BLEND);
     gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

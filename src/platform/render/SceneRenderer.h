@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/graphics/DrawList.h"
+#include "platform/graphics/ShadowMapReuse.h"
 #include "platform/render/GlProgram.h"
 #include "platform/render/GpuMeshes.h"
 #include "platform/render/ShadowMap.h"
@@ -21,8 +22,9 @@ struct SkyColors {
     static SkyColors From(const Vector4& background, float horizonHeight = 0);
 };
 
-// Draws the world: the sky gradient, the key light's shadow map, then every solid
-// and see-through batch of the draw list lit per pixel.
+// Draws the world: the key light's shadow map (kept while the casters stand still),
+// every solid batch of the draw list lit per pixel, the sky gradient behind them, then
+// the see-through batches.
 class SceneRenderer {
 public:
     SceneRenderer();
@@ -49,11 +51,14 @@ private:
     void DrawBatches(const std::vector<DrawItem>& items, const std::vector<DrawBatch>& batches);
     void UploadInstances(const std::vector<DrawItem>& items, const DrawBatch& batch);
     void SetSky(GlProgram& program, const SkyColors& sky, const Vector2& viewport);
+    void DrawSkyBehind(const SkyColors& colors, const Vector2& viewport);
+    void DrawSkyTriangle(const SkyColors& colors, const Vector2& viewport);
 
     GlProgram lit, shadow, sky;
     GpuMeshes meshes;
     TextureLibrary textures;
     ShadowMap shadowMap{1024};
+    ShadowMapReuse shadowReuse;
     GLuint emptyVertexArray = 0;
     std::vector<float> scratch;
     std::size_t drawCalls = 0;

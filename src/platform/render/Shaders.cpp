@@ -151,11 +151,12 @@ const char* const ShadowFragment = R"(
 void main() {}
 )";
 
-// One triangle that covers the screen, made from the vertex number alone.
+// One triangle that covers the screen, made from the vertex number alone, on the far
+// plane: behind everything else drawn.
 const char* const SkyVertex = R"(
 void main() {
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+    gl_Position = vec4(p * 2.0 - 1.0, 1.0, 1.0);
 }
 )";
 
@@ -193,6 +194,8 @@ void main() {
 }
 )";
 
+const char* const RadialFillDefine = "#define RADIAL_FILL\n";
+
 const char* const UiShapeFragment = R"(
 in vec2 vLocal;
 in vec2 vHalf;
@@ -206,13 +209,16 @@ float RoundedBox(vec2 p, vec2 halfSize, float radius) {
     return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
 }
 
-// Whether the point lies in the shown part of a filled image.
+// Whether the point lies in the shown part of a filled image. A software renderer
+// works out every branch for every pixel, so the arc of a radial fill, the costly one,
+// is built only into the program that draws radial fills.
 bool Filled(vec2 uv) {
     int method = int(vFill.x + 0.5);
     float amount = vFill.y;
     int origin = int(vFill.z + 0.5);
     if (method == 1) return origin == 0 ? uv.x <= amount : uv.x >= 1.0 - amount;
     if (method == 2) return origin == 0 ? uv.y <= amount : uv.y >= 1.0 - amount;
+#ifdef RADIAL_FILL
     if (method == 3) {
         vec2 start = origin == 0 ? vec2(0.0, -1.0) : origin == 1 ? vec2(1.0, 0.0) : origin == 2 ? vec2(0.0, 1.0) : vec2(-1.0, 0.0);
         vec2 p = normalize(vLocal + vec2(1e-5));
@@ -220,6 +226,7 @@ bool Filled(vec2 uv) {
         if (vFill.w > 0.5) turn = -turn;
         return mod(turn, 6.2831853) <= amount * 6.2831853;
     }
+#endif
     return true;
 }
 

@@ -15,6 +15,8 @@ extern const char* const SkyVertex;
 extern const char* const SkyFragment;
 extern const char* const UiShapeVertex;
 extern const char* const UiShapeFragment;
+// Put before the shape fragment source, it builds the radial fills in.
+extern const char* const RadialFillDefine;
 extern const char* const UiTextVertex;
 extern const char* const UiTextFragment;
 

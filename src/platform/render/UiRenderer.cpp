@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace Engine {
 namespace {
@@ -47,7 +48,11 @@ Rect PlaceText(const Rect& box, Vector2 size, TextAnchor anchor) {
 } // namespace
 
 UiRenderer::UiRenderer() {
+    const std::string radialFragment =
+        std::string(Shaders::RadialFillDefine) + Shaders::UiShapeFragment;
     ready = shapeProgram.Build("ui shapes", Shaders::UiShapeVertex, Shaders::UiShapeFragment) &&
+            radialShapeProgram.Build("ui radial shapes", Shaders::UiShapeVertex,
+                                     radialFragment.c_str()) &&
             textProgram.Build("ui text", Shaders::UiTextVertex, Shaders::UiTextFragment);
     gl::GenVertexArrays(1, &emptyArray);
     gl::GenVertexArrays(1, &shapeArray);
@@ -79,8 +84,9 @@ void UiRenderer::QueueShape(const UiDrawCommand& c) {
 
 void UiRenderer::FlushShapes(const Vector2& viewport) {
     if (pending.empty()) return;
-    shapeProgram.Use();
-    shapeProgram.Set("uViewport", viewport);
+    GlProgram& program = pendingRadial ? radialShapeProgram : shapeProgram;
+    program.Use();
+    program.Set("uViewport", viewport);
     gl::BindVertexArray(shapeArray);
     gl::BindBuffer(GL_ARRAY_BUFFER, shapeBuffer);
     gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(pending.size() * sizeof(float)),
@@ -120,6 +126,9 @@ void UiRenderer::Draw(const UiDrawList& list, const Vector2& viewport) {
     gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     for (const UiDrawCommand& c : list.Commands()) {
         if (c.kind == UiDrawCommand::Kind::Shape) {
+            const bool radial = c.fillMethod == UiFillMethod::Radial;
+            if (radial != pendingRadial) FlushShapes(viewport);
+            pendingRadial = radial;
             QueueShape(c);
             continue;
         }

@@ -9,7 +9,8 @@
 namespace Engine {
 
 // Draws the interface over the world: runs of shapes as one instanced draw of
-// signed-distance rounded rectangles, texts as textured quads.
+// signed-distance rounded rectangles (a run ends where a text or a change between
+// radial and other fills comes), texts as textured quads.
 class UiRenderer {
 public:
     UiRenderer();
@@ -27,9 +28,11 @@ private:
     void FlushShapes(const Vector2& viewport);
     void DrawText(const UiDrawCommand& c, const Vector2& viewport);
 
-    GlProgram shapeProgram, textProgram;
+    // Radial fills draw with a program of their own, so that the others skip the arc.
+    GlProgram shapeProgram, radialShapeProgram, textProgram;
     GLuint shapeArray = 0, shapeBuffer = 0, emptyArray = 0;
     std::vector<float> pending;
+    bool pendingRadial = false; // whether the queued run draws radial fills
     TextCache texts;
     std::size_t drawCalls = 0;
     bool ready = false;

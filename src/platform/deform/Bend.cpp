@@ -59,6 +59,8 @@ struct Curl {
 
 MeshData Bend(const MeshData& source, const Matrix4& meshToHost, const BendSettings& settings) {
     MeshData out = source;
+    // A tight curl may fold triangles over, turning faces inside out.
+    out.closed = false;
     const float angle = glm::radians(settings.angle);
     if (std::abs(angle) < 1e-5f || source.positions.empty()) return out;
 

@@ -18,6 +18,10 @@ struct MeshData {
     Bounds bounds;
     // Rounded edges are shaded a little darker so that a panel's outline reads at a glance.
     bool shadeBevels = false;
+    // A closed surface: every edge joins two triangles wound alike, so that whatever
+    // looks at it meets a face turned towards it first, and a depth-only pass may leave
+    // out the faces turned away.
+    bool closed = false;
 
     std::size_t VertexCount() const { return positions.size(); }
     std::size_t TriangleCount() const { return indices.size() / 3; }

@@ -95,8 +95,10 @@ SurfacePoint FlatSurface(const Vector3& p, const Vector3& faceNormal) {
     return {p, faceNormal};
 }
 
+// Every shape is built closed.
 MeshData Finish(MeshData mesh) {
     mesh.RecalculateBounds();
+    mesh.closed = true;
     return mesh;
 }
 

@@ -128,18 +128,28 @@ void SceneRenderer::DrawShadows(const DrawList& list, const Matrix4& lightViewPr
     gl::ColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     gl::Enable(GL_POLYGON_OFFSET_FILL);
     gl::PolygonOffset(1.5f, 3.0f);
-    // The light's view keeps the world's handedness, unlike the camera's (see below).
-    gl::Disable(GL_CULL_FACE);
+    gl::CullFace(GL_BACK);
     shadow.Use();
     shadow.Set("uLightViewProjection", lightViewProjection);
     for (const DrawBatch& batch : list.CasterBatches()) {
+        const DrawItem& first = list.Casters()[batch.first];
+        // The nearest surface a ray from the light meets on a closed mesh faces the light,
+        // so the faces turned away would only be drawn over; an open one keeps both. The
+        // light's view keeps the world's handedness, unlike the camera's (see below).
+        if (first.mesh->closed)
+            gl::Enable(GL_CULL_FACE);
+        else
+            gl::Disable(GL_CULL_FACE);
+        gl::FrontFace(first.mirrored ? GL_CW : GL_CCW);
         UploadInstances(list.Casters(), batch);
-        const GLsizei indexCount = meshes.Bind(list.Casters()[batch.first].mesh);
+        const GLsizei indexCount = meshes.Bind(first.mesh);
         gl::DrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr,
                                   static_cast<GLsizei>(batch.count));
         ++drawCalls;
     }
     gl::Disable(GL_POLYGON_OFFSET_FILL);
+    gl::Disable(GL_CULL_FACE);
+    gl::FrontFace(GL_CCW);
     gl::ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
 }

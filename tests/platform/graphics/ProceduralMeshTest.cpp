@@ -87,6 +87,7 @@ TEST_P(ProceduralMeshShapes, AreClosedWithUnitNormalsOutwardFacesAndBoundsOfThei
     ASSERT_EQ(mesh.uvs.size(), mesh.positions.size());
     std::string why;
     EXPECT_TRUE(IsClosed(mesh, why)) << why;
+    EXPECT_TRUE(mesh.closed);
     for (const Vector3& n : mesh.normals)
         ASSERT_NEAR(glm::length(n), 1.0f, 1e-4f);
     // Each vertex normal leans the way its triangle faces.

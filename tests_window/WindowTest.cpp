@@ -137,6 +137,25 @@ TEST_F(WindowTest, TheOpenButtonIsClickedThroughTheInterfaceAndBringsTheBoxToThe
     EXPECT_FALSE(OpenButton()->gameObject()->ActiveInHierarchy());
 }
 
+// Large surfaces such as the floor draw their shadowed pixels in a pass of their own; a
+// pixel that pass left out would show the bare frame or the sky. Between the far, fogged
+// floor and the banner the screen shows neither: no black, and no green under a green sky.
+TEST_F(WindowTest, TheFloorInTheBoxsShadowIsDrawnNotLeftOpen) {
+    OPEN_OR_SKIP();
+    Frames(2);
+    ClickOpen();
+    Engine::Camera::Main()->SetBackgroundColor({0, 1, 0, 1});
+    const Image frame = window.Capture();
+    std::size_t open = 0;
+    for (int y = frame.height * 35 / 100; y < frame.height * 9 / 10; ++y)
+        for (int x = 0; x < frame.width; ++x) {
+            const std::uint8_t* p = frame.Pixel(x, y);
+            const bool green = p[1] > p[0] + 60 && p[1] > p[2] + 60;
+            if (green || p[0] + p[1] + p[2] < 45) ++open;
+        }
+    EXPECT_EQ(open, 0u);
+}
+
 TEST_F(WindowTest, AMouseClickOnAFlapFoldsItOpen) {
     OPEN_OR_SKIP();
     Frames(2);

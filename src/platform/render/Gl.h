@@ -60,6 +60,10 @@
     X(PFNGLBINDTEXTUREPROC, BindTexture)                                                           \
     X(PFNGLTEXIMAGE2DPROC, TexImage2D)                                                             \
     X(PFNGLTEXPARAMETERIPROC, TexParameteri)                                                       \
+    X(PFNGLGENSAMPLERSPROC, GenSamplers)                                                           \
+    X(PFNGLDELETESAMPLERSPROC, DeleteSamplers)                                                     \
+    X(PFNGLBINDSAMPLERPROC, BindSampler)                                                           \
+    X(PFNGLSAMPLERPARAMETERIPROC, SamplerParameteri)                                               \
     X(PFNGLACTIVETEXTUREPROC, ActiveTexture)                                                       \
     X(PFNGLPIXELSTOREIPROC, PixelStorei)                                                           \
     X(PFNGLGENERATEMIPMAPPROC, GenerateMipmap)                                                     \

@@ -11,8 +11,30 @@
 namespace Engine {
 namespace {
 
-constexpr GLenum ShadowUnit = 1;
 constexpr GLenum BaseMapUnit = 0;
+constexpr GLenum ShadowUnit = 1;
+constexpr GLenum ShadowBoundsUnit = 2;
+
+// A batch whose triangles cover this many pixels each on average (floors, tiles, walls)
+// is cheap to draw twice, while the shadow filter on its many pixels is dear.
+constexpr float SplitPixelsPerTriangle = 150;
+
+// About how many pixels of the screen the item covers: the screen rectangle around its
+// box, or the whole screen when the box reaches behind the eye.
+float ScreenArea(const DrawItem& item, const Matrix4& viewProjection, const Vector2& viewport) {
+    const Bounds world = item.mesh->bounds.Transformed(item.model);
+    Vector2 low(1), high(-1);
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 sign((corner & 1) ? 1 : -1, (corner & 2) ? 1 : -1, (corner & 4) ? 1 : -1);
+        const Vector4 clip = viewProjection * Vector4(world.center + sign * world.extents, 1);
+        if (clip.w <= 1e-4f) return viewport.x * viewport.y;
+        const Vector2 ndc = Vector2(clip) / clip.w;
+        low = glm::min(low, ndc);
+        high = glm::max(high, ndc);
+    }
+    const Vector2 size = glm::clamp(high, -1.0f, 1.0f) - glm::clamp(low, -1.0f, 1.0f);
+    return size.x * size.y * 0.25f * viewport.x * viewport.y;
+}
 
 int ModeOf(ShaderKind kind) {
     switch (kind) {
@@ -56,9 +78,11 @@ SkyColors SkyColors::From(const Vector4& background, float horizonHeight) {
 }
 
 SceneRenderer::SceneRenderer() {
-    ready = lit.Build("lit", Shaders::LitVertex, Shaders::LitFragment) &&
-            shadow.Build("shadow", Shaders::ShadowVertex, Shaders::ShadowFragment) &&
-            sky.Build("sky", Shaders::SkyVertex, Shaders::SkyFragment);
+    ready =
+        lit.Build("lit", Shaders::LitVertex, Shaders::LitFragment) &&
+        litUnshadowed.Build("lit unshadowed", Shaders::LitVertex, Shaders::LitUnshadowedFragment) &&
+        shadow.Build("shadow", Shaders::ShadowVertex, Shaders::ShadowFragment) &&
+        sky.Build("sky", Shaders::ScreenVertex, Shaders::SkyFragment);
     gl::GenVertexArrays(1, &emptyVertexArray);
 }
 
@@ -154,15 +178,18 @@ void SceneRenderer::DrawShadows(const DrawList& list, const Matrix4& lightViewPr
     gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void SceneRenderer::DrawBatches(const std::vector<DrawItem>& items,
-                                const std::vector<DrawBatch>& batches) {
-    for (const DrawBatch& batch : batches) {
+void SceneRenderer::DrawBatches(GlProgram& program, const std::vector<DrawItem>& items,
+                                const std::vector<DrawBatch>& batches, SolidPass pass) {
+    program.Use();
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        if (passes[i] != pass) continue;
+        const DrawBatch& batch = batches[i];
         const DrawItem& first = items[batch.first];
         // The camera's view turns the engine's left-handed world into GL's right-handed
         // eye space, a mirror: outward faces arrive clockwise (and a mirrored object's
         // counter-clockwise).
         gl::FrontFace(first.mirrored ? GL_CCW : GL_CW);
-        lit.Set("uMode", ModeOf(first.shader));
+        program.Set("uMode", ModeOf(first.shader));
         gl::ActiveTexture(GL_TEXTURE0 + BaseMapUnit);
         gl::BindTexture(GL_TEXTURE_2D, textures.Get(*first.baseMap));
         UploadInstances(items, batch);
@@ -173,60 +200,114 @@ void SceneRenderer::DrawBatches(const std::vector<DrawItem>& items,
     }
 }
 
-void SceneRenderer::Draw(const DrawList& list, const Camera& camera, const Vector2& viewport) {
-    drawCalls = 0;
-    const Light light = KeyLight();
-    const bool shadows = light.shadows && shadowMap.Valid() && list.HasCasters();
-    const Matrix4 lightViewProjection =
-        shadows ? ShadowViewProjection(list.CasterBounds(), light.direction) : Matrix4(1);
-    // A still scene keeps last frame's map.
-    if (shadows && !shadowReuse.StillHolds(list.Casters(), lightViewProjection))
-        DrawShadows(list, lightViewProjection);
-
-    gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
-    gl::Viewport(0, 0, static_cast<GLsizei>(viewport.x), static_cast<GLsizei>(viewport.y));
-    gl::DepthMask(GL_TRUE);
-    gl::ClearColor(0, 0, 0, 1);
-    gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    const SkyColors skyColors = SkyColors::From(camera.BackgroundColor(), HorizonHeight(camera));
-
+void SceneRenderer::SetLighting(GlProgram& program, const FrameLighting& f) {
     const RenderSettings& settings = RenderSettings::Current();
-    lit.Use();
-    lit.Set("uViewProjection", camera.ProjectionMatrix() * camera.ViewMatrix());
-    lit.Set("uLightViewProjection", lightViewProjection);
-    lit.Set("uShadowNormalOffset", 0.01f);
-    lit.Set("uLightDirection", light.direction);
-    lit.Set("uLightColor", light.color);
-    lit.Set("uAmbientSky", settings.ambientSky);
-    lit.Set("uAmbientGround", settings.ambientGround);
-    lit.Set("uShadowStrength", light.shadowStrength);
-    lit.Set("uShadows", shadows ? 1 : 0);
-    lit.Set("uShadowTexel", Vector2(1.0f / static_cast<float>(shadowMap.Size())));
-    lit.Set("uShadowDepthPerUnit", ShadowDepthPerUnit(lightViewProjection, light.direction));
-    lit.Set("uEye", camera.transform()->Position());
-    lit.Set("uFog", Vector2(settings.fogStart, settings.fogEnd));
-    SetSky(lit, skyColors, viewport);
-    lit.Set("uBaseMap", static_cast<int>(BaseMapUnit));
-    lit.Set("uShadowMap", static_cast<int>(ShadowUnit));
-    gl::ActiveTexture(GL_TEXTURE0 + ShadowUnit);
-    gl::BindTexture(GL_TEXTURE_2D, shadowMap.Texture());
+    program.Use();
+    program.Set("uViewProjection", f.viewProjection);
+    program.Set("uLightViewProjection", f.lightViewProjection);
+    program.Set("uShadowNormalOffset", 0.01f);
+    program.Set("uLightDirection", f.light.direction);
+    program.Set("uLightColor", f.light.color);
+    program.Set("uAmbientSky", settings.ambientSky);
+    program.Set("uAmbientGround", settings.ambientGround);
+    program.Set("uShadowStrength", f.light.shadowStrength);
+    program.Set("uShadows", f.shadows ? 1 : 0);
+    program.Set("uShadowTexel", Vector2(1.0f / static_cast<float>(shadowMap.Size())));
+    program.Set("uShadowDepthPerUnit",
+                ShadowDepthPerUnit(f.lightViewProjection, f.light.direction));
+    program.Set("uEye", f.eye);
+    program.Set("uFog", Vector2(settings.fogStart, settings.fogEnd));
+    SetSky(program, f.sky, f.viewport);
+    program.Set("uBaseMap", static_cast<int>(BaseMapUnit));
+    program.Set("uShadowMap", static_cast<int>(ShadowUnit));
+    program.Set("uShadowBounds", static_cast<int>(ShadowBoundsUnit));
+}
 
+SceneRenderer::SolidPass SceneRenderer::PassOf(const std::vector<DrawItem>& items,
+                                               const DrawBatch& batch, const FrameLighting& frame) {
+    const auto first = items.begin() + static_cast<long>(batch.first);
+    const auto last = first + static_cast<long>(batch.count);
+    const bool receives =
+        std::any_of(first, last, [](const DrawItem& d) { return d.receiveShadows; });
+    if (!frame.shadows || !receives) return SolidPass::Unshadowed;
+    float area = 0;
+    for (auto item = first; item != last; ++item)
+        area += ScreenArea(*item, frame.viewProjection, frame.viewport);
+    const auto triangles = static_cast<float>(first->mesh->TriangleCount() * batch.count);
+    return area >= SplitPixelsPerTriangle * triangles ? SolidPass::Split : SolidPass::Filtered;
+}
+
+// A software renderer runs the whole shadow filter for every pixel, lit or not. Large
+// plain surfaces are therefore drawn twice: first every pixel that no shadow touches,
+// which is most of them, without the filter, leaving the others empty; then those, with
+// it. At the first pass's depth a surface is not nearer than itself, so what it drew stays.
+void SceneRenderer::DrawSolid(const DrawList& list, const FrameLighting& frame) {
+    const std::vector<DrawItem>& items = list.Opaque();
+    const std::vector<DrawBatch>& batches = list.OpaqueBatches();
+    passes.clear();
+    for (const DrawBatch& batch : batches)
+        passes.push_back(PassOf(items, batch, frame));
     gl::Enable(GL_DEPTH_TEST);
     gl::DepthFunc(GL_LEQUAL);
     gl::DepthMask(GL_TRUE);
     gl::Enable(GL_CULL_FACE);
     gl::CullFace(GL_BACK);
     gl::Disable(GL_BLEND);
-    DrawBatches(list.Opaque(), list.OpaqueBatches());
-    DrawSkyBehind(skyColors, viewport);
-    lit.Use();
+    DrawBatches(lit, items, batches, SolidPass::Filtered);
+    DrawBatches(litUnshadowed, items, batches, SolidPass::Unshadowed);
+    DrawBatches(litUnshadowed, items, batches, SolidPass::Split);
+    gl::DepthFunc(GL_LESS);
+    DrawBatches(lit, items, batches, SolidPass::Split);
+    gl::DepthFunc(GL_LEQUAL);
+}
 
+void SceneRenderer::DrawSeeThrough(const DrawList& list, bool shadows) {
     gl::Enable(GL_BLEND);
     gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     gl::DepthMask(GL_FALSE);
-    DrawBatches(list.Transparent(), list.TransparentBatches());
-
+    const SolidPass pass = shadows ? SolidPass::Filtered : SolidPass::Unshadowed;
+    passes.assign(list.TransparentBatches().size(), pass);
+    DrawBatches(shadows ? lit : litUnshadowed, list.Transparent(), list.TransparentBatches(), pass);
     gl::DepthMask(GL_TRUE);
+}
+
+void SceneRenderer::PrepareShadows(const DrawList& list, FrameLighting& frame) {
+    frame.shadows = frame.light.shadows && shadowMap.Valid() && list.HasCasters();
+    if (!frame.shadows) return;
+    frame.lightViewProjection = ShadowViewProjection(list.CasterBounds(), frame.light.direction);
+    // A still scene keeps last frame's map.
+    if (shadowReuse.StillHolds(list.Casters(), frame.lightViewProjection)) return;
+    DrawShadows(list, frame.lightViewProjection);
+    shadowMap.FindBounds(emptyVertexArray);
+    ++drawCalls;
+}
+
+void SceneRenderer::Draw(const DrawList& list, const Camera& camera, const Vector2& viewport) {
+    drawCalls = 0;
+    FrameLighting frame;
+    frame.light = KeyLight();
+    PrepareShadows(list, frame);
+    frame.viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
+    frame.eye = camera.transform()->Position();
+    frame.sky = SkyColors::From(camera.BackgroundColor(), HorizonHeight(camera));
+    frame.viewport = viewport;
+
+    gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
+    gl::Viewport(0, 0, static_cast<GLsizei>(viewport.x), static_cast<GLsizei>(viewport.y));
+    gl::DepthMask(GL_TRUE);
+    gl::ClearColor(0, 0, 0, 1);
+    gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    SetLighting(litUnshadowed, frame);
+    SetLighting(lit, frame);
+    gl::ActiveTexture(GL_TEXTURE0 + ShadowUnit);
+    gl::BindTexture(GL_TEXTURE_2D, shadowMap.Texture());
+    gl::ActiveTexture(GL_TEXTURE0 + ShadowBoundsUnit);
+    gl::BindTexture(GL_TEXTURE_2D, shadowMap.BoundsTexture());
+
+    DrawSolid(list, frame);
+    DrawSkyBehind(frame.sky, viewport);
+    DrawSeeThrough(list, frame.shadows);
+
     gl::Disable(GL_CULL_FACE);
     gl::Disable(GL_DEPTH_TEST);
     gl::FrontFace(GL_CCW);

@@ -46,21 +46,43 @@ private:
         float shadowStrength;
         bool shadows;
     };
+    // What every lit program of a frame is told.
+    struct FrameLighting {
+        Light light{};
+        bool shadows = false;
+        Matrix4 lightViewProjection{1}, viewProjection{1};
+        Vector3 eye{0};
+        SkyColors sky;
+        Vector2 viewport{1};
+    };
+    // How a batch of solid surfaces is drawn: without the shadow filter (nothing falls
+    // on it), with the filter on every pixel, or split between the two by pixel.
+    enum class SolidPass { Unshadowed, Filtered, Split };
     static Light KeyLight();
+    static SolidPass PassOf(const std::vector<DrawItem>& items, const DrawBatch& batch,
+                            const FrameLighting& frame);
+    void PrepareShadows(const DrawList& list, FrameLighting& frame);
     void DrawShadows(const DrawList& list, const Matrix4& lightViewProjection);
-    void DrawBatches(const std::vector<DrawItem>& items, const std::vector<DrawBatch>& batches);
+    void DrawSolid(const DrawList& list, const FrameLighting& frame);
+    void DrawSeeThrough(const DrawList& list, bool shadows);
+    void DrawBatches(GlProgram& program, const std::vector<DrawItem>& items,
+                     const std::vector<DrawBatch>& batches, SolidPass pass);
     void UploadInstances(const std::vector<DrawItem>& items, const DrawBatch& batch);
+    void SetLighting(GlProgram& program, const FrameLighting& frame);
     void SetSky(GlProgram& program, const SkyColors& sky, const Vector2& viewport);
     void DrawSkyBehind(const SkyColors& colors, const Vector2& viewport);
     void DrawSkyTriangle(const SkyColors& colors, const Vector2& viewport);
 
-    GlProgram lit, shadow, sky;
+    // The filtered program draws shadowed pixels; the unshadowed one every pixel that no
+    // shadow reaches, leaving the others out.
+    GlProgram lit, litUnshadowed, shadow, sky;
     GpuMeshes meshes;
     TextureLibrary textures;
     ShadowMap shadowMap{1024};
     ShadowMapReuse shadowReuse;
     GLuint emptyVertexArray = 0;
     std::vector<float> scratch;
+    std::vector<SolidPass> passes; // how each batch being drawn is drawn
     std::size_t drawCalls = 0;
     bool ready = false;
 };

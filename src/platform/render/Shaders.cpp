@@ -32,6 +32,8 @@ layout(location = 8) in vec4 aParams; // smoothness, receives shadows, shades be
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
 uniform float uShadowNormalOffset;
+// The two solid passes must reach the very same depth for a surface.
+invariant gl_Position;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
@@ -57,37 +59,79 @@ void main() {
 }
 )";
 
-const char* const LitFragment = BOXWRIGHT_SKY_GLSL R"(
-in vec3 vWorld;
-in vec3 vNormal;
-in vec2 vUv;
-in vec4 vColor;
-in vec4 vParams;
-in vec3 vShadow;
-in float vBevel;
-uniform vec3 uLightDirection;
-uniform vec3 uLightColor;
-uniform vec3 uAmbientSky;
-uniform vec3 uAmbientGround;
-uniform float uShadowStrength;
-uniform int uShadows;
+// What the lit passes share: the interpolated surface, the light, the fog and the
+// shadow filter's reach.
+#define BOXWRIGHT_LIT_INPUTS_GLSL                                                                  \
+    "in vec3 vWorld;\n"                                                                            \
+    "in vec3 vNormal;\n"                                                                           \
+    "in vec2 vUv;\n"                                                                               \
+    "in vec4 vColor;\n"                                                                            \
+    "in vec4 vParams;\n"                                                                           \
+    "in vec3 vShadow;\n"                                                                           \
+    "in float vBevel;\n"                                                                           \
+    "uniform vec3 uLightDirection;\n"                                                              \
+    "uniform vec3 uLightColor;\n"                                                                  \
+    "uniform vec3 uAmbientSky;\n"                                                                  \
+    "uniform vec3 uAmbientGround;\n"                                                               \
+    "uniform float uShadowStrength;\n"                                                             \
+    "uniform int uShadows;\n"                                                                      \
+    "uniform vec2 uShadowTexel;\n"                                                                 \
+    "uniform sampler2D uBaseMap;\n"                                                                \
+    "uniform vec3 uEye;\n"                                                                         \
+    "uniform vec2 uFog;\n"                                                                         \
+    "uniform int uMode; // 0 standard, 1 grayscale, 2 unlit\n"                                     \
+    "layout(location = 0) out vec4 fragColor;\n"                                                   \
+    "// The filter's taps lie this many shadow-map texels from the centre.\n"                      \
+    "const float TapSpread = 2.1;\n"                                                               \
+    "bool Receives() {\n"                                                                          \
+    "    return uShadows != 0 && vParams.y >= 0.5 && all(greaterThanEqual(vShadow, vec3(0.0))) "   \
+    "&&\n"                                                                                         \
+    "           all(lessThanEqual(vShadow, vec3(1.0)));\n"                                         \
+    "}\n"                                                                                          \
+    "float ShadowDepth() { return vShadow.z - 0.0015; }\n"
+
+#define BOXWRIGHT_LIT_MAIN_GLSL                                                                    \
+    "void main() {\n"                                                                              \
+    "    vec3 n = normalize(vNormal) * (gl_FrontFacing ? 1.0 : -1.0);\n"                           \
+    "    vec3 base = vColor.rgb * texture(uBaseMap, vUv).rgb;\n"                                   \
+    "    vec3 colour = base;\n"                                                                    \
+    "    if (uMode != 2) {\n"                                                                      \
+    "        vec3 toLight = -normalize(uLightDirection);\n"                                        \
+    "        float facing = dot(n, toLight);\n"                                                    \
+    "        // Wrapped diffuse keeps the side away from the light soft instead of black.\n"       \
+    "        float diffuse = clamp((facing + 0.3) / 1.3, 0.0, 1.0);\n"                             \
+    "        float lit = mix(1.0, Visibility(), uShadowStrength);\n"                               \
+    "        vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);\n"                  \
+    "        vec3 toEye = normalize(uEye - vWorld);\n"                                             \
+    "        float s = vParams.x;\n"                                                               \
+    "        float across = max(dot(n, normalize(toLight + toEye)), 0.0);\n"                       \
+    "        // A sharp highlight, and on glossy surfaces (tape, stickers, plastic) a broad\n"     \
+    "        // sheen around it and the sky mirrored at grazing angles: they read as a coat.\n"    \
+    "        float gloss = s * s;\n"                                                               \
+    "        float highlight = pow(across, mix(8.0, 90.0, s)) * s * 0.5 + pow(across, 12.0) * "    \
+    "gloss * 0.18;\n"                                                                              \
+    "        float grazing = 1.0 - clamp(dot(n, toEye), 0.0, 1.0);\n"                              \
+    "        vec3 mirrored = uSkyHorizon * (grazing * grazing * grazing * gloss * 0.3);\n"         \
+    "        colour = base * (ambient + uLightColor * diffuse * lit) + uLightColor * highlight * " \
+    "lit * step(0.0, facing) + mirrored;\n"                                                        \
+    "        colour *= 1.0 - vBevel * 0.32;\n"                                                     \
+    "    }\n"                                                                                      \
+    "    if (uMode == 1) colour = vec3(dot(colour, vec3(0.299, 0.587, 0.114)));\n"                 \
+    "    float fog = smoothstep(uFog.x, uFog.y, distance(uEye, vWorld));\n"                        \
+    "    fragColor = vec4(mix(colour, Sky(gl_FragCoord.xy), fog), vColor.a);\n"                    \
+    "}\n"
+
+const char* const LitFragment = BOXWRIGHT_SKY_GLSL BOXWRIGHT_LIT_INPUTS_GLSL R"(
 uniform sampler2DShadow uShadowMap;
-uniform vec2 uShadowTexel;
 uniform float uShadowDepthPerUnit; // shadow-map depth per world unit along the light
-uniform sampler2D uBaseMap;
-uniform vec3 uEye;
-uniform vec2 uFog;
-uniform int uMode; // 0 standard, 1 grayscale, 2 unlit
-layout(location = 0) out vec4 fragColor;
 
 float Visibility() {
-    if (uShadows == 0 || vParams.y < 0.5) return 1.0;
-    if (any(lessThan(vShadow, vec3(0.0))) || any(greaterThan(vShadow, vec3(1.0)))) return 1.0;
+    if (!Receives()) return 1.0;
     // Nine filtered taps on a three-by-three grid spread over a few texels: a soft edge
     // without banding. A software renderer runs every tap for every pixel whatever a
     // branch says, so the grid is the smallest that keeps the edge smooth.
-    float depth = vShadow.z - 0.0015;
-    vec2 spread = 2.1 * uShadowTexel;
+    float depth = ShadowDepth();
+    vec2 spread = TapSpread * uShadowTexel;
     float sum = 0.0;
     float corners = 0.0;
     for (int y = -1; y <= 1; ++y)
@@ -110,35 +154,33 @@ float Visibility() {
     float far = clamp(distant / max(4.0 - corners, 1.0), 0.0, 1.0);
     return 1.0 - (1.0 - visible) * (1.0 - 0.8 * far);
 }
+)" BOXWRIGHT_LIT_MAIN_GLSL;
 
-void main() {
-    vec3 n = normalize(vNormal) * (gl_FrontFacing ? 1.0 : -1.0);
-    vec3 base = vColor.rgb * texture(uBaseMap, vUv).rgb;
-    vec3 colour = base;
-    if (uMode != 2) {
-        vec3 toLight = -normalize(uLightDirection);
-        float facing = dot(n, toLight);
-        // Wrapped diffuse keeps the side away from the light soft instead of black.
-        float diffuse = clamp((facing + 0.3) / 1.3, 0.0, 1.0);
-        float lit = mix(1.0, Visibility(), uShadowStrength);
-        vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
-        vec3 toEye = normalize(uEye - vWorld);
-        float s = vParams.x;
-        float across = max(dot(n, normalize(toLight + toEye)), 0.0);
-        // A sharp highlight, and on glossy surfaces (tape, stickers, plastic) a broad sheen
-        // around it and the sky mirrored at grazing angles, so that they read as a coat.
-        float gloss = s * s;
-        float highlight = pow(across, mix(8.0, 90.0, s)) * s * 0.5 + pow(across, 12.0) * gloss * 0.18;
-        float grazing = 1.0 - clamp(dot(n, toEye), 0.0, 1.0);
-        vec3 mirrored = uSkyHorizon * (grazing * grazing * grazing * gloss * 0.3);
-        colour = base * (ambient + uLightColor * diffuse * lit) + uLightColor * highlight * lit * step(0.0, facing) + mirrored;
-        colour *= 1.0 - vBevel * 0.32;
-    }
-    if (uMode == 1) colour = vec3(dot(colour, vec3(0.299, 0.587, 0.114)));
-    float fog = smoothstep(uFog.x, uFog.y, distance(uEye, vWorld));
-    fragColor = vec4(mix(colour, Sky(gl_FragCoord.xy), fog), vColor.a);
+// The first of the two solid passes: it draws every pixel the key light reaches in full
+// and leaves the rest (shadow and its soft edge) to the filtered pass. Each texel of the
+// bounds map holds the nearest caster depth of a block of the shadow map wider than a
+// pixel's filter, so four nearest samples, one at each corner of the filter's reach,
+// tell for certain that no tap of the filter would meet a caster.
+const char* const LitUnshadowedFragment = BOXWRIGHT_SKY_GLSL BOXWRIGHT_LIT_INPUTS_GLSL R"(
+uniform sampler2DShadow uShadowBounds;
+
+bool FullyLit() {
+    if (!Receives()) return true;
+    // The outer taps reach one texel further through their filtering, and a half texel
+    // more towards the lower side where the filter's texels start.
+    vec2 low = vShadow.xy - (TapSpread + 1.6) * uShadowTexel;
+    vec2 high = vShadow.xy + (TapSpread + 0.6) * uShadowTexel;
+    float depth = ShadowDepth();
+    float lit = texture(uShadowBounds, vec3(low, depth)) * texture(uShadowBounds, vec3(high.x, low.y, depth)) *
+                texture(uShadowBounds, vec3(low.x, high.y, depth)) * texture(uShadowBounds, vec3(high, depth));
+    return lit > 0.5;
 }
-)";
+
+float Visibility() {
+    if (!FullyLit()) discard;
+    return 1.0;
+}
+)" BOXWRIGHT_LIT_MAIN_GLSL;
 
 const char* const ShadowVertex = BOXWRIGHT_INSTANCE_GLSL R"(
 uniform mat4 uLightViewProjection;
@@ -153,10 +195,25 @@ void main() {}
 
 // One triangle that covers the screen, made from the vertex number alone, on the far
 // plane: behind everything else drawn.
-const char* const SkyVertex = R"(
+const char* const ScreenVertex = R"(
 void main() {
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
     gl_Position = vec4(p * 2.0 - 1.0, 1.0, 1.0);
+}
+)";
+
+// Each pixel of the bounds map: the nearest depth in its block of the shadow map, a
+// little nearer still so that the bounds never claim light that a tap would not see.
+const char* const ShadowBoundsFragment = R"(
+uniform sampler2D uShadowDepth;
+uniform int uBlock;
+void main() {
+    ivec2 origin = ivec2(gl_FragCoord.xy) * uBlock;
+    float nearest = 1.0;
+    for (int y = 0; y < uBlock; ++y)
+        for (int x = 0; x < uBlock; ++x)
+            nearest = min(nearest, texelFetch(uShadowDepth, origin + ivec2(x, y), 0).r);
+    gl_FragDepth = max(nearest - 1.0 / 1048576.0, 0.0);
 }
 )";
 

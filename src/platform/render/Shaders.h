@@ -9,9 +9,11 @@ enum Attribute { Position = 0, Normal = 1, Uv = 2, Model0 = 3, Color = 7, Params
 
 extern const char* const LitVertex;
 extern const char* const LitFragment;
+extern const char* const LitUnshadowedFragment;
 extern const char* const ShadowVertex;
 extern const char* const ShadowFragment;
-extern const char* const SkyVertex;
+extern const char* const ScreenVertex;
+extern const char* const ShadowBoundsFragment;
 extern const char* const SkyFragment;
 extern const char* const UiShapeVertex;
 extern const char* const UiShapeFragment;

@@ -102,6 +102,7 @@ std::string AssetDatabase::Problem(const std::string& path) {
 
 void AssetDatabase::AddRaw(const std::string& path, Json content) {
     raw[path] = std::make_unique<Json>(std::move(content));
+    withoutFile.insert(path);
 }
 
 void AssetDatabase::Add(const std::string& path, std::unique_ptr<Asset> asset) {
@@ -143,6 +144,9 @@ GameObject* AssetDatabase::Template(const std::string& path) {
     // The template scene never wakes, but its objects must still read as active as
     // authored, so that code looking for the active parts of a template finds them.
     if (slot) Runtime::Current().Activate(slot);
+    // Built, the tree is what every later use reads: the parsed file is let go (a later
+    // Raw reads the file again), which keeps the memory of a run and its teardown small.
+    if (!withoutFile.contains(path)) raw.erase(path);
     return slot;
 }
 

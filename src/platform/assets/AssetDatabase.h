@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace Engine {
@@ -65,6 +66,8 @@ private:
     // Null for a file that is missing or broken. Held apart so that this header needs only
     // json_fwd.hpp.
     std::map<std::string, std::unique_ptr<Json>> raw;
+    // Content registered by AddRaw: it has no file to be read again from.
+    std::set<std::string> withoutFile;
     std::map<std::string, std::unique_ptr<Asset>> assets;
     std::map<std::string, GameObject*> templates;
 };

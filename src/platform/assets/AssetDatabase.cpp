@@ -36,6 +36,10 @@ public:
         if (!target) Error("", "missing reference " + path);
         assign(target);
     }
+    std::function<Object*()> Defer(const std::string& path) override {
+        if (!db.HasFileFor(path)) return nullptr;
+        return [database = &db, path] { return database->Resolve(path); };
+    }
 
 private:
     AssetDatabase& db;
@@ -168,6 +172,17 @@ Object* AssetDatabase::Resolve(const std::string& reference) {
     if (!templateRoot || (inside.empty() && typeName.empty())) return templateRoot;
     return ObjectTree::FindInTree(templateRoot,
                                   "#" + inside + (typeName.empty() ? "" : ":" + typeName));
+}
+
+bool AssetDatabase::HasFileFor(const std::string& reference) const {
+    if (reference.size() < 2 || reference[0] != '@') return false;
+    const std::string path = reference.substr(1, reference.find_first_of("#:") - 1);
+    if (assets.contains(path)) return true;
+    if (auto it = templates.find(path); it != templates.end()) return it->second != nullptr;
+    if (auto it = raw.find(path); it != raw.end()) return it->second != nullptr;
+    if (!IsSafeAssetPath(path)) return false;
+    std::error_code error;
+    return std::filesystem::is_regular_file(root / (path + ".json"), error);
 }
 
 std::vector<std::string> AssetDatabase::List(const std::string& folder) const {

@@ -38,6 +38,9 @@ public:
     // "@prefabs/x#Child/Path" (an object inside a template), each with an optional
     // ":Type" for a component of that object.
     Object* Resolve(const std::string& reference);
+    // Whether the file a reference names is there (or its content was added), without
+    // reading it: the cheap check for a reference that is resolved on first use.
+    bool HasFileFor(const std::string& reference) const;
 
     // The parsed JSON of an asset file; null (after logging) when missing or broken.
     const Json* Raw(const std::string& path);

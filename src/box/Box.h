@@ -47,6 +47,10 @@ public:
 
     // The id is the box object's name; the catalogue gives it to every template.
     void InitWithId();
+    // A template built on its first use gets its id then.
+    void OnDeferredLoad() {
+        if (id.IsEmpty()) InitWithId();
+    }
     const BoxId& Id() const { return id; }
 
     // The content: the foam's archetype carries the part, hidden, and the box takes the

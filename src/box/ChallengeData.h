@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/Ref.h"
+#include "platform/reflect/DeferredRef.h"
 #include "save/ChallengeState.h"
 
 namespace Zarel {
@@ -13,7 +13,7 @@ struct ChallengeData {
 
     int level = 0;
     int seconds = 0;
-    Engine::Ref<Zarel::Box> box;
+    Engine::DeferredRef<Zarel::Box> box;
 
     template <class V> void Reflect(V& v) {
         v("level", level);

@@ -2,6 +2,7 @@
 
 #include "data/PuzzleDefinition.h"
 #include "platform/assets/Asset.h"
+#include "platform/reflect/DeferredRef.h"
 #include "platform/reflect/TypeInfo.h"
 #include "platform/scene/Ref.h"
 
@@ -47,13 +48,13 @@ public:
 
     const std::vector<Engine::Ref<ItemPart>>& StartPartsCommon() const { return startPartsCommon; }
     const std::vector<Engine::Ref<ItemPart>>& StartPartsRare() const { return startPartsRare; }
-    const std::vector<Engine::Ref<Box>>& StartBoxes() const { return startBoxes; }
+    const std::vector<Engine::DeferredRef<Box>>& StartBoxes() const { return startBoxes; }
 
 private:
     struct Batch;
     Box* DrawBox(const Batch& batch, const ArchetypeId& archetype, Engine::SystemRandom& random);
 
-    std::vector<Engine::Ref<Box>> startBoxes;
+    std::vector<Engine::DeferredRef<Box>> startBoxes;
     std::vector<Engine::Ref<ItemPart>> startPartsCommon;
     std::vector<Engine::Ref<ItemPart>> startPartsRare;
     Engine::Ref<ItemDB> itemDb;

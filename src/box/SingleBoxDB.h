@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/Ref.h"
+#include "platform/reflect/DeferredRef.h"
 
 #include <vector>
 
@@ -14,7 +14,7 @@ class Box;
 struct SingleBoxDB {
     std::vector<int> levels;
     int interval = 0;
-    std::vector<Engine::Ref<Box>> boxes;
+    std::vector<Engine::DeferredRef<Box>> boxes;
 
     template <class V> void Reflect(V& v) {
         v("levels", levels);

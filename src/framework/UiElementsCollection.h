@@ -2,8 +2,8 @@
 
 #include "framework/BasePanel.h"
 #include "platform/assets/Asset.h"
+#include "platform/reflect/DeferredRef.h"
 #include "platform/reflect/TypeInfo.h"
-#include "platform/scene/Ref.h"
 
 #include <vector>
 
@@ -14,7 +14,8 @@ class UiElementsCollection : public Engine::Asset {
     ENGINE_TYPE(UiElementsCollection)
 public:
     template <class V> void Reflect(V& v) { v("panels", panels); }
-    std::vector<Engine::Ref<BasePanel>> panels;
+    // Each built when its panel is first shown.
+    std::vector<Engine::DeferredRef<BasePanel>> panels;
 };
 
 } // namespace Zarel::Base

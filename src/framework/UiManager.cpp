@@ -8,19 +8,56 @@ namespace Zarel::Base {
 ENGINE_REGISTER_COMPONENT(UiManager)
 ENGINE_REGISTER_ASSET(UiElementsCollection)
 
+namespace {
+
+// The panel class a reference names after its colon ("@ui/x:IngamePanel"); empty when
+// it names none.
+std::string PanelClassOf(const std::string& reference) {
+    const auto colon = reference.rfind(':');
+    return colon == std::string::npos ? std::string() : reference.substr(colon + 1);
+}
+
+} // namespace
+
+// A template that names its panel class is built when that panel is first shown; one
+// that does not is built here to learn its class.
 void UiManager::OnAwake() {
     canvas = GetComponent<Engine::Canvas>();
     if (!uiElements) return;
-    for (const Engine::Ref<BasePanel>& prefab : uiElements->panels) {
-        BasePanel* panel = prefab.Get();
-        if (!panel) {
-            Engine::Log::Error("UiManager: a panel template is missing");
-            continue;
+    for (const Engine::DeferredRef<BasePanel>& prefab : uiElements->panels) {
+        const std::string panelClass = PanelClassOf(prefab.Reference());
+        if (prefab.IsSet() && !panelClass.empty()) {
+            const auto earlier = unbuiltPrefabs.find(panelClass);
+            if (earlier == unbuiltPrefabs.end()) {
+                unbuiltPrefabs.emplace(panelClass, prefab);
+                continue;
+            }
+            // Two templates of one class: both are built, and the first keeps the class.
+            AddPanelPrefab(earlier->second.Get());
+            unbuiltPrefabs.erase(earlier);
         }
-        if (!panelPrefabs.emplace(std::type_index(typeid(*panel)), panel).second)
-            Engine::Log::Error("UiManager: two panel templates of one class: " +
-                               panel->gameObject()->Name());
+        AddPanelPrefab(prefab.Get());
     }
+}
+
+void UiManager::AddPanelPrefab(BasePanel* panel) {
+    if (!panel) {
+        Engine::Log::Error("UiManager: a panel template is missing");
+        return;
+    }
+    if (!panelPrefabs.emplace(std::type_index(typeid(*panel)), panel).second)
+        Engine::Log::Error("UiManager: two panel templates of one class: " +
+                           panel->gameObject()->Name());
+}
+
+BasePanel* UiManager::PanelPrefab(std::type_index type, const std::string& typeName) {
+    if (BasePanel* built = Lookup(panelPrefabs, type)) return built;
+    const auto unbuilt = unbuiltPrefabs.find(typeName);
+    if (unbuilt == unbuiltPrefabs.end()) return nullptr;
+    const Engine::DeferredRef<BasePanel> prefab = unbuilt->second;
+    unbuiltPrefabs.erase(unbuilt);
+    AddPanelPrefab(prefab.Get());
+    return Lookup(panelPrefabs, type);
 }
 
 void UiManager::Start() {
@@ -35,7 +72,7 @@ BasePanel* UiManager::Lookup(const PanelMap& map, std::type_index type) {
 BasePanel* UiManager::FindOrCreate(PanelMap& map, std::type_index type,
                                    const std::string& typeName) {
     if (BasePanel* existing = Lookup(map, type)) return existing;
-    BasePanel* prefab = Lookup(panelPrefabs, type);
+    BasePanel* prefab = PanelPrefab(type, typeName);
     if (!prefab) {
         Engine::Log::Error("Panel of type " + typeName + " does not exist in list");
         return nullptr;

@@ -82,10 +82,15 @@ private:
     }
     BasePanel* FindOrCreate(PanelMap& map, std::type_index type, const std::string& typeName);
     static BasePanel* Lookup(const PanelMap& map, std::type_index type);
+    void AddPanelPrefab(BasePanel* panel);
+    // The template of the panel class, built now when it was not yet.
+    BasePanel* PanelPrefab(std::type_index type, const std::string& typeName);
 
     Engine::Ref<UiElementsCollection> uiElements;
     Engine::Ref<Engine::Camera> uiCamera;
     std::map<std::type_index, Engine::Ref<BasePanel>> panelPrefabs;
+    // By the panel class their references name.
+    std::map<std::string, Engine::DeferredRef<BasePanel>> unbuiltPrefabs;
     PanelMap panels;
     PanelMap overlays;
     Engine::Ref<BasePanel> currentPanel;

@@ -24,6 +24,8 @@ Box* BoxTemplate(const std::string& name) {
     Engine::GameObject* root = assets ? assets->Template("prefabs/boxes/" + name) : nullptr;
     Box* box = root ? root->GetComponent<Box>() : nullptr;
     if (root && !box) Engine::Log::Error("--box " + name + ": the template holds no Box");
+    // Taken straight from the assets, not from the catalogue that gives its boxes their ids.
+    if (box && box->Id().IsEmpty()) box->InitWithId();
     return box;
 }
 

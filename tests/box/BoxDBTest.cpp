@@ -38,7 +38,23 @@ protected:
     Engine::SystemRandom random{7};
 };
 
-TEST_F(BoxDBTest, InitIndexesArchetypesInSizeOrderAndGivesEveryTemplateItsId) {
+// Every answer is the same whether the catalogue builds its boxes at Init or answers from
+// the boxes' summaries and builds only those it hands out.
+struct Mode {
+    std::string name;
+    bool summarised;
+};
+
+class BoxDBModes : public BoxDBTest, public ::testing::WithParamInterface<Mode> {
+protected:
+    BoxDBModes() { summarise = GetParam().summarised; }
+};
+
+INSTANTIATE_TEST_SUITE_P(Catalogues, BoxDBModes,
+                         ::testing::Values(Mode{"BuiltAtInit", false}, Mode{"FromSummaries", true}),
+                         Testing::CaseName());
+
+TEST_P(BoxDBModes, InitIndexesArchetypesInSizeOrderAndGivesEveryTemplateItsId) {
     Zarel::BoxDB& catalogue = Standard();
     std::vector<std::string> reuse;
     for (const auto& box : catalogue.ReuseBoxes())
@@ -59,7 +75,7 @@ TEST_F(BoxDBTest, InitIndexesArchetypesInSizeOrderAndGivesEveryTemplateItsId) {
 
 // The archetype hands out its boxes in order as puzzles of it are solved; the offset
 // counts the parts of the same archetype earlier in one batch.
-TEST_F(BoxDBTest, TheProgressionGivesTheNextBoxThenARandomOneThatIsNotExcluded) {
+TEST_P(BoxDBModes, TheProgressionGivesTheNextBoxThenARandomOneThatIsNotExcluded) {
     Zarel::BoxDB& catalogue = Standard();
     const Zarel::ArchetypeId chairs("Chairs");
     Solve("Chairs", 1);
@@ -71,7 +87,7 @@ TEST_F(BoxDBTest, TheProgressionGivesTheNextBoxThenARandomOneThatIsNotExcluded) 
     EXPECT_EQ(drawn, (std::set<std::string>{"B", "C"}));
 }
 
-TEST_F(BoxDBTest, EveryCallDrawsARandomReusableBoxFirstAndAnUnknownArchetypeGetsIt) {
+TEST_P(BoxDBModes, EveryCallDrawsARandomReusableBoxFirstAndAnUnknownArchetypeGetsIt) {
     Zarel::BoxDB& catalogue = Standard();
     constexpr std::uint32_t seed = 99;
     Engine::Random::InitState(seed);
@@ -89,7 +105,7 @@ TEST_F(BoxDBTest, EveryCallDrawsARandomReusableBoxFirstAndAnUnknownArchetypeGets
 
 // Authoring keeps a random box in every archetype; when one has none, the box drawn
 // first stands in, with an error naming the archetype.
-TEST_F(BoxDBTest, AnArchetypeWithEveryBoxExcludedFallsBackToTheBoxDrawnFirst) {
+TEST_P(BoxDBModes, AnArchetypeWithEveryBoxExcludedFallsBackToTheBoxDrawnFirst) {
     Zarel::BoxDB& catalogue = Standard();
     constexpr std::uint32_t seed = 5;
     Engine::Random::InitState(seed);
@@ -101,7 +117,7 @@ TEST_F(BoxDBTest, AnArchetypeWithEveryBoxExcludedFallsBackToTheBoxDrawnFirst) {
                                   ::testing::HasSubstr("every box of archetype Solo is excluded")));
 }
 
-TEST_F(BoxDBTest, APartWithoutArchetypeGetsARandomOne) {
+TEST_P(BoxDBModes, APartWithoutArchetypeGetsARandomOne) {
     Zarel::BoxDB& catalogue = Standard();
     std::set<std::string> chosen;
     for (std::uint32_t seed = 1; seed <= 30; ++seed) {
@@ -111,7 +127,7 @@ TEST_F(BoxDBTest, APartWithoutArchetypeGetsARandomOne) {
     EXPECT_EQ(chosen, (std::set<std::string>{"Chairs", "Tables", "Solo"}));
 }
 
-TEST_F(BoxDBTest, ABoxIdFindsSingleBoxesTooAndAnUnknownOneIsLogged) {
+TEST_P(BoxDBModes, ABoxIdFindsSingleBoxesTooAndAnUnknownOneIsLogged) {
     Zarel::BoxDB& catalogue = Standard();
     EXPECT_EQ(NameOf(catalogue.GetBoxFab(Zarel::BoxId("Single2"))), "Single2");
     EXPECT_EQ(NameOf(catalogue.GetBoxFab(Zarel::BoxId("T"))), "T");
@@ -122,6 +138,72 @@ TEST_F(BoxDBTest, ABoxIdFindsSingleBoxesTooAndAnUnknownOneIsLogged) {
     const auto& reuse = catalogue.ReuseBoxes();
     EXPECT_TRUE(std::any_of(reuse.begin(), reuse.end(),
                             [stand](const auto& b) { return b.Get() == stand; }));
+}
+
+TEST_P(BoxDBModes, AMissingTemplateIsReportedAtLoadingAndLeftOut) {
+    AddBox(BoxNode("A", "Chairs", {"ChairSeat"}));
+    Zarel::BoxDB& catalogue = MakeCatalogue({{"smallBoxes", {"A", "Gone"}}});
+    EXPECT_THAT(log.Errors(),
+                ::testing::ElementsAre(::testing::HasSubstr("missing reference @prefabs/test/Gone"),
+                                       ::testing::HasSubstr("a box template of a size list is "
+                                                            "missing; it is left out")));
+    ASSERT_EQ(catalogue.ReuseBoxes().size(), 1u);
+    EXPECT_EQ(NameOf(catalogue.GetBoxFab(Zarel::ArchetypeId("Chairs"), 0, random)), "A");
+}
+
+TEST_F(BoxDBTest, FromSummariesOnlyTheBoxesHandedOutAreBuilt) {
+    summarise = true;
+    Zarel::BoxDB& catalogue = Standard();
+    EXPECT_TRUE(catalogue.IsSummarised());
+    EXPECT_EQ(catalogue.GetArchetypeId("ChairBack"), Zarel::ArchetypeId("Chairs"));
+    EXPECT_TRUE(catalogue.HasArchetype(Zarel::ArchetypeId("Gift")));
+    const auto built = [&] {
+        std::vector<std::string> names;
+        for (const auto& box : catalogue.AllBoxes())
+            if (box.IsLoaded()) names.push_back(box.Reference());
+        return names;
+    };
+    EXPECT_THAT(built(), ::testing::IsEmpty());
+    EXPECT_EQ(NameOf(catalogue.GetBoxFab(Zarel::BoxId("T"))), "T");
+    EXPECT_THAT(built(), ::testing::ElementsAre("@prefabs/test/T"));
+    EXPECT_THAT(log.Errors(), ::testing::IsEmpty());
+}
+
+// The box generator writes both, so a disagreement is an authoring fault: reported when
+// the box is built, while the catalogue keeps answering from the summary.
+TEST_F(BoxDBTest, ABoxThatDisagreesWithItsSummaryIsReportedWhenItIsBuilt) {
+    AddBox(BoxNode("A", "Chairs", {"ChairSeat"}));
+    AddBox(BoxNode("B", "Chairs", {"ChairBack"}));
+    Json summaries = Summaries();
+    summaries["@prefabs/test/A"]["archetype"] = "Tables";
+    summaries["@prefabs/test/B"]["parts"] = {"ChairArm"};
+    assets.AddRaw("data/test/Summarised",
+                  {{"type", "BoxDB"}, {"smallBoxes", Refs({"A", "B"})}, {"summaries", summaries}});
+    auto* catalogue = assets.Get<Zarel::BoxDB>("data/test/Summarised");
+    catalogue->Init();
+    EXPECT_EQ(catalogue->GetArchetypeId("ChairArm"), Zarel::ArchetypeId("Chairs"));
+    EXPECT_THAT(log.Errors(), ::testing::IsEmpty());
+    catalogue->GetBoxFab(Zarel::BoxId("A"));
+    catalogue->GetBoxFab(Zarel::BoxId("B"));
+    catalogue->GetBoxFab(Zarel::BoxId("A"));
+    EXPECT_THAT(
+        log.Errors(),
+        ::testing::ElementsAre(
+            ::testing::HasSubstr("@prefabs/test/A is box \"A\" of archetype \"Chairs\", "
+                                 "its summary says \"A\" of \"Tables\""),
+            ::testing::HasSubstr("the parts of @prefabs/test/B differ from its summary's")));
+}
+
+TEST_F(BoxDBTest, FromSummariesABrokenTemplateIsReportedWhenItIsFirstNeeded) {
+    summarise = true;
+    AddBox(BoxNode("A", "Chairs", {"ChairSeat"}));
+    AddBox(BoxNode("Broken", "Chairs", {"ChairBack"}));
+    assets.AddRaw("prefabs/test/Broken", Json::array());
+    Zarel::BoxDB& catalogue = MakeCatalogue({{"smallBoxes", {"A", "Broken"}}});
+    EXPECT_THAT(log.Errors(), ::testing::IsEmpty());
+    catalogue.GetBoxFab(Zarel::BoxId("Broken"));
+    EXPECT_THAT(log.Errors(), ::testing::ElementsAre(::testing::HasSubstr("prefabs/test/Broken")));
+    EXPECT_THAT(log.Warnings(), ::testing::ElementsAre("No box found with id: Broken"));
 }
 
 // ---- Single-box levels ---------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "box/Box.h"
 #include "box/BoxDB.h"
 #include "box/PuzzleGenerator.h"
+#include "catalogue/Archetype.h"
 #include "catalogue/ItemDB.h"
 #include "items/ItemPart.h"
 #include "support/EngineTest.h"
@@ -53,6 +54,26 @@ TEST_F(ShippedBoxCatalogue, LoadsWithoutErrorsAndListsEveryTemplateOnce) {
         files.insert(box);
     EXPECT_EQ(listed, files) << "every template is a reusable or a single box";
     EXPECT_GE(catalogue->ReuseBoxes().size(), 16u);
+}
+
+// The catalogue answers from the summaries the box generator writes beside the lists;
+// each must say what its built template holds.
+TEST_F(ShippedBoxCatalogue, EveryBoxHasASummaryThatMatchesItsTemplate) {
+    ASSERT_NE(catalogue, nullptr);
+    EXPECT_TRUE(catalogue->IsSummarised());
+    for (const auto& box : catalogue->AllBoxes()) {
+        ASSERT_NE(box.Get(), nullptr) << box.Reference();
+        const auto summary = catalogue->Summaries().find(box.Reference());
+        ASSERT_NE(summary, catalogue->Summaries().end()) << box.Reference();
+        EXPECT_EQ(summary->second.id, box->Id().Id());
+        const Zarel::Archetype* archetype = box->GetComponentInChildren<Zarel::Archetype>(true);
+        ASSERT_NE(archetype, nullptr) << box.Reference();
+        EXPECT_EQ(summary->second.archetype, archetype->Id().Id()) << box.Reference();
+        std::vector<std::string> parts;
+        for (const Zarel::ItemPart* part : archetype->GetAllParts())
+            parts.push_back(part->Id());
+        EXPECT_EQ(summary->second.parts, parts) << box.Reference();
+    }
 }
 
 TEST_F(ShippedBoxCatalogue, EveryArchetypeKeepsARandomBoxAndEveryHousePartHasAnArchetype) {

@@ -5,6 +5,7 @@
 #include "support/EngineTest.h"
 #include "ui/ZarelButton.h"
 
+#include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -81,6 +82,41 @@ TEST_F(UiManagerTest, AMissingTemplateIsLoggedAndGivesNone) {
     EXPECT_EQ(ui->ShowOverlay<TestPanel>(), nullptr);
     EXPECT_EQ(log.Errors(),
               std::vector<std::string>{"Panel of type TestPanel does not exist in list"});
+}
+
+TEST_F(UiManagerTest, APanelTemplateIsBuiltWhenItsPanelIsFirstShown) {
+    const auto& panels = assets.Get<Zarel::Base::UiElementsCollection>("data/test/ui")->panels;
+    ASSERT_EQ(panels.size(), 2u);
+    EXPECT_FALSE(panels[0].IsLoaded());
+    EXPECT_FALSE(panels[1].IsLoaded());
+    ui->ShowOverlay<HelpOverlay>();
+    EXPECT_FALSE(panels[0].IsLoaded());
+    EXPECT_TRUE(panels[1].IsLoaded());
+}
+
+class UiManagerListTest : public Test::EngineTest {};
+
+// Two templates of one class or one that is not there are reported when the interface
+// wakes, as when every template was built then; the first of a class keeps it.
+TEST_F(UiManagerListTest, APanelClassListedTwiceAndAMissingTemplateAreReportedAtOnce) {
+    for (const char* name : {"Help", "Help2"})
+        assets.AddRaw(std::string("prefabs/test/") + name,
+                      {{"name", name}, {"components", {{{"type", "HelpOverlay"}}}}});
+    assets.AddRaw("data/test/ui", Engine::Json::parse(R"({"type": "UiElementsCollection",
+        "panels": ["@prefabs/test/Help:HelpOverlay", "@prefabs/test/Gone:TestPanel",
+                   "@prefabs/test/Help2:HelpOverlay"]})"));
+    const Engine::Json tree = Engine::Json::parse(R"({"name": "Canvas", "components": [
+        {"type": "Canvas"}, {"type": "UiManager", "uiElements": "@data/test/ui"}]})");
+    runtime.Activate(Engine::ObjectTree::Build(tree, runtime.ActiveScene(), nullptr, &assets, "t"));
+    EXPECT_THAT(log.Errors(),
+                ::testing::ElementsAre(
+                    ::testing::HasSubstr("missing reference @prefabs/test/Gone:TestPanel"),
+                    "UiManager: a panel template is missing",
+                    "UiManager: two panel templates of one class: Help2"));
+    log.Clear();
+    HelpOverlay* help = Zarel::Base::UiManager::Instance()->ShowOverlay<HelpOverlay>();
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->gameObject()->Name(), "Help");
 }
 
 TEST_F(UiManagerTest, SetListenerLeavesOnlyTheLastCallbackAndTheTapSound) {

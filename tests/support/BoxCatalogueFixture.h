@@ -43,6 +43,24 @@ protected:
 
     void AddBox(const Json& node) {
         assets.AddRaw("prefabs/test/" + node["name"].get<std::string>(), node);
+        added.push_back(node);
+    }
+
+    // The summary of every box added so far, as the box generator writes them, keyed by
+    // reference; the catalogue then builds a box only when it hands it out.
+    Json Summaries() const {
+        Json summaries = Json::object();
+        for (const Json& box : added) {
+            Json summary = {{"id", box["name"]}, {"archetype", ""}, {"parts", Json::array()}};
+            if (box.contains("children")) {
+                const Json& content = box["children"][0]["children"][0];
+                summary["archetype"] = content["components"][0]["stringId"];
+                for (const Json& part : content["children"])
+                    summary["parts"].push_back(part["name"]);
+            }
+            summaries["@prefabs/test/" + box["name"].get<std::string>()] = summary;
+        }
+        return summaries;
     }
 
     static Json Refs(const std::vector<std::string>& names) {
@@ -60,6 +78,7 @@ protected:
             asset[field] = value.is_array() && field != "levels"
                                ? Refs(value.get<std::vector<std::string>>())
                                : value;
+        if (summarise) asset["summaries"] = Summaries();
         assets.AddRaw("data/test/" + name, asset);
         Zarel::BoxDB* catalogue = assets.Get<Zarel::BoxDB>("data/test/" + name);
         catalogue->Init();
@@ -90,6 +109,11 @@ protected:
 
     Engine::Sdk sdk;
     Engine::Sdk::Scope sdkScope{sdk};
+    // MakeCatalogue writes the boxes' summaries into the catalogue.
+    bool summarise = false;
+
+private:
+    std::vector<Json> added;
 };
 
 } // namespace Testing

@@ -41,8 +41,16 @@ def check_random_choice(classes, excluded):
             raise CatalogueError(f"catalogue.json: every {kind} box is excluded from random choice")
 
 
-def write(classes, parts):
-    """`classes`: box name -> size class; `parts`: house part id -> template reference."""
+def summarised(summaries):
+    """What the game needs of every box without building its template: its id, its
+    archetype and the parts under that."""
+    return {box_ref(name): {"id": name, "archetype": archetype_id, "parts": part_ids}
+            for name, (archetype_id, part_ids) in sorted(summaries.items())}
+
+
+def write(classes, parts, summaries):
+    """`classes`: box name -> size class; `parts`: house part id -> template reference;
+    `summaries`: box name -> (archetype id, the ids of the parts under it)."""
     spec = json.loads((HERE / "catalogue.json").read_text())
     reusable = {name: c for name, c in classes.items() if c != "single"}
     excluded = spec.get("excludeFromRandom", [])
@@ -60,6 +68,7 @@ def write(classes, parts):
     box_db["excludeFromRandom"] = checked_boxes(excluded, reusable, "excludeFromRandom")
     box_db["singleBoxDB"] = {"levels": single["levels"], "interval": single["interval"],
                              "boxes": checked_boxes(single["boxes"], classes, "singleBoxes", {"single"})}
+    box_db["summaries"] = summarised(summaries)
     generator = {"type": "PuzzleGenerator",
                  "startBoxes": checked_boxes(spec["startBoxes"], reusable, "startBoxes"),
                  "startPartsCommon": checked_parts(spec["startPartsCommon"], parts, "startPartsCommon"),

@@ -336,6 +336,7 @@ def main():
     families = archetypes.families()
     written = set()
     classes = {}
+    summaries = {}
     try:
         for file in descriptions:
             desc = json.loads(file.read_text())
@@ -344,8 +345,11 @@ def main():
             target.write_text(compact(box.build()) + "\n")
             written.add(target.name)
             classes[desc["name"]] = box.size_class()
+            archetype_id, parts = box.archetype()
+            summaries[desc["name"]] = (archetype_id, [part.id for part in parts])
             print(f"wrote {target.relative_to(ROOT)} ({box.part_count} parts)")
-        for path in catalogue.write(classes, {part.id: part.reference for part in archetypes.house_parts()}):
+        house_parts = {part.id: part.reference for part in archetypes.house_parts()}
+        for path in catalogue.write(classes, house_parts, summaries):
             print(f"wrote {path.relative_to(ROOT)}")
     except (DescriptionError, catalogue.CatalogueError, KeyError, ValueError) as error:
         print(f"boxgen: {error}", file=sys.stderr)

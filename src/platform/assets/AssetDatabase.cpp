@@ -36,6 +36,10 @@ public:
         if (!target) Error("", "missing reference " + path);
         assign(target);
     }
+    std::function<Object*()> Defer(const std::string& path) override {
+        if (!db.HasFileFor(path)) return nullptr;
+        return [database = &db, path] { return database->Resolve(path); };
+    }
 
 private:
     AssetDatabase& db;
@@ -102,6 +106,7 @@ std::string AssetDatabase::Problem(const std::string& path) {
 
 void AssetDatabase::AddRaw(const std::string& path, Json content) {
     raw[path] = std::make_unique<Json>(std::move(content));
+    withoutFile.insert(path);
 }
 
 void AssetDatabase::Add(const std::string& path, std::unique_ptr<Asset> asset) {
@@ -143,6 +148,9 @@ GameObject* AssetDatabase::Template(const std::string& path) {
     // The template scene never wakes, but its objects must still read as active as
     // authored, so that code looking for the active parts of a template finds them.
     if (slot) Runtime::Current().Activate(slot);
+    // Built, the tree is what every later use reads: the parsed file is let go (a later
+    // Raw reads the file again), which keeps the memory of a run and its teardown small.
+    if (!withoutFile.contains(path)) raw.erase(path);
     return slot;
 }
 
@@ -164,6 +172,17 @@ Object* AssetDatabase::Resolve(const std::string& reference) {
     if (!templateRoot || (inside.empty() && typeName.empty())) return templateRoot;
     return ObjectTree::FindInTree(templateRoot,
                                   "#" + inside + (typeName.empty() ? "" : ":" + typeName));
+}
+
+bool AssetDatabase::HasFileFor(const std::string& reference) const {
+    if (reference.size() < 2 || reference[0] != '@') return false;
+    const std::string path = reference.substr(1, reference.find_first_of("#:") - 1);
+    if (assets.contains(path)) return true;
+    if (auto it = templates.find(path); it != templates.end()) return it->second != nullptr;
+    if (auto it = raw.find(path); it != raw.end()) return it->second != nullptr;
+    if (!IsSafeAssetPath(path)) return false;
+    std::error_code error;
+    return std::filesystem::is_regular_file(root / (path + ".json"), error);
 }
 
 std::vector<std::string> AssetDatabase::List(const std::string& folder) const {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace Engine {
@@ -37,6 +38,9 @@ public:
     // "@prefabs/x#Child/Path" (an object inside a template), each with an optional
     // ":Type" for a component of that object.
     Object* Resolve(const std::string& reference);
+    // Whether the file a reference names is there (or its content was added), without
+    // reading it: the cheap check for a reference that is resolved on first use.
+    bool HasFileFor(const std::string& reference) const;
 
     // The parsed JSON of an asset file; null (after logging) when missing or broken.
     const Json* Raw(const std::string& path);
@@ -65,6 +69,8 @@ private:
     // Null for a file that is missing or broken. Held apart so that this header needs only
     // json_fwd.hpp.
     std::map<std::string, std::unique_ptr<Json>> raw;
+    // Content registered by AddRaw: it has no file to be read again from.
+    std::set<std::string> withoutFile;
     std::map<std::string, std::unique_ptr<Asset>> assets;
     std::map<std::string, GameObject*> templates;
 };

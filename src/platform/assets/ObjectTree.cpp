@@ -40,6 +40,12 @@ public:
         }
     }
 
+    std::function<Object*()> Defer(const std::string& path) override {
+        if (path.empty() || path[0] != '@' || !db) return LoadContext::Defer(path);
+        if (!db->HasFileFor(path)) return nullptr;
+        return [database = db, path] { return database->Resolve(path); };
+    }
+
     void Finish(GameObject* root) {
         for (Pending& p : pending) {
             Object* target = ObjectTree::FindInTree(root, p.path);

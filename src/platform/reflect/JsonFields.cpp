@@ -1,6 +1,17 @@
 #include "platform/reflect/JsonFields.h"
 
+#include <memory>
 #include <nlohmann/json.hpp>
+
+namespace Engine {
+
+std::function<Object*()> LoadContext::Defer(const std::string& path) {
+    auto target = std::make_shared<Ref<Object>>();
+    Resolve(path, [target](Object* o) { *target = o; });
+    return [target] { return target->Get(); };
+}
+
+} // namespace Engine
 
 namespace Engine::detail {
 

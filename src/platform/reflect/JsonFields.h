@@ -2,6 +2,7 @@
 
 #include "platform/curve/Color.h"
 #include "platform/math/Math.h"
+#include "platform/reflect/DeferredRef.h"
 #include "platform/reflect/FieldVisitors.h"
 #include "platform/reflect/JsonAccess.h"
 #include "platform/reflect/RefTarget.h"
@@ -26,6 +27,10 @@ public:
     virtual void Error(const std::string& field, const std::string& message) = 0;
     // Resolves `path` and hands the object (or null) to `assign` when it is known.
     virtual void Resolve(const std::string& path, std::function<void(Object*)> assign) = 0;
+    // What loads `path` later, for a field that loads its target on first use; null when
+    // the target is plainly missing. Without a way to load later the target is resolved
+    // at once.
+    virtual std::function<Object*()> Defer(const std::string& path);
 };
 
 // Enum fields may be written as their number or, when the enum provides
@@ -96,6 +101,18 @@ void ReadField(const Json& node, F& field, LoadContext& ctx, const std::string& 
                 if (!detail::AssignRef(*slot, o))
                     ctx.Error(name, "reference " + path + " has the wrong type");
             });
+        }
+    } else if constexpr (IsDeferredRef<F>::value) {
+        std::string path;
+        if (JsonAccess::IsNull(node)) {
+            field = F();
+        } else if (!JsonAccess::ReadString(node, path)) {
+            ctx.Error(name, "expected a reference path");
+        } else if (std::function<Object*()> load = ctx.Defer(path)) {
+            field = F(path, std::move(load));
+        } else {
+            ctx.Error(name, "missing reference " + path);
+            field = F();
         }
     } else if constexpr (IsVector<F>::value) {
         if (!JsonAccess::IsArray(node)) {

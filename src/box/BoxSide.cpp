@@ -18,7 +18,6 @@
 #include "platform/tween/Tweens.h"
 #include "presentation/ParticleFx.h"
 
-#include <deque>
 #include <utility>
 #include <vector>
 
@@ -71,18 +70,20 @@ bool BoxSide::OnTap(const Engine::Vector3& tapPosition, Engine::Collider*) {
 
 bool BoxSide::TapWouldSucceed() {
     if (state == State::Folded) return false;
-    BoxSide* side = FindSideToFoldOnPlane();
+    bool canFold = false;
+    BoxSide* side = FindSideToFoldOnPlane(canFold);
     const auto* notIfFolded = side->GetComponent<NotIfFoldedSideBehaviour>();
-    return side->CanFold() && !(notIfFolded && notIfFolded->WillExecute()) && side->MayFoldNow();
+    return canFold && !(notIfFolded && notIfFolded->WillExecute()) && side->MayFoldNow();
 }
 
 // A tap on a face folds the outermost foldable flap of that face: from the tapped flap
 // the search moves out through coplanar children that keep it from folding.
-BoxSide* BoxSide::FindSideToFoldOnPlane() {
-    std::deque<BoxSide*> queue{this};
-    while (!queue.empty()) {
-        BoxSide* side = queue.front();
-        queue.pop_front();
+BoxSide* BoxSide::FindSideToFoldOnPlane(bool& canFold) {
+    canFold = true;
+    // Breadth first: a list read from the front, without the allocations of a deque.
+    std::vector<BoxSide*> queue{this};
+    for (std::size_t next = 0; next < queue.size(); ++next) {
+        BoxSide* side = queue[next];
         if (side->CanFold()) return side;
         if (!side->HasActiveChildren() || side->HasHoldingSides() || side->HasGlueParts()) continue;
         const Engine::Vector3 facing = side->SideForward();
@@ -96,6 +97,7 @@ BoxSide* BoxSide::FindSideToFoldOnPlane() {
             if (child && glm::dot(child->SideForward(), facing) > SameFacing)
                 queue.push_back(child.Get());
     }
+    canFold = false;
     return this;
 }
 

@@ -46,7 +46,13 @@ protected:
 private:
     Engine::Routine FirstFramesCo();
     Engine::Routine MediumHapticCo(float delay);
-    BoxSide* FindSideToFoldOnPlane();
+    // The side a tap on this one folds, and in `canFold` whether it can fold now (this
+    // side itself, unable to, when the search finds none).
+    BoxSide* FindSideToFoldOnPlane(bool& canFold);
+    BoxSide* FindSideToFoldOnPlane() {
+        bool canFold = false;
+        return FindSideToFoldOnPlane(canFold);
+    }
     bool MayFoldNow();
     void Fold(float timeScale);
     void PuffDust();

@@ -95,7 +95,7 @@ void DrawList::Build(const Camera& camera) {
     const Transform& t = *camera.transform();
     const Runtime& runtime = Runtime::Current();
     Build(runtime.FindObjectsOfType<MeshRenderer>(), viewProjection, t.Position(), t.Forward(),
-          runtime.FindObjectsOfType<ParticleEmitter>());
+          runtime.LiveObjectsOfType<ParticleEmitter>());
 }
 
 void DrawList::Build(const std::vector<MeshRenderer*>& renderers, const Matrix4& viewProjection,

@@ -42,13 +42,18 @@ Aabb Collider::Bounds() const {
 }
 
 const WorldShape* Collider::CurrentShape() const {
-    const Transform* t = transform();
-    if (!cache.built || cache.version != shapeVersion || t->ChangedSince(cache.stamp)) {
-        cache.stamp = Transform::CurrentStamp();
+    // Every transform change advances the stamp, so while it stands where it stood at
+    // the last check the cache needs no walk up the ancestors.
+    const std::uint64_t now = Transform::CurrentStamp();
+    const bool current = cache.built && cache.version == shapeVersion &&
+                         (cache.checkedAt == now || !transform()->ChangedSince(cache.stamp));
+    if (!current) {
+        cache.stamp = now;
         cache.version = shapeVersion;
         cache.hasShape = BuildWorldShape(cache.shape, cache.storage);
         cache.built = true;
     }
+    cache.checkedAt = now;
     return cache.hasShape ? &cache.shape : nullptr;
 }
 

@@ -56,12 +56,14 @@ protected:
     Mat3d WorldAxes() const;
 
 private:
-    // The last built shape, the transform stamp it was built at and the shape version
-    // it was built from; never copied with the component.
+    // The last built shape, the transform stamp it was built at, the last stamp at
+    // which it was known current and the shape version it was built from; never
+    // copied with the component.
     struct ShapeCache {
         WorldShape shape;
         ConvexScratch storage;
         std::uint64_t stamp = 0;
+        std::uint64_t checkedAt = 0;
         unsigned version = 0;
         bool built = false;
         bool hasShape = false;

@@ -1,6 +1,7 @@
 #include "platform/physics/MeshCollider.h"
 
 #include "platform/log/Log.h"
+#include "platform/physics/SharedHulls.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/scene/GameObject.h"
 
@@ -27,11 +28,12 @@ const ConvexHull& MeshCollider::Hull() const {
     if (hullVersion != ShapeVersion() || hullPointCount != points.size()) {
         hullVersion = ShapeVersion();
         hullPointCount = points.size();
-        if (!hull.Build(points) && !points.empty())
+        hull = SharedHulls::Of(points);
+        if (hull->Empty() && !points.empty())
             Log::Error("mesh collider on " + gameObject()->Name() + " has no volume: its " +
                        std::to_string(points.size()) + " points span no polygon");
     }
-    return hull;
+    return *hull;
 }
 
 bool MeshCollider::BuildWorldShape(WorldShape& out, ConvexScratch& scratch) const {

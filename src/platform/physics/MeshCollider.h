@@ -3,6 +3,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/ConvexHull.h"
 
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -29,7 +30,8 @@ private:
     const ConvexHull& Hull() const;
 
     std::vector<Vector3> points;
-    mutable ConvexHull hull;
+    // Shared with every collider of the same points.
+    mutable std::shared_ptr<const ConvexHull> hull;
     mutable unsigned hullVersion = ~0u;
     mutable std::size_t hullPointCount = 0;
 };

@@ -47,22 +47,28 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The empty per-frame steps mark themselves as not overridden, so the runtime stops
+    // calling them after the first frame; an override never calls these.
+    virtual void FixedUpdate() { idlePhases |= IdleFixedUpdate; }
+    virtual void Update() { idlePhases |= IdleUpdate; }
+    virtual void LateUpdate() { idlePhases |= IdleLateUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
 private:
     friend class GameObject;
     friend class Runtime;
+    friend class LiveComponents;
     GameObject* attachedTo = nullptr;
     bool enabled = true;
     bool awoken = false;
     bool started = false;
     bool enabledCalled = false; // OnEnable ran and no OnDisable since
     bool destroyQueued = false;
+    enum IdlePhase : unsigned char { IdleFixedUpdate = 1, IdleUpdate = 2, IdleLateUpdate = 4 };
+    unsigned char idlePhases = 0; // the per-frame steps this type leaves empty
     std::size_t behaviourSlot = static_cast<std::size_t>(-1);
+    std::size_t liveSlot = static_cast<std::size_t>(-1); // in its type's live list
 };
 
 } // namespace Engine

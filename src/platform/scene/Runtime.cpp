@@ -114,6 +114,7 @@ void Runtime::AwakeAndEnable(Component* c) {
 void Runtime::EnableIfActive(Component* c) {
     if (c->enabledCalled || !c->awoken || !c->IsActiveAndEnabled() || c->destroyQueued) return;
     c->enabledCalled = true;
+    live.Add(c);
     c->OnEnable();
     if (!c->started) pendingStarts.push_back(c);
 }
@@ -121,6 +122,7 @@ void Runtime::EnableIfActive(Component* c) {
 void Runtime::DisableIfEnabled(Component* c) {
     if (!c->enabledCalled) return;
     c->enabledCalled = false;
+    live.Remove(c);
     c->OnDisable();
 }
 
@@ -140,11 +142,11 @@ void Runtime::Activate(GameObject* root) {
     }
 }
 
-template <class F> void Runtime::ForEachBehaviour(F&& f) {
+template <class F> void Runtime::ForEachBehaviour(unsigned char phase, F&& f) {
     const std::size_t count = behaviours.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = behaviours[i];
-        if (c && c->started && c->enabledCalled) f(c);
+        if (c && c->started && c->enabledCalled && !(c->idlePhases & phase)) f(c);
     }
 }
 
@@ -163,7 +165,7 @@ void Runtime::RunFixedSteps() {
     fixedAccumulator += time.DeltaTime();
     while (fixedAccumulator >= step - 1e-6f) {
         fixedAccumulator -= step;
-        ForEachBehaviour([](Component* c) { c->FixedUpdate(); });
+        ForEachBehaviour(Component::IdleFixedUpdate, [](Component* c) { c->FixedUpdate(); });
         const PhaseTimer timed(FramePhase::Physics);
         for (EngineSystem* s : systems)
             s->FixedStep(step);
@@ -181,12 +183,12 @@ void Runtime::Step(float realSeconds) {
         s->EarlyUpdate();
     RunFixedSteps();
     RunStarts();
-    ForEachBehaviour([](Component* c) { c->Update(); });
+    ForEachBehaviour(Component::IdleUpdate, [](Component* c) { c->Update(); });
     routines.Resume(WaitCondition::Phase::AfterUpdate, time.FrameCount());
     tweens.Update(time.DeltaTime(), time.UnscaledDeltaTime());
     for (EngineSystem* s : systems)
         s->Update();
-    ForEachBehaviour([](Component* c) { c->LateUpdate(); });
+    ForEachBehaviour(Component::IdleLateUpdate, [](Component* c) { c->LateUpdate(); });
     for (EngineSystem* s : systems)
         s->LateUpdate();
     routines.Resume(WaitCondition::Phase::EndOfFrame, time.FrameCount());

@@ -2,6 +2,7 @@
 
 #include "platform/routine/RoutineScheduler.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/LiveComponents.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Time.h"
@@ -81,7 +82,14 @@ public:
     // load): all Awakes and OnEnables run now, Starts before the next Update.
     void Activate(GameObject* root);
 
+    // Every enabled component that is a `T` on an active object of a live scene, found
+    // by walking the scenes: objects whose lifecycles have not started yet included.
     template <class T> std::vector<T*> FindObjectsOfType() const;
+    // The live components that are a `T` (OnEnable ran, OnDisable not since), in the
+    // order of the walk above, at the cost of those components only: for lookups made
+    // every frame.
+    template <class T> std::vector<T*> LiveObjectsOfType() const { return live.OfType<T>(scenes); }
+    std::size_t LiveComponentCount() const { return live.Count(); }
     std::vector<GameObject*> AllObjects() const;
 
     std::size_t ObjectCount() const { return objects.size(); }
@@ -100,7 +108,7 @@ private:
     void DisableIfEnabled(Component* c);
     void RunStarts();
     void RunFixedSteps();
-    template <class F> void ForEachBehaviour(F&& f);
+    template <class F> void ForEachBehaviour(unsigned char phase, F&& f);
     void FlushDestroyed();
     void DestroyNow(GameObject* go);
     void DestroyComponentNow(Component* c);
@@ -120,6 +128,7 @@ private:
     Scene* persistentScene = nullptr;
     Scene* templateScene = nullptr;
     std::vector<Component*> behaviours;
+    mutable LiveComponents live; // a lookup caches which types match
     std::vector<Component*> pendingStarts;
     std::vector<Object*> pendingDestroy;
     std::vector<EngineSystem*> systems;

@@ -160,6 +160,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 }
 
 void Transform::Detach() {
+    ++hierarchyCounter;
     if (parent) {
         auto& list = parent->children;
         list.erase(std::remove(list.begin(), list.end(), this), list.end());
@@ -171,6 +172,7 @@ void Transform::Detach() {
 
 void Transform::Attach(Transform* newParent, int index) {
     parent = newParent;
+    ++hierarchyCounter;
     Touch();
     if (newParent) {
         auto& list = newParent->children;

@@ -73,6 +73,9 @@ public:
 
     // The counter's value now: a world pose read now is current at this stamp.
     static std::uint64_t CurrentStamp() { return stampCounter; }
+    // Advances whenever a transform is attached to or detached from a parent or a
+    // scene's roots: an order of objects taken at one value holds while it stands.
+    static std::uint64_t HierarchyStamp() { return hierarchyCounter; }
     // Whether this transform or any ancestor changed after `stamp`.
     bool ChangedSince(std::uint64_t stamp) const {
         for (const Transform* t = this; t; t = t->parent)
@@ -96,6 +99,7 @@ private:
     }
 
     static inline std::uint64_t stampCounter = 0;
+    static inline std::uint64_t hierarchyCounter = 0;
 
     Vector3 localPosition{0, 0, 0};
     Quaternion localRotation{1, 0, 0, 0};

@@ -86,7 +86,7 @@ void UiDrawList::Build() {
     }
     if (Runtime::HasCurrent())
         for (const ParticleEmitter* emitter :
-             Runtime::Current().FindObjectsOfType<ParticleEmitter>())
+             Runtime::Current().LiveObjectsOfType<ParticleEmitter>())
             AppendInterfaceParticles(*emitter, *this);
 }
 

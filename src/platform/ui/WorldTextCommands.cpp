@@ -58,7 +58,7 @@ void AppendText(const Placed& p, std::vector<UiDrawCommand>& out) {
 
 std::vector<UiDrawCommand> WorldTextCommands(const Camera& camera, const Vector2& screenSize) {
     std::vector<Placed> placed;
-    for (const WorldText* label : Runtime::Current().FindObjectsOfType<WorldText>()) {
+    for (const WorldText* label : Runtime::Current().LiveObjectsOfType<WorldText>()) {
         Placed p{label, {}};
         if (label->TryPlace(camera, screenSize, p.where)) placed.push_back(p);
     }

@@ -17,6 +17,18 @@ public:
     Zarel::BoxSide* Flap(const char* name) const { return Part<Zarel::BoxSide>(name); }
 };
 
+// The timed part of a tap, a function of its own so that an instruction counter
+// (valgrind --tool=callgrind --toggle-collect=*ReleaseUntilTheHingeTurns*) can count
+// exactly it.
+[[gnu::noinline]] void ReleaseUntilTheHingeTurns(Engine::TouchSimulator& fingers,
+                                                 const Zarel::BoxSide& folding,
+                                                 const Engine::Quaternion& rest) {
+    fingers.Release();
+    do
+        fingers.Step();
+    while (folding.RotateAxis()->LocalRotation() == rest && folding.IsFolded());
+}
+
 // The finger is already down on the middle front flap; timed is everything from the
 // release to the end of the first frame in which the fold has turned the hinge: the
 // touch layer, the ray, the flap rules (the coplanar search and its probes), the
@@ -35,10 +47,7 @@ void BM_TapToFirstFoldFrame(benchmark::State& state) {
         }
         bench.fingers.Step();
         const auto start = std::chrono::steady_clock::now();
-        bench.fingers.Release();
-        do
-            bench.fingers.Step();
-        while (folding->RotateAxis()->LocalRotation() == rest && folding->IsFolded());
+        ReleaseUntilTheHingeTurns(bench.fingers, *folding, rest);
         const auto end = std::chrono::steady_clock::now();
         if (!folding->IsFolded()) {
             state.SkipWithError("the tap did not fold the flap");

@@ -59,6 +59,7 @@ const WorldShape* Collider::CurrentShape() const {
 
 void Collider::ShapeChanged() {
     ++shapeVersion;
+    ++shapeEpoch;
 }
 
 Collider::Pose Collider::WorldPose(const Vector3& localPoint) const {

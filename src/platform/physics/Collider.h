@@ -37,6 +37,9 @@ public:
     const WorldShape* CurrentShape() const;
     // Counts changes of the shape's own parameters, so the dynamics can rebuild.
     unsigned ShapeVersion() const { return shapeVersion; }
+    // Counts such changes of every collider: while it and the transform stamp stand,
+    // every shape stands as it was.
+    static std::uint64_t ShapeEpoch() { return shapeEpoch; }
 
 protected:
     void OnEnable() override;
@@ -68,6 +71,8 @@ private:
         bool built = false;
         bool hasShape = false;
     };
+
+    static inline std::uint64_t shapeEpoch = 0;
 
     bool isTrigger = false;
     unsigned shapeVersion = 0;

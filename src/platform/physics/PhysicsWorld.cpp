@@ -43,13 +43,33 @@ void PhysicsWorld::FixedStep(float dt) {
     dynamics->Step(dt);
 }
 
+bool PhysicsWorld::PackedBoundsHold() const {
+    return packed.current && packed.transformStamp == Transform::CurrentStamp() &&
+           packed.shapeEpoch == Collider::ShapeEpoch();
+}
+
+const std::vector<Aabb>& PhysicsWorld::CurrentPackedBounds() {
+    if (PackedBoundsHold()) return packed.bounds;
+    packed.bounds.resize(colliders.size());
+    for (std::size_t i = 0; i < colliders.size(); ++i) {
+        const WorldShape* shape = colliders[i]->CurrentShape();
+        packed.bounds[i] = shape ? shape->bounds : Aabb::Empty();
+    }
+    packed.transformStamp = Transform::CurrentStamp();
+    packed.shapeEpoch = Collider::ShapeEpoch();
+    packed.current = true;
+    return packed.bounds;
+}
+
 void PhysicsWorld::AddCollider(Collider* collider) {
+    packed.current = false;
     colliders.push_back(collider);
     dynamics->AddCollider(collider);
 }
 
 void PhysicsWorld::RemoveCollider(Collider* collider) {
     // Stable, so that queries keep answering in registration order.
+    packed.current = false;
     auto it = std::find(colliders.begin(), colliders.end(), collider);
     if (it != colliders.end()) colliders.erase(it);
     dynamics->RemoveCollider(collider);

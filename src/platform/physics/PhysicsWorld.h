@@ -8,6 +8,7 @@
 #include "platform/scene/Runtime.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <glm/geometric.hpp>
 #include <memory>
 #include <vector>
@@ -70,7 +71,20 @@ private:
                           Visit&& visit);
     static bool ValidDirection(const Vector3& direction, const char* query);
 
+    // The world bounds of every collider's shape, in the order of `colliders`, as they
+    // stood at one transform stamp and shape epoch. While nothing moves, a query tests
+    // these packed boxes and reads only the colliders it may meet.
+    struct PackedBounds {
+        std::vector<Aabb> bounds;
+        std::uint64_t transformStamp = 0;
+        std::uint64_t shapeEpoch = 0;
+        bool current = false; // cleared when a collider comes or goes
+    };
+    bool PackedBoundsHold() const;
+    const std::vector<Aabb>& CurrentPackedBounds();
+
     std::vector<Collider*> colliders;
+    PackedBounds packed;
     std::unique_ptr<Dynamics> dynamics;
     bool queriesHitTriggers = true;
 };
@@ -80,11 +94,17 @@ void PhysicsWorld::ForEachCandidate(const Aabb& region, LayerMask mask,
                                     QueryTriggerInteraction triggers, Visit&& visit) {
     const bool seeTriggers = triggers == QueryTriggerInteraction::Collide ||
                              (triggers == QueryTriggerInteraction::UseGlobal && queriesHitTriggers);
-    for (Collider* c : colliders) {
+    const std::vector<Aabb>& bounds = CurrentPackedBounds();
+    // A visit that moves a transform or changes a shape leaves the packed bounds behind.
+    bool boundsHold = true;
+    for (std::size_t i = 0; i < colliders.size(); ++i) {
+        if (boundsHold && !region.Overlaps(bounds[i])) continue;
+        Collider* c = colliders[i];
         if (!MaskContains(mask, c->Layer()) || (c->IsTrigger() && !seeTriggers)) continue;
         const WorldShape* shape = c->CurrentShape();
         if (!shape || !region.Overlaps(shape->bounds)) continue;
         if (!visit(c, *shape)) return;
+        boundsHold = PackedBoundsHold();
     }
 }
 
@@ -106,6 +126,7 @@ void PhysicsWorld::ForEachRayHit(const Ray& ray, float maxDistance, LayerMask ma
     const Vec3d end = origin + direction * std::min(static_cast<double>(maxDistance), 1e7);
     ForEachCandidate({glm::min(origin, end), glm::max(origin, end)}, mask, triggers,
                      [&](Collider* c, const WorldShape& shape) {
+                         if (!shape.bounds.MayMeetRay(origin, direction, maxDistance)) return true;
                          Narrowphase::RayResult hit;
                          if (!Narrowphase::Raycast(origin, direction, maxDistance, shape, hit))
                              return true;

@@ -1,9 +1,37 @@
 #include "platform/physics/WorldShape.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <limits>
 
 namespace Engine {
+
+Aabb Aabb::Empty() {
+    const double far = std::numeric_limits<double>::infinity();
+    return {Vec3d(far), Vec3d(-far)};
+}
+
+bool Aabb::MayMeetRay(const Vec3d& origin, const Vec3d& direction, double maxDistance) const {
+    constexpr double Slack = 1e-6;
+    double enter = 0;
+    double leave = maxDistance;
+    for (int axis = 0; axis < 3; ++axis) {
+        const double low = min[axis] - Slack - origin[axis];
+        const double high = max[axis] + Slack - origin[axis];
+        const double d = direction[axis];
+        if (d == 0) {
+            if (low > 0 || high < 0) return false;
+            continue;
+        }
+        const double t0 = low / d;
+        const double t1 = high / d;
+        enter = std::max(enter, std::min(t0, t1));
+        leave = std::min(leave, std::max(t0, t1));
+        if (enter > leave) return false;
+    }
+    return true;
+}
 
 WorldShape WorldShape::Box(const Vec3d& center, const Mat3d& axes, const Vec3d& halfExtents) {
     WorldShape s;

@@ -19,8 +19,14 @@ struct Aabb {
         return min.x <= o.max.x && o.min.x <= max.x && min.y <= o.max.y && o.min.y <= max.y &&
                min.z <= o.max.z && o.min.z <= max.z;
     }
+    // A box that overlaps nothing, not even itself.
+    static Aabb Empty();
     Aabb Grown(double amount) const { return {min - amount, max + amount}; }
     Aabb Merged(const Aabb& o) const { return {glm::min(min, o.min), glm::max(max, o.max)}; }
+    // Whether a ray from `origin` along the unit `direction` may meet the box within
+    // `maxDistance`: the cheap test before an exact one, so the box is taken a hair
+    // larger than it is and a ray that grazes it still counts.
+    bool MayMeetRay(const Vec3d& origin, const Vec3d& direction, double maxDistance) const;
 };
 
 // A collider or a query volume in world space. Every shape is a convex core (a box,

@@ -5,6 +5,7 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Ref.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace Engine {
@@ -65,8 +66,14 @@ private:
     bool started = false;
     bool enabledCalled = false; // OnEnable ran and no OnDisable since
     bool destroyQueued = false;
-    enum IdlePhase : unsigned char { IdleFixedUpdate = 1, IdleUpdate = 2, IdleLateUpdate = 4 };
+    enum IdlePhase : unsigned char {
+        IdleFixedUpdate = 1,
+        IdleUpdate = 2,
+        IdleLateUpdate = 4,
+        IdleInEveryPhase = IdleFixedUpdate | IdleUpdate | IdleLateUpdate
+    };
     unsigned char idlePhases = 0; // the per-frame steps this type leaves empty
+    std::uint64_t wakeOrder = 0;  // when it woke: its place among the stepped components
     std::size_t behaviourSlot = static_cast<std::size_t>(-1);
     std::size_t liveSlot = static_cast<std::size_t>(-1); // in its type's live list
 };

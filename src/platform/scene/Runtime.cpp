@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 namespace Engine {
 namespace {
@@ -97,9 +98,35 @@ std::vector<GameObject*> Runtime::AllObjects() const {
 }
 
 void Runtime::Register(Component* c) {
-    if (c == c->attachedTo->transform()) return;
-    c->behaviourSlot = behaviours.size();
-    behaviours.push_back(c);
+    c->wakeOrder = ++wakeCounter;
+}
+
+void Runtime::AddBehaviours(const std::vector<std::pair<Component*, LifeToken>>& startedNow) {
+    std::vector<Component*> joining;
+    for (const auto& [c, life] : startedNow)
+        if (life->alive && c != c->attachedTo->transform() && c->behaviourSlot == NoSlot)
+            joining.push_back(c);
+    if (joining.empty()) return;
+    const auto byWaking = [](const Component* a, const Component* b) {
+        return a->wakeOrder < b->wakeOrder;
+    };
+    std::sort(joining.begin(), joining.end(), byWaking);
+    behaviours.erase(std::remove(behaviours.begin(), behaviours.end(), nullptr), behaviours.end());
+    std::vector<Component*> merged;
+    merged.reserve(behaviours.size() + joining.size());
+    std::merge(behaviours.begin(), behaviours.end(), joining.begin(), joining.end(),
+               std::back_inserter(merged), byWaking);
+    behaviours.swap(merged);
+    for (std::size_t i = 0; i < behaviours.size(); ++i)
+        behaviours[i]->behaviourSlot = i;
+    emptyBehaviourSlots = 0;
+}
+
+void Runtime::Unregister(Component* c) {
+    if (c->behaviourSlot == NoSlot) return;
+    behaviours[c->behaviourSlot] = nullptr;
+    c->behaviourSlot = NoSlot;
+    ++emptyBehaviourSlots;
 }
 
 void Runtime::AwakeAndEnable(Component* c) {
@@ -146,18 +173,29 @@ template <class F> void Runtime::ForEachBehaviour(unsigned char phase, F&& f) {
     const std::size_t count = behaviours.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = behaviours[i];
-        if (c && c->started && c->enabledCalled && !(c->idlePhases & phase)) f(c);
+        if (!c || !c->enabledCalled || (c->idlePhases & phase)) continue;
+        f(c);
+        // A step may destroy its own component, which empties the slot first.
+        if (behaviours[i] == c && c->idlePhases == Component::IdleInEveryPhase) Unregister(c);
     }
 }
 
+// A start may destroy any other component, so each is held with its life token.
 void Runtime::RunStarts() {
-    std::vector<Component*> starting;
-    starting.swap(pendingStarts);
-    for (Component* c : starting) {
-        if (c->started || !c->enabledCalled) continue;
+    if (pendingStarts.empty()) return;
+    std::vector<std::pair<Component*, LifeToken>> starting;
+    starting.reserve(pendingStarts.size());
+    for (Component* c : pendingStarts)
+        starting.emplace_back(c, c->Life());
+    pendingStarts.clear();
+    std::vector<std::pair<Component*, LifeToken>> startedNow;
+    for (auto& [c, life] : starting) {
+        if (!life->alive || c->started || !c->enabledCalled) continue;
         c->started = true;
         c->Start();
+        startedNow.emplace_back(c, std::move(life));
     }
+    AddBehaviours(startedNow);
 }
 
 void Runtime::RunFixedSteps() {
@@ -230,12 +268,12 @@ void Runtime::FlushDestroyed() {
         for (auto& [object, life] : batch)
             if (life->alive) DestroyImmediate(object);
     }
-    if (std::count(behaviours.begin(), behaviours.end(), nullptr) * 2 >
-        static_cast<long>(behaviours.size())) {
+    if (emptyBehaviourSlots * 2 > behaviours.size()) {
         behaviours.erase(std::remove(behaviours.begin(), behaviours.end(), nullptr),
                          behaviours.end());
         for (std::size_t i = 0; i < behaviours.size(); ++i)
             behaviours[i]->behaviourSlot = i;
+        emptyBehaviourSlots = 0;
     }
 }
 
@@ -250,7 +288,7 @@ void Runtime::DestroyNow(GameObject* root) {
             Component* comp = c.get();
             if (comp->awoken && comp != go->transform()) comp->OnDestroy();
             routines.StopAllOf(comp);
-            if (comp->behaviourSlot != NoSlot) behaviours[comp->behaviourSlot] = nullptr;
+            Unregister(comp);
             comp->MarkDestroyed();
         }
         go->MarkDestroyed();
@@ -281,7 +319,7 @@ void Runtime::DestroyComponentNow(Component* c) {
     DisableIfEnabled(c);
     if (c->awoken) c->OnDestroy();
     routines.StopAllOf(c);
-    if (c->behaviourSlot != NoSlot) behaviours[c->behaviourSlot] = nullptr;
+    Unregister(c);
     c->MarkDestroyed();
     pendingStarts.erase(std::remove(pendingStarts.begin(), pendingStarts.end(), c),
                         pendingStarts.end());

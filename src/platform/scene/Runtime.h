@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -103,6 +104,8 @@ private:
 
     GameObject* NewObject(std::string name, Scene* scene);
     void Register(Component* c);
+    void Unregister(Component* c);
+    void AddBehaviours(const std::vector<std::pair<Component*, LifeToken>>& startedNow);
     void AwakeAndEnable(Component* c);
     void EnableIfActive(Component* c);
     void DisableIfEnabled(Component* c);
@@ -127,7 +130,14 @@ private:
     Scene* activeScene = nullptr;
     Scene* persistentScene = nullptr;
     Scene* templateScene = nullptr;
+    // The started components whose per-frame steps run, in the order they woke. A
+    // component joins once it has started, so one that woke and was switched off
+    // before its start costs the steps nothing. A slot is emptied when its component
+    // is destroyed or has shown that it leaves every step empty, and the list is
+    // compacted once half of it is empty.
     std::vector<Component*> behaviours;
+    std::size_t emptyBehaviourSlots = 0;
+    std::uint64_t wakeCounter = 0;
     mutable LiveComponents live; // a lookup caches which types match
     std::vector<Component*> pendingStarts;
     std::vector<Object*> pendingDestroy;

@@ -16,7 +16,12 @@ Vector3 Transform::Position() const {
 }
 
 Quaternion Transform::Rotation() const {
-    return parent ? parent->Rotation() * localRotation : localRotation;
+    if (!parent) return localRotation;
+    if (ChangedSince(cached.rotationAt)) {
+        cached.rotation = parent->Rotation() * localRotation;
+        cached.rotationAt = CurrentStamp();
+    }
+    return cached.rotation;
 }
 
 Vector3 Transform::LossyScale() const {
@@ -38,8 +43,12 @@ void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& r) {
 }
 
 Matrix4 Transform::LocalToWorldMatrix() const {
-    const Matrix4 local = TRS(localPosition, localRotation, localScale);
-    return parent ? parent->LocalToWorldMatrix() * local : local;
+    if (ChangedSince(cached.matrixAt)) {
+        const Matrix4 local = TRS(localPosition, localRotation, localScale);
+        cached.matrix = parent ? parent->LocalToWorldMatrix() * local : local;
+        cached.matrixAt = CurrentStamp();
+    }
+    return cached.matrix;
 }
 
 Matrix4 Transform::WorldToLocalMatrix() const {

@@ -14,7 +14,8 @@ enum class Space { World, Self };
 // Position, rotation and scale in the hierarchy. Every scene object has exactly one.
 // World values are derived from the parent chain on demand. Every change of a local
 // value or of the parent takes a new stamp from one process-wide counter, so that a
-// cache of a world pose (a collider's shape) knows whether it still holds.
+// cache of a world pose (a collider's shape, the world matrix and rotation kept here)
+// knows whether it still holds.
 class Transform final : public Component {
     ENGINE_TYPE(Transform)
 public:
@@ -97,6 +98,17 @@ private:
         field = value;
         Touch();
     }
+
+    // The world matrix and rotation as last derived, with the stamp each was read at:
+    // the rules of a tap ask for the same poses many times while nothing moves. They
+    // are computed exactly as they would be afresh, so a cached value is the same bits.
+    struct WorldCache {
+        Matrix4 matrix{1.0f};
+        Quaternion rotation{1, 0, 0, 0};
+        std::uint64_t matrixAt = 0; // 0: never read; every transform's own stamp is later
+        std::uint64_t rotationAt = 0;
+    };
+    mutable WorldCache cached;
 
     static inline std::uint64_t stampCounter = 0;
     static inline std::uint64_t hierarchyCounter = 0;

@@ -31,9 +31,11 @@ bool Catches(const UiGraphic& g, const Vector2& point) {
 
 } // namespace
 
+// Asked on every press and release and for every interface draw, so it looks up the
+// live canvases instead of walking the scene.
 std::vector<Canvas*> UiCanvasesInDrawOrder() {
     std::vector<Canvas*> canvases;
-    for (Canvas* c : Runtime::Current().FindObjectsOfType<Canvas>())
+    for (Canvas* c : Runtime::Current().LiveObjectsOfType<Canvas>())
         if (!IsNested(c)) canvases.push_back(c);
     std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
         return a->SortingOrder() < b->SortingOrder();

@@ -1,8 +1,11 @@
 #include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/ShapeQueries.h"
 #include "support/EngineTest.h"
 #include "support/PhysicsObjects.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 
 using namespace Engine;
@@ -234,6 +237,70 @@ TEST_F(PhysicsQueryTest, TurnedBoxCastReachesASphereAtTheRightDistance) {
                                  AngleAxis(45, Vector3(0, 1, 0))));
     EXPECT_NEAR(hit.distance, 3 - 0.5f - std::sqrt(2.0f) * 0.25f, 1e-5f);
     EXPECT_NEAR(hit.point.z, 2.5f, 1e-5f);
+}
+
+// A query first tests the bounds of every collider as they stood when nothing had
+// moved since; the bounds test must never drop a hit the exact test would find.
+TEST_F(PhysicsQueryTest, TheBoundsTestBeforeARayKeepsEveryHitOfTheExactTest) {
+    auto* box = ::Test::MakeBox("Box", Vector3(0), Vector3(1), AngleAxis(30, Vector3(1, 1, 0)));
+    auto* ball = ::Test::MakeCollider<SphereCollider>("Ball", Vector3(2, 0, 0));
+    auto* pill = ::Test::MakeCollider<CapsuleCollider>("Pill", Vector3(-2, 0, 0));
+    auto* hull = ::Test::MakeCollider<MeshCollider>("Hull", Vector3(0, 2, 0));
+    hull->SetBoxHull(Vector3(0.7f));
+    const std::vector<Collider*> shapes{box, ball, pill, hull};
+    std::uint32_t seed = 12345;
+    const auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24) * 2 - 1;
+    };
+    int hits = 0;
+    for (int i = 0; i < 4000; ++i) {
+        const Vec3d origin(next() * 4, next() * 4, next() * 4);
+        // Rays aim at points around a shape, many of them grazing it; every fourth
+        // runs along an axis, where the bounds test divides by zero.
+        const Vec3d target = Vec3d(shapes[i % shapes.size()]->transform()->Position()) +
+                             Vec3d(next(), next(), next()) * 0.7;
+        Vec3d direction = target - origin;
+        if (i % 4 == 0) {
+            const int axis = (i / 4) % 3;
+            direction = Vec3d(0);
+            direction[axis] = next() < 0 ? -1 : 1;
+        }
+        if (glm::length(direction) < 1e-3) continue;
+        direction = glm::normalize(direction);
+        for (const Collider* c : shapes) {
+            const WorldShape& shape = *c->CurrentShape();
+            Narrowphase::RayResult exact;
+            if (!Narrowphase::Raycast(origin, direction, 10, shape, exact)) continue;
+            ++hits;
+            EXPECT_TRUE(shape.bounds.MayMeetRay(origin, direction, 10))
+                << c->gameObject()->Name() << " ray " << i;
+        }
+    }
+    EXPECT_GT(hits, 400) << "enough rays hit to mean something";
+    const Vec3d along(1, 0, 0);
+    const Aabb unit{Vec3d(-0.5), Vec3d(0.5)};
+    EXPECT_TRUE(unit.MayMeetRay(Vec3d(-3, 0.5, 0), along, 10)) << "grazing the top face";
+    EXPECT_FALSE(unit.MayMeetRay(Vec3d(-3, 0.6, 0), along, 10)) << "passing above";
+    EXPECT_FALSE(unit.MayMeetRay(Vec3d(-3, 0, 0), along, 2)) << "stopping short";
+    EXPECT_FALSE(unit.MayMeetRay(Vec3d(-3, 0, 0), -along, 10)) << "pointing away";
+    EXPECT_TRUE(unit.MayMeetRay(Vec3d(0), -along, 0)) << "starting inside";
+}
+
+// A visit may move things; the colliders after it are then tested where they stand.
+TEST_F(PhysicsQueryTest, AColliderMovedByAVisitIsFoundWhereItStandsNow) {
+    const auto boxes = Row(2, Near, 1);
+    boxes[1]->transform()->SetPosition(Vector3(0, 0, 50));
+    const WorldShape region = WorldShape::Box(Vec3d(0, 0, 1), Mat3d(1.0), Vec3d(0.5));
+    std::vector<Collider*> met;
+    PhysicsWorld::Current().ForEachOverlap(
+        region, AllLayers, QueryTriggerInteraction::Collide, [&](Collider* c) {
+            met.push_back(c);
+            if (c == boxes[0]) boxes[1]->transform()->SetPosition(Vector3(0, 0, 1.2f));
+            return true;
+        });
+    const std::vector<Collider*> expected{boxes[0], boxes[1]};
+    EXPECT_EQ(met, expected);
 }
 
 TEST_F(PhysicsQueryTest, CastsWithoutADirectionAreLoggedAndFindNothing) {

@@ -32,6 +32,19 @@ private:
 };
 ENGINE_REGISTER_COMPONENT(Recorder)
 
+// Destroys its first child at once when it starts.
+class ChildKiller : public Engine::Component {
+    ENGINE_TYPE(ChildKiller)
+public:
+    template <class V> void Reflect(V& v) { Component::Reflect(v); }
+
+protected:
+    void Start() override {
+        Engine::Runtime::Current().DestroyImmediate(transform()->GetChild(0)->gameObject());
+    }
+};
+ENGINE_REGISTER_COMPONENT(ChildKiller)
+
 class LifecycleTest : public Test::EngineTest {
 protected:
     LifecycleTest() { calls.clear(); }
@@ -69,6 +82,36 @@ TEST_F(LifecycleTest, InactiveObjectWakesOnlyWhenActivated) {
                                             "A.Update",   "B.Update",      "Late.Update"};
     EXPECT_EQ(calls, expected);
     (void)root;
+}
+
+// A component switched off between its wake and its start takes no part in the
+// frame; once switched on, it starts and updates in the place of its waking.
+TEST_F(LifecycleTest, AComponentSwitchedOnAfterOthersStartedUpdatesInTheOrderItWoke) {
+    Engine::GameObject* root = BuildPair();
+    auto* first = root->GetComponent<Recorder>();
+    first->SetEnabled(false);
+    Step();
+    Step();
+    calls.clear();
+    first->SetEnabled(true);
+    Step();
+    const std::vector<std::string> expected{"A.OnEnable", "A.Start", "A.Update", "B.Update"};
+    EXPECT_EQ(calls, expected);
+}
+
+TEST_F(LifecycleTest, AComponentDestroyedAtOnceByAnotherStartNeverStarts) {
+    const Engine::Json tree = Engine::Json::parse(R"({
+        "name": "Killer", "components": [{"type": "ChildKiller"}],
+        "children": [{"name": "Victim", "components": [{"type": "Recorder"}]}]})");
+    Engine::GameObject* root =
+        Engine::ObjectTree::Build(tree, runtime.ActiveScene(), nullptr, &assets, "test");
+    runtime.Activate(root);
+    Step();
+    Step();
+    const std::vector<std::string> expected{"Victim.Awake", "Victim.OnEnable", "Victim.OnDisable",
+                                            "Victim.OnDestroy"};
+    EXPECT_EQ(calls, expected);
+    EXPECT_EQ(root->transform()->ChildCount(), 0);
 }
 
 TEST_F(LifecycleTest, DestructionIsDeferredToTheEndOfTheFrameAndNullsHandles) {

@@ -85,7 +85,7 @@ BoxSide* BoxSide::FindSideToFoldOnPlane(bool& canFold) {
     for (std::size_t next = 0; next < queue.size(); ++next) {
         BoxSide* side = queue[next];
         if (side->CanFold()) return side;
-        if (!side->HasActiveChildren() || side->HasHoldingSides() || side->HasGlueParts()) continue;
+        if (!side->HasActiveChildren() || side->IsHeldOrGlued()) continue;
         const Engine::Vector3 facing = side->SideForward();
         const bool tappedHasTiltedChild =
             std::any_of(GetChildren().begin(), GetChildren().end(), [&](const auto& c) {
@@ -219,7 +219,7 @@ bool BoxSide::CanAutoFoldParent() {
 void BoxSide::OnFoldComplete(bool foldParent) {
     BoxSide* p = ParentSide();
     if (!foldParent || !p || p->IsFolded()) return;
-    if (p->HasActiveChildren() || p->HasHoldingSides() || p->HasGlueParts()) {
+    if (p->HasActiveChildren() || p->IsHeldOrGlued()) {
         p->NonFold(ColliderLocalCenter(*p), false);
         return;
     }

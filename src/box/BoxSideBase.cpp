@@ -84,9 +84,7 @@ std::vector<BoxPart*> BoxSideBase::GetHoldingParts() {
     std::vector<BoxPart*> holding;
     if (!collider) return holding;
     PartProbe::ForEachHit(*collider, this, overlapHits, [&](const ProbeHit& hit) {
-        if (!hit.part->HasGlue() && hit.part != parent.Get() && hit.d > SameFacing &&
-            hit.z < OuterSide)
-            holding.push_back(hit.part);
+        if (Holds(hit)) holding.push_back(hit.part);
     });
     return holding;
 }
@@ -95,13 +93,30 @@ std::vector<BoxPart*> BoxSideBase::GetGlueParts() {
     std::vector<BoxPart*> gluing;
     if (!collider) return gluing;
     PartProbe::ForEachHit(*collider, this, overlapHits, [&](const ProbeHit& hit) {
-        if (!hit.part->HasGlue() || hit.part == parent.Get()) return;
-        const auto* tape = dynamic_cast<const BoxTape*>(hit.part);
-        const bool bindsThisFlap =
-            hit.z < 0.01f && hit.d > -0.7f && !(tape && tape->OnlyGlues(this));
-        if (hit.part->AllDirections() || bindsThisFlap) gluing.push_back(hit.part);
+        if (Glues(hit)) gluing.push_back(hit.part);
     });
     return gluing;
+}
+
+// One probe answers both questions: the fold rules ask them together on every tap.
+bool BoxSideBase::IsHeldOrGlued() {
+    if (!collider) return false;
+    bool found = false;
+    PartProbe::ForEachHit(*collider, this, overlapHits,
+                          [&](const ProbeHit& hit) { found = found || Holds(hit) || Glues(hit); });
+    return found;
+}
+
+bool BoxSideBase::Holds(const ProbeHit& hit) const {
+    return !hit.part->HasGlue() && hit.part != parent.Get() && hit.d > SameFacing &&
+           hit.z < OuterSide;
+}
+
+bool BoxSideBase::Glues(const ProbeHit& hit) const {
+    if (!hit.part->HasGlue() || hit.part == parent.Get()) return false;
+    const auto* tape = dynamic_cast<const BoxTape*>(hit.part);
+    const bool bindsThisFlap = hit.z < 0.01f && hit.d > -0.7f && !(tape && tape->OnlyGlues(this));
+    return hit.part->AllDirections() || bindsThisFlap;
 }
 
 int BoxSideBase::GetNrOfNotIgnoredHoldingSides(const BoxPart* ignoringPart) {
@@ -126,12 +141,11 @@ bool BoxSideBase::HasGluedChild() {
 }
 
 bool BoxSideBase::CanFold() {
-    return state == State::Standard && !HasActiveChildren() && !HasGlueParts() &&
-           !HasHoldingSides();
+    return state == State::Standard && !HasActiveChildren() && !IsHeldOrGlued();
 }
 
 bool BoxSideBase::CanFoldIfChildrenFolded(const std::vector<BoxSideBase*>& aboutToFold) {
-    if (state != State::Standard || HasHoldingSides() || HasGlueParts()) return false;
+    if (state != State::Standard || IsHeldOrGlued()) return false;
     return std::all_of(children.begin(), children.end(), [&](const Engine::Ref<BoxSide>& c) {
         return !c || Contains<BoxSideBase>(aboutToFold, c.Get()) || c->FoldState() == State::Folded;
     });

@@ -63,6 +63,8 @@ public:
     std::vector<BoxPart*> GetGlueParts();
     int GetNrOfGlueParts() { return static_cast<int>(GetGlueParts().size()); }
     bool HasGlueParts() { return !GetGlueParts().empty(); }
+    // HasHoldingSides() || HasGlueParts(), from one probe.
+    bool IsHeldOrGlued();
     int GetNrOfNotIgnoredHoldingSides(const BoxPart* ignoringPart);
     bool HasNotIgnoredHoldingSides(const BoxPart* ignoringPart) {
         return GetNrOfNotIgnoredHoldingSides(ignoringPart) > 0;
@@ -103,6 +105,8 @@ protected:
     OverlapHits overlapHits{};
 
 private:
+    bool Holds(const ProbeHit& hit) const;
+    bool Glues(const ProbeHit& hit) const;
     static Engine::MeshCollider* CreateTouchCollider(const Engine::MeshRenderer& renderer,
                                                      const std::string& name);
 

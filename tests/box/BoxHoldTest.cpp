@@ -1,4 +1,5 @@
 #include "box/BoxSide.h"
+#include "box/BoxSolver.h"
 #include "box/IgnorePartsBehaviour.h"
 #include "support/BoxScene.h"
 #include "support/CaseName.h"
@@ -247,5 +248,33 @@ TEST_F(BoxHoldTest, AnInvalidFoldFlipsOutTo135DegreesAndReturns) {
     Tap(tab);
     EXPECT_EQ(Count("FoldFailFlip"), 2) << "a second try after the flip flips again";
 }
+
+class OneProbeTest : public BoxHoldTest, public ::testing::WithParamInterface<const char*> {};
+
+// The single probe that answers "held or glued" must agree with the two questions it
+// stands for, on every flap, at every step of opening boxes of tape, stickers, ignoring
+// flaps and chains.
+TEST_P(OneProbeTest, HeldOrGluedAgreesWithItsTwoQuestionsThroughAWholeOpening) {
+    Open(GetParam());
+    Zarel::BoxSolver solver(*box, fingers);
+    int checked = 0;
+    for (int tap = 0; tap < 40; ++tap) {
+        for (BoxSide* side : box->GetComponentsInChildren<BoxSide>()) {
+            const bool either = side->HasHoldingSides() || side->HasGlueParts();
+            EXPECT_EQ(side->IsHeldOrGlued(), either)
+                << side->gameObject()->Name() << " after " << tap << " taps";
+            checked += either;
+        }
+        const auto next = solver.NextTap();
+        if (!next) break;
+        ASSERT_TRUE(fingers.TapAt(next->point));
+        solver.WaitUntilSettled();
+    }
+    EXPECT_GT(checked, 0) << "the box never held or glued a flap";
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, OneProbeTest,
+                         ::testing::Values("ShippingLayered", "TapeBox", "StickerSeal", "IgnoreBox",
+                                           "FlapChain", "StackedTape"));
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,8 +45,19 @@ bool RegisterMethod(const char* typeName, const char* method, void (C::*member)(
 
 // One authored binding: a component in the same tree and the name of its method.
 struct PersistentCall {
+    // The method found for the target's type. Every copy of a call shares it, so the
+    // instances of one template look their methods up once between them: a lookup
+    // builds a key and searches a map, too slow for the first tap on each new box.
+    struct Binding {
+        const TypeInfo* type = nullptr;
+        const void* withArgs = nullptr; // the event's MethodTable<Args...>::Call
+        const void* plain = nullptr;    // a MethodTable<>::Call
+    };
+
     Ref<Component> target;
     std::string method;
+    std::shared_ptr<Binding> binding = std::make_shared<Binding>();
+
     template <class V> void Reflect(V& v) {
         v("target", target);
         v("method", method);
@@ -76,16 +88,27 @@ public:
     template <class V> void Reflect(V& v) { v("calls", calls); }
 
 private:
+    using WithArgs = typename MethodTable<std::decay_t<Args>...>::Call;
+    using Plain = MethodTable<>::Call;
+
     static void InvokeBound(const PersistentCall& call, Args... args) {
         Component* target = call.target.Get();
         if (!target || !target->Type()) return;
-        const std::string key = target->Type()->name + "." + call.method;
-        if (const auto* withArgs = MethodTable<std::decay_t<Args>...>::Find(key))
-            (*withArgs)(*target, args...);
-        else if (const auto* plain = MethodTable<>::Find(key))
-            (*plain)(*target);
-        else
-            Log::Error("no bindable method " + key);
+        PersistentCall::Binding& found = *call.binding;
+        if (found.type != target->Type()) found = Resolve(*target->Type(), call.method);
+        if (found.withArgs)
+            (*static_cast<const WithArgs*>(found.withArgs))(*target, args...);
+        else if (found.plain)
+            (*static_cast<const Plain*>(found.plain))(*target);
+    }
+
+    static PersistentCall::Binding Resolve(const TypeInfo& type, const std::string& name) {
+        const std::string key = type.name + "." + name;
+        PersistentCall::Binding found{&type, MethodTable<std::decay_t<Args>...>::Find(key),
+                                      nullptr};
+        if (!found.withArgs) found.plain = MethodTable<>::Find(key);
+        if (!found.withArgs && !found.plain) Log::Error("no bindable method " + key);
+        return found;
     }
 
     std::vector<PersistentCall> calls;

@@ -12,11 +12,15 @@ namespace Engine {
 // A callable that can be compared with another, as a subscription key: two delegates
 // bound to the same object and member function are equal, as are two made from the
 // same free function. A delegate made from a lambda equals only its own copies.
+//
+// A bound member function or a free function is kept as plain data behind a calling
+// function, so copying such a delegate (as every invocation's snapshot does) never
+// allocates; only a lambda is kept in a std::function.
 template <class... Args> class Delegate {
 public:
     Delegate() = default;
 
-    Delegate(void (*function)(Args...)) : call(function), target(nullptr) {
+    Delegate(void (*function)(Args...)) : thunk(function ? &CallFree : nullptr) {
         std::memcpy(method, &function, sizeof(function));
     }
 
@@ -24,11 +28,13 @@ public:
                                                 !std::is_pointer_v<std::decay_t<F>> &&
                                                 !std::is_function_v<std::remove_reference_t<F>> &&
                                                 std::is_invocable_v<F&, Args...>>>
-    Delegate(F&& callable) : call(std::forward<F>(callable)), target(nullptr), lambdaId(NextId()) {}
+    Delegate(F&& callable) : stored(std::forward<F>(callable)), lambdaId(NextId()) {
+        if (stored) thunk = &CallStored;
+    }
 
     template <class T> static Delegate Bind(T* object, void (T::*member)(Args...)) {
         Delegate d;
-        d.call = [object, member](Args... args) { (object->*member)(args...); };
+        d.thunk = &CallMember<T>;
         d.target = object;
         static_assert(sizeof(member) <= sizeof(d.method));
         std::memcpy(d.method, &member, sizeof(member));
@@ -36,9 +42,9 @@ public:
     }
 
     void operator()(Args... args) const {
-        if (call) call(args...);
+        if (thunk) thunk(*this, args...);
     }
-    explicit operator bool() const { return static_cast<bool>(call); }
+    explicit operator bool() const { return thunk != nullptr; }
     const void* Target() const { return target; }
 
     friend bool operator==(const Delegate& a, const Delegate& b) {
@@ -47,14 +53,29 @@ public:
     }
 
 private:
+    using Thunk = void (*)(const Delegate&, Args...);
+
+    template <class T> static void CallMember(const Delegate& d, Args... args) {
+        void (T::*member)(Args...);
+        std::memcpy(&member, d.method, sizeof(member));
+        (static_cast<T*>(d.target)->*member)(args...);
+    }
+    static void CallFree(const Delegate& d, Args... args) {
+        void (*function)(Args...);
+        std::memcpy(&function, d.method, sizeof(function));
+        function(args...);
+    }
+    static void CallStored(const Delegate& d, Args... args) { d.stored(args...); }
+
     static std::uint64_t NextId() {
         static std::atomic<std::uint64_t> next{1};
         return next++;
     }
 
-    std::function<void(Args...)> call;
-    const void* target = nullptr;
+    Thunk thunk = nullptr;
+    void* target = nullptr;
     unsigned char method[2 * sizeof(void*)]{};
+    std::function<void(Args...)> stored; // a lambda's state; empty otherwise
     std::uint64_t lambdaId = 0;
 };
 

@@ -1,4 +1,5 @@
 #include "platform/event/BoundEvent.h"
+
 #include "platform/reflect/Reflect.h"
 #include "support/EngineTest.h"
 

@@ -37,6 +37,9 @@ public:
     const WorldShape* CurrentShape() const;
     // Counts changes of the shape's own parameters, so the dynamics can rebuild.
     unsigned ShapeVersion() const { return shapeVersion; }
+    // The transform stamp at which CurrentShape last built the shape: with the shape
+    // version it tells whether the shape changed since it was last looked at.
+    std::uint64_t ShapeBuiltAt() const { return cache.stamp; }
     // Counts such changes of every collider: while it and the transform stamp stand,
     // every shape stands as it was.
     static std::uint64_t ShapeEpoch() { return shapeEpoch; }

@@ -335,6 +335,11 @@ void Dynamics::SyncStatic(StaticProxy& proxy) {
         proxy.inWorld = false;
         return;
     }
+    // Most statics stand still: while the shape is the one synced last, nothing moved.
+    if (proxy.inWorld && proxy.syncedShape == proxy.collider->ShapeBuiltAt() &&
+        proxy.signature.version == proxy.collider->ShapeVersion())
+        return;
+    proxy.syncedShape = proxy.collider->ShapeBuiltAt();
     const WorldShape& shape = *current;
     const ShapeSignature signature = SignatureOf(*proxy.collider);
     if (!proxy.object || !(signature == proxy.signature)) {

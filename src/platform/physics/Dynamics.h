@@ -34,6 +34,7 @@ struct StaticProxy {
     ShapeSignature signature;
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btCollisionObject> object;
+    std::uint64_t syncedShape = 0; // the collider's ShapeBuiltAt at the last sync
     bool inWorld = false;
 };
 

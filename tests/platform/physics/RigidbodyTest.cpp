@@ -1,6 +1,7 @@
 #include "platform/physics/Rigidbody.h"
 
 #include "platform/physics/Physics.h"
+#include "support/CaseName.h"
 #include "support/EngineTest.h"
 #include "support/PhysicsObjects.h"
 
@@ -154,5 +155,44 @@ TEST_F(RigidbodyTest, DestroyingBodiesAndCollidersMidFlightIsSafe) {
     EXPECT_EQ(bObject->GetComponent<BoxCollider>(), nullptr);
     EXPECT_FALSE(Physics::CheckBox(Vector3(0, 1, 0), Vector3(0.1f)));
 }
+
+// A floor without a rigid body stands still for many steps, then changes: the body
+// resting on it must follow every kind of change, however long the floor stood.
+struct FloorChange {
+    const char* name;
+    void (*apply)(BoxCollider& floor);
+    float restingHeight; // of the cube's centre after the change
+};
+
+class StaticChangeTest : public RigidbodyTest, public ::testing::WithParamInterface<FloorChange> {};
+
+TEST_P(StaticChangeTest, ABodyRestingOnAStillFloorFollowsTheFloorWhenItChanges) {
+    GameObject* ground = Make("Ground");
+    ground->transform()->SetPosition(Vector3(0, -1, 0));
+    floor->transform()->SetParent(ground->transform(), true); // its top stays at y = 0
+    Rigidbody* body = MakeCube(Vector3(0, 0.5f, 0));
+    StepSeconds(2);
+    ASSERT_NEAR(body->transform()->Position().y, 0.25f, 0.02f);
+    GetParam().apply(*floor);
+    body->WakeUp();
+    StepSeconds(2);
+    EXPECT_NEAR(body->transform()->Position().y, GetParam().restingHeight, 0.03f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, StaticChangeTest,
+    ::testing::Values(FloorChange{"ItsParentMovesDown",
+                                  [](BoxCollider& f) {
+                                      f.transform()->Parent()->SetPosition(Vector3(0, -2, 0));
+                                  },
+                                  -0.75f},
+                      FloorChange{"ItsParentHalvesItsHeight",
+                                  [](BoxCollider& f) {
+                                      f.transform()->Parent()->SetLocalScale(Vector3(1, 0.5f, 1));
+                                  },
+                                  -0.25f},
+                      FloorChange{"ItGetsThinner",
+                                  [](BoxCollider& f) { f.SetSize(Vector3(20, 0.5f, 20)); }, 0.0f}),
+    Testing::CaseName());
 
 } // namespace

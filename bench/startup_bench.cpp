@@ -3,11 +3,13 @@
 #include "catalogue/ItemDB.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/log/Log.h"
+#include "platform/save/JsonFile.h"
 #include "platform/scene/Runtime.h"
 #include "platform/sdk/Sdk.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -93,5 +95,22 @@ void BM_ParseEveryAssetFile(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<long long>(paths.size()));
 }
 BENCHMARK(BM_ParseEveryAssetFile)->Unit(benchmark::kMillisecond);
+
+// Parsing the largest template's text (the house), already in memory: the parser and the
+// document it builds, without the file system.
+void BM_ParseHouseText(benchmark::State& state) {
+    std::string why;
+    const std::optional<std::string> text =
+        Engine::ReadSmallFile(Engine::AssetDatabase::DefaultRoot() / "prefabs/house/House.json",
+                              Engine::AssetDatabase::MaxFileBytes, why);
+    if (!text) {
+        state.SkipWithError(("the house template cannot be read: " + why).c_str());
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Engine::ParseJsonObject(*text, why));
+    state.SetBytesProcessed(state.iterations() * static_cast<long long>(text->size()));
+}
+BENCHMARK(BM_ParseHouseText)->Unit(benchmark::kMillisecond);
 
 } // namespace

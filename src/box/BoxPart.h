@@ -48,6 +48,9 @@ public:
     // What a tap on this part would do now, without doing it: true when it would act.
     // The solver and the autoplay bot choose their taps with it.
     virtual bool TapWouldSucceed() { return false; }
+    // Whether a tap would move this very part (not another the tap passes to), as the
+    // tap hint asks when it decides to show.
+    virtual bool TapWouldFoldItself() { return CanFold() && TapWouldSucceed(); }
     // True while the part's own animation runs (a fold, a wiggle, a flip back).
     virtual bool IsMoving() const { return false; }
     // Whether a player tapping this touch collider means to move the part (a strap's

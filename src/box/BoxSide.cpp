@@ -76,6 +76,14 @@ bool BoxSide::TapWouldSucceed() {
     return canFold && !(notIfFolded && notIfFolded->WillExecute()) && side->MayFoldNow();
 }
 
+// A flap that can fold is where the coplanar search stops, so what is left to ask is
+// what TapWouldSucceed asks of the side it finds.
+bool BoxSide::TapWouldFoldItself() {
+    if (!CanFold()) return false;
+    const auto* notIfFolded = GetComponent<NotIfFoldedSideBehaviour>();
+    return !(notIfFolded && notIfFolded->WillExecute()) && MayFoldNow();
+}
+
 // A tap on a face folds the outermost foldable flap of that face: from the tapped flap
 // the search moves out through coplanar children that keep it from folding.
 BoxSide* BoxSide::FindSideToFoldOnPlane(bool& canFold) {

@@ -30,6 +30,7 @@ public:
     void DoHoldMove(float power) override;
     void OnGettingCovered(BoxSideBase* coveredBy) override;
     bool TapWouldSucceed() override;
+    bool TapWouldFoldItself() override;
     bool IsMoving() const override { return foldTween.IsActive() || currentFailTween.IsActive(); }
 
     bool TryFold(const Engine::Vector3& tapPosition);

@@ -39,7 +39,7 @@ void TapTutorialPositionHint::OnFoldStarted(const Engine::Ref<BoxPart>& folding)
 }
 
 bool TapTutorialPositionHint::PartCanFold() const {
-    return part && part->CanFold() && part->TapWouldSucceed();
+    return part && part->TapWouldFoldItself();
 }
 
 bool TapTutorialPositionHint::HintLevel() {

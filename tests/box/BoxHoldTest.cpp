@@ -251,10 +251,11 @@ TEST_F(BoxHoldTest, AnInvalidFoldFlipsOutTo135DegreesAndReturns) {
 
 class OneProbeTest : public BoxHoldTest, public ::testing::WithParamInterface<const char*> {};
 
-// The single probe that answers "held or glued" must agree with the two questions it
-// stands for, on every flap, at every step of opening boxes of tape, stickers, ignoring
-// flaps and chains.
-TEST_P(OneProbeTest, HeldOrGluedAgreesWithItsTwoQuestionsThroughAWholeOpening) {
+// The shortcuts the fold rules and the tap hint take must agree with the questions they
+// stand for: the single probe for "held or glued" on every flap, and "would a tap fold
+// this part itself" on every part, at every step of opening boxes of tape, stickers,
+// ignoring flaps and chains.
+TEST_P(OneProbeTest, TheShortcutsAgreeWithTheQuestionsTheyStandForThroughAWholeOpening) {
     Open(GetParam());
     Zarel::BoxSolver solver(*box, fingers);
     int checked = 0;
@@ -265,6 +266,9 @@ TEST_P(OneProbeTest, HeldOrGluedAgreesWithItsTwoQuestionsThroughAWholeOpening) {
                 << side->gameObject()->Name() << " after " << tap << " taps";
             checked += either;
         }
+        for (BoxPart* part : box->GetComponentsInChildren<BoxPart>())
+            EXPECT_EQ(part->TapWouldFoldItself(), part->CanFold() && part->TapWouldSucceed())
+                << part->gameObject()->Name() << " after " << tap << " taps";
         const auto next = solver.NextTap();
         if (!next) break;
         ASSERT_TRUE(fingers.TapAt(next->point));

@@ -1,6 +1,7 @@
 #include "PuzzleViewBench.h"
 #include "box/BoxSide.h"
 #include "box/BoxSolver.h"
+#include "platform/particles/ParticleEmitter.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -29,6 +30,13 @@ public:
     while (folding.RotateAxis()->LocalRotation() == rest && folding.IsFolded());
 }
 
+// A player's taps come a second or so apart, by when the last fold's dust has settled;
+// the benchmark's come a few frames apart, so the puffs of earlier taps are cleared.
+void SettleTheDust(Engine::Runtime& runtime) {
+    for (Engine::ParticleEmitter* puff : runtime.LiveObjectsOfType<Engine::ParticleEmitter>())
+        if (puff->DestroysWhenDone()) runtime.Destroy(puff->gameObject());
+}
+
 // The finger is already down on the middle front flap; timed is everything from the
 // release to the end of the first frame in which the fold has turned the hinge: the
 // touch layer, the ray, the flap rules (the coplanar search and its probes), the
@@ -36,6 +44,7 @@ public:
 void BM_TapToFirstFoldFrame(benchmark::State& state) {
     BoxBench bench(state.range(0) != 0);
     for (auto _ : state) {
+        SettleTheDust(bench.runtime);
         bench.NewBox();
         Zarel::BoxSide* folding = bench.Flap("FrontLeft");
         const Engine::Quaternion rest = folding->RotateAxis()->LocalRotation();

@@ -31,6 +31,7 @@ public:
     const ParticleSettings& Settings() const { return settings; }
     void SetPlayOnStart(bool play) { playOnStart = play; }
     void SetDestroyWhenDone(bool destroy) { destroyWhenDone = destroy; }
+    bool DestroysWhenDone() const { return destroyWhenDone; }
     // Particles are drawn towards this transform's position (world space only)...
     void SetAttractor(Transform* target) { attractor = target; }
     // ...or towards a fixed point in the space's units.

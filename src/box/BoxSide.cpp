@@ -72,14 +72,16 @@ bool BoxSide::TapWouldSucceed() {
     if (state == State::Folded) return false;
     bool canFold = false;
     BoxSide* side = FindSideToFoldOnPlane(canFold);
-    const auto* notIfFolded = side->GetComponent<NotIfFoldedSideBehaviour>();
-    return canFold && !(notIfFolded && notIfFolded->WillExecute()) && side->MayFoldNow();
+    return canFold && side->FoldsWhenTapped();
 }
 
 // A flap that can fold is where the coplanar search stops, so what is left to ask is
 // what TapWouldSucceed asks of the side it finds.
 bool BoxSide::TapWouldFoldItself() {
-    if (!CanFold()) return false;
+    return CanFold() && FoldsWhenTapped();
+}
+
+bool BoxSide::FoldsWhenTapped() {
     const auto* notIfFolded = GetComponent<NotIfFoldedSideBehaviour>();
     return !(notIfFolded && notIfFolded->WillExecute()) && MayFoldNow();
 }

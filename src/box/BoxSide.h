@@ -55,6 +55,9 @@ private:
         return FindSideToFoldOnPlane(canFold);
     }
     bool MayFoldNow();
+    // For a side that can fold: whether a tap folds it rather than its not-if-folded
+    // rule acting or its parent's holders forbidding it.
+    bool FoldsWhenTapped();
     void Fold(float timeScale);
     void PuffDust();
     void FoldToBottom(float timeScale);

@@ -111,15 +111,23 @@ void Runtime::AddBehaviours(const std::vector<std::pair<Component*, LifeToken>>&
         return a->wakeOrder < b->wakeOrder;
     };
     std::sort(joining.begin(), joining.end(), byWaking);
-    behaviours.erase(std::remove(behaviours.begin(), behaviours.end(), nullptr), behaviours.end());
+    DropEmptyBehaviourSlots();
     std::vector<Component*> merged;
     merged.reserve(behaviours.size() + joining.size());
     std::merge(behaviours.begin(), behaviours.end(), joining.begin(), joining.end(),
                std::back_inserter(merged), byWaking);
     behaviours.swap(merged);
+    NumberBehaviourSlots();
+}
+
+void Runtime::DropEmptyBehaviourSlots() {
+    behaviours.erase(std::remove(behaviours.begin(), behaviours.end(), nullptr), behaviours.end());
+    emptyBehaviourSlots = 0;
+}
+
+void Runtime::NumberBehaviourSlots() {
     for (std::size_t i = 0; i < behaviours.size(); ++i)
         behaviours[i]->behaviourSlot = i;
-    emptyBehaviourSlots = 0;
 }
 
 void Runtime::Unregister(Component* c) {
@@ -269,11 +277,8 @@ void Runtime::FlushDestroyed() {
             if (life->alive) DestroyImmediate(object);
     }
     if (emptyBehaviourSlots * 2 > behaviours.size()) {
-        behaviours.erase(std::remove(behaviours.begin(), behaviours.end(), nullptr),
-                         behaviours.end());
-        for (std::size_t i = 0; i < behaviours.size(); ++i)
-            behaviours[i]->behaviourSlot = i;
-        emptyBehaviourSlots = 0;
+        DropEmptyBehaviourSlots();
+        NumberBehaviourSlots();
     }
 }
 

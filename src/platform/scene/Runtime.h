@@ -106,6 +106,8 @@ private:
     void Register(Component* c);
     void Unregister(Component* c);
     void AddBehaviours(const std::vector<std::pair<Component*, LifeToken>>& startedNow);
+    void DropEmptyBehaviourSlots();
+    void NumberBehaviourSlots();
     void AwakeAndEnable(Component* c);
     void EnableIfActive(Component* c);
     void DisableIfEnabled(Component* c);

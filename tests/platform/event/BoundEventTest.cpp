@@ -4,7 +4,9 @@
 #include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -39,15 +41,21 @@ protected:
     BoundEventTest() { runtime.Scenes().LoadScene("Loading"); }
 
     template <class T> T* Add(const char* name) { return Make(name)->AddComponent<T>(); }
+
+    // An event with the calls (target, method) in this order.
+    static Engine::BoundEvent<int>
+    Calling(std::initializer_list<std::pair<Engine::Component*, const char*>> calls) {
+        Engine::BoundEvent<int> event;
+        for (const auto& [target, method] : calls)
+            event.AddPersistent(target, method);
+        return event;
+    }
 };
 
 TEST_F(BoundEventTest, EachCallReachesItsOwnTargetsMethodOnEveryInvocation) {
     auto* first = Add<Listener>("First");
     auto* other = Add<OtherListener>("Other");
-    Engine::BoundEvent<int> event;
-    event.AddPersistent(first, "Heard");
-    event.AddPersistent(other, "Heard");
-    event.AddPersistent(first, "Poked");
+    Engine::BoundEvent<int> event = Calling({{first, "Heard"}, {other, "Heard"}, {first, "Poked"}});
     for (int value : {1, 2, 3})
         event.Invoke(value);
     EXPECT_EQ(first->heard, (std::vector<int>{1, 2, 3}));
@@ -65,9 +73,7 @@ TEST_F(BoundEventTest, EachCallReachesItsOwnTargetsMethodOnEveryInvocation) {
 
 TEST_F(BoundEventTest, AnUnknownMethodIsReportedOnceForAllCopiesAndTheOtherCallsStillRun) {
     auto* listener = Add<Listener>("Listener");
-    Engine::BoundEvent<int> event;
-    event.AddPersistent(listener, "Missing");
-    event.AddPersistent(listener, "Heard");
+    const Engine::BoundEvent<int> event = Calling({{listener, "Missing"}, {listener, "Heard"}});
     // A copy, as each instance of a template holds, shares what the calls found.
     const Engine::BoundEvent<int> copy = event;
     for (int value : {1, 2, 3}) {
@@ -81,9 +87,7 @@ TEST_F(BoundEventTest, AnUnknownMethodIsReportedOnceForAllCopiesAndTheOtherCalls
 TEST_F(BoundEventTest, ACallWhoseTargetIsDestroyedIsSkipped) {
     auto* gone = Add<Listener>("Gone");
     auto* stays = Add<Listener>("Stays");
-    Engine::BoundEvent<int> event;
-    event.AddPersistent(gone, "Heard");
-    event.AddPersistent(stays, "Heard");
+    const Engine::BoundEvent<int> event = Calling({{gone, "Heard"}, {stays, "Heard"}});
     event.Invoke(1);
     runtime.Destroy(gone->gameObject());
     Step();

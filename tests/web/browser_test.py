@@ -110,14 +110,14 @@ def saved_level(driver):
 
 
 def touch(driver, x, y):
-    """One finger down and up at a point of the page, as a touch screen sends it.
+    """A quick tap at a point of the page, sent through the browser's touch input as a
+    touch screen's would be: finger down, and up 50 ms later.
 
-    Back to back: a software-rendered page draws a few frames a second, and a finger held
-    across frames would count as a press rather than a tap.
+    Two separate touch commands would each wait for the page, and a software-rendered page
+    draws a few frames a second: the release would come frames after the press, as a hold.
     """
-    point = [{"x": x, "y": y, "radiusX": 4, "radiusY": 4, "force": 1, "id": 1}]
-    driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": point})
-    driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+    driver.execute_cdp_cmd("Input.synthesizeTapGesture", {
+        "x": x, "y": y, "duration": 50, "tapCount": 1, "gestureSourceType": "touch"})
 
 
 def hinted_point(driver):
@@ -126,6 +126,12 @@ def hinted_point(driver):
         if (x < 0 || y < 0) return null;
         const r = Module.canvas.getBoundingClientRect();
         return [r.left + x * r.width, r.top + y * r.height];""")
+
+
+def print_game_log(driver, lines=40):
+    """The last lines the game wrote to the page's console, to see why a run failed."""
+    for entry in driver.get_log("browser")[-lines:]:
+        print(f"console: {entry['message']}")
 
 
 def play_first_level(driver, start_level, shots):
@@ -145,6 +151,7 @@ def play_first_level(driver, start_level, shots):
         time.sleep(0.4)
     if shots:
         driver.save_screenshot(str(shots / "web-phone-stuck.png"))
+    print_game_log(driver)
     fail(f"the level did not advance after {taps} taps")
 
 

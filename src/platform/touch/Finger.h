@@ -56,6 +56,7 @@ private:
     Vector2 lastScreenPosition{0, 0};
     float scalingFactor = 1;
     float age = 0;
+    int framesSincePress = 0;
     bool startedOverGui = false;
     bool active = true;
     bool down = true;

@@ -51,6 +51,7 @@ void TouchSystem::EarlyUpdate() {
     for (const auto& f : owned) {
         f->lastScreenPosition = f->screenPosition;
         f->age += dt;
+        ++f->framesSincePress;
         f->down = false;
         f->scalingFactor = scalingFactor;
     }
@@ -82,10 +83,15 @@ void TouchSystem::Apply(const Input& input) {
         finger->screenPosition = input.screen;
         finger->active = false;
         finger->up = true;
-        finger->tap =
-            finger->age <= tapThreshold && glm::length(finger->SwipeScaledDelta()) < swipeThreshold;
+        finger->tap = IsQuick(*finger) && glm::length(finger->SwipeScaledDelta()) < swipeThreshold;
         break;
     }
+}
+
+// A release in the frame after its press is quick however long that one frame took: on a
+// slow device a single frame can outlast the threshold while the finger was down for less.
+bool TouchSystem::IsQuick(const Finger& finger) const {
+    return finger.age <= tapThreshold || finger.framesSincePress <= 1;
 }
 
 void TouchSystem::Press(int fingerId, const Vector2& screen) {

@@ -79,6 +79,7 @@ private:
     };
 
     void Apply(const Input& input);
+    bool IsQuick(const Finger& finger) const;
     void Press(int fingerId, const Vector2& screen);
     void Raise();
     void Rebuild();

@@ -69,20 +69,25 @@ TEST_F(TouchTest, TapAtAWorldPointHitsThatColliderThroughTheMainCamera) {
 
 struct TapCase {
     const char* name;
-    float dpi;        // 0: unknown, as headless
-    float movePixels; // screen pixels between press and release
-    int heldFrames;   // frames between press and release, at 1/60 s
+    float dpi;          // 0: unknown, as headless
+    float movePixels;   // screen pixels between press and release
+    int heldFrames;     // frames between press and release
+    float frameSeconds; // the length of each of those frames
     bool tap;
 };
 
+constexpr float Smooth = 1.0f / 60.0f;
 const TapCase tapCases[] = {
-    {"a quick still release", 0, 0, 1, true},
-    {"a small wobble", 0, 11, 1, true},
-    {"a drag of twelve pixels", 0, 12, 1, false},
-    {"held a tenth of a second", 0, 0, 6, true},
-    {"held three tenths", 0, 0, 18, false},
-    {"twenty pixels on a dense screen", 400, 20, 1, true}, // ten scaled pixels
-    {"thirty pixels on a dense screen", 400, 30, 1, false},
+    {"a quick still release", 0, 0, 1, Smooth, true},
+    {"a small wobble", 0, 11, 1, Smooth, true},
+    {"a drag of twelve pixels", 0, 12, 1, Smooth, false},
+    {"held a tenth of a second", 0, 0, 6, Smooth, true},
+    {"held three tenths", 0, 0, 18, Smooth, false},
+    {"twenty pixels on a dense screen", 400, 20, 1, Smooth, true}, // ten scaled pixels
+    {"thirty pixels on a dense screen", 400, 30, 1, Smooth, false},
+    {"released the frame after, in one slow frame", 0, 0, 1, 0.3f, true},
+    {"held over two slow frames", 0, 0, 2, 0.15f, false},
+    {"moved in one slow frame", 0, 12, 1, 0.3f, false},
 };
 
 TEST_F(TouchTest, ReleaseIsATapOnlyWhenQuickAndStill) {
@@ -97,9 +102,11 @@ TEST_F(TouchTest, ReleaseIsATapOnlyWhenQuickAndStill) {
         };
         touch->onFingerTap.AddListener(count);
         fingers.Press(Center());
-        fingers.Step(c.heldFrames);
-        fingers.Release(Center() + Vector2(c.movePixels, 0));
-        fingers.Step();
+        runtime.Step(Smooth);
+        for (int frame = 0; frame < c.heldFrames; ++frame) {
+            if (frame == c.heldFrames - 1) fingers.Release(Center() + Vector2(c.movePixels, 0));
+            runtime.Step(c.frameSeconds);
+        }
         EXPECT_EQ(taps == 1, c.tap);
         EXPECT_EQ(seenTap, c.tap);
         touch->onFingerTap.RemoveListener(count);

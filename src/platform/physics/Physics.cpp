@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <glm/gtc/quaternion.hpp>
+#include <limits>
 
 namespace Engine {
 namespace {
@@ -55,13 +56,15 @@ bool AnyOverlap(const WorldShape& query, LayerMask mask, QueryTriggerInteraction
     return found;
 }
 
-// The same three for ray and shape casts; `forEachHit` feeds every hit to a visitor.
+// The same three for ray and shape casts; `forEachHit` feeds every hit to a visitor,
+// which answers how far a hit may still lie to matter (below zero: none), so that a ray
+// can leave out what lies beyond.
 template <class ForEachHit> bool NearestHit(ForEachHit&& forEachHit, RaycastHit& nearest) {
     bool found = false;
     forEachHit([&](const RaycastHit& hit) {
         if (!found || hit.distance < nearest.distance) nearest = hit;
         found = true;
-        return true;
+        return static_cast<double>(nearest.distance);
     });
     return found;
 }
@@ -71,16 +74,18 @@ template <class ForEachHit>
 int NearestHits(ForEachHit&& forEachHit, std::span<RaycastHit> results) {
     std::size_t count = 0;
     if (results.empty()) return 0;
+    constexpr double Anywhere = std::numeric_limits<double>::infinity();
     forEachHit([&](const RaycastHit& hit) {
         if (count == results.size()) {
-            if (hit.distance >= results[count - 1].distance) return true;
+            if (hit.distance >= results[count - 1].distance) return Anywhere;
             --count;
         }
         std::size_t i = count++;
         for (; i > 0 && results[i - 1].distance > hit.distance; --i)
             results[i] = results[i - 1];
         results[i] = hit;
-        return true;
+        return count == results.size() ? static_cast<double>(results[count - 1].distance)
+                                       : Anywhere;
     });
     return static_cast<int>(count);
 }
@@ -89,7 +94,7 @@ template <class ForEachHit> std::vector<RaycastHit> AllHits(ForEachHit&& forEach
     std::vector<RaycastHit> hits;
     forEachHit([&](const RaycastHit& hit) {
         hits.push_back(hit);
-        return true;
+        return std::numeric_limits<double>::infinity();
     });
     std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
         return a.distance < b.distance;
@@ -97,15 +102,21 @@ template <class ForEachHit> std::vector<RaycastHit> AllHits(ForEachHit&& forEach
     return hits;
 }
 
+// A ray is tested nearest first, and stops where nothing further can matter.
 auto RayHits(const Ray& ray, float maxDistance, LayerMask mask, QueryTriggerInteraction triggers) {
     return [=](auto&& visit) { World().ForEachRayHit(ray, maxDistance, mask, triggers, visit); };
 }
 
+// A shape cast has no order to stop by: every hit is taken.
 auto BoxCastHits(const Vector3& center, const Vector3& halfExtents, const Vector3& direction,
                  const Quaternion& orientation, float maxDistance, LayerMask mask,
                  QueryTriggerInteraction triggers) {
     return [=, shape = BoxShape(center, halfExtents, orientation)](auto&& visit) {
-        World().ForEachSweepHit(shape, direction, maxDistance, mask, triggers, visit);
+        World().ForEachSweepHit(shape, direction, maxDistance, mask, triggers,
+                                [&](const RaycastHit& hit) {
+                                    visit(hit);
+                                    return true;
+                                });
     };
 }
 

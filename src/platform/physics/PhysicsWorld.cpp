@@ -39,6 +39,11 @@ bool PhysicsWorld::ValidDirection(const Vector3& direction, const char* query) {
     return false;
 }
 
+Aabb PhysicsWorld::RayRegion(const Vec3d& origin, const Vec3d& direction, float maxDistance) {
+    const Vec3d end = origin + direction * std::min(static_cast<double>(maxDistance), 1e7);
+    return {glm::min(origin, end), glm::max(origin, end)};
+}
+
 void PhysicsWorld::FixedStep(float dt) {
     dynamics->Step(dt);
 }

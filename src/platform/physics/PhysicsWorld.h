@@ -45,7 +45,11 @@ public:
     template <class Visit>
     void ForEachOverlap(const WorldShape& query, LayerMask mask, QueryTriggerInteraction triggers,
                         Visit&& visit);
-    // Every collider the ray enters within `maxDistance`, in registration order.
+    // The colliders the ray enters within `maxDistance`, in the order in which it enters
+    // their bounds. `visit` answers how far the ray still needs to look (the farthest hit
+    // it would still take, or below zero for none), and the colliders whose bounds begin
+    // beyond that are not tested: the nearest hits need not test all that the ray passes.
+    // The visit must not change the scene.
     template <class Visit>
     void ForEachRayHit(const Ray& ray, float maxDistance, LayerMask mask,
                        QueryTriggerInteraction triggers, Visit&& visit);
@@ -70,6 +74,16 @@ private:
     void ForEachCandidate(const Aabb& region, LayerMask mask, QueryTriggerInteraction triggers,
                           Visit&& visit);
     static bool ValidDirection(const Vector3& direction, const char* query);
+    // The world box around a ray's first `maxDistance`; an endless ray still needs a
+    // finite box to filter by.
+    static Aabb RayRegion(const Vec3d& origin, const Vec3d& direction, float maxDistance);
+
+    // A collider whose bounds the ray enters `enter` along it, waiting for its exact test.
+    struct RayCandidate {
+        double enter;
+        Collider* collider;
+        const WorldShape* shape;
+    };
 
     // The world bounds of every collider's shape, in the order of `colliders`, as they
     // stood at one transform stamp and shape epoch. While nothing moves, a query tests
@@ -85,6 +99,8 @@ private:
 
     std::vector<Collider*> colliders;
     PackedBounds packed;
+    // Kept between ray queries so that they do not allocate.
+    std::vector<RayCandidate> rayCandidates;
     std::unique_ptr<Dynamics> dynamics;
     bool queriesHitTriggers = true;
 };
@@ -122,18 +138,30 @@ void PhysicsWorld::ForEachRayHit(const Ray& ray, float maxDistance, LayerMask ma
     if (!ValidDirection(ray.direction, "ray cast") || !(maxDistance >= 0)) return;
     const Vec3d origin(ray.origin);
     const Vec3d direction = glm::normalize(Vec3d(ray.direction));
-    // An endless ray still needs a finite box to filter by.
-    const Vec3d end = origin + direction * std::min(static_cast<double>(maxDistance), 1e7);
-    ForEachCandidate({glm::min(origin, end), glm::max(origin, end)}, mask, triggers,
+    // Taken out while in use, so that a query made during this one gets its own.
+    std::vector<RayCandidate> candidates = std::move(rayCandidates);
+    candidates.clear();
+    ForEachCandidate(RayRegion(origin, direction, maxDistance), mask, triggers,
                      [&](Collider* c, const WorldShape& shape) {
-                         if (!shape.bounds.MayMeetRay(origin, direction, maxDistance)) return true;
-                         Narrowphase::RayResult hit;
-                         if (!Narrowphase::Raycast(origin, direction, maxDistance, shape, hit))
-                             return true;
-                         const Vec3d point = origin + direction * hit.distance;
-                         return visit(RaycastHit{c, Vector3(point), Vector3(hit.normal),
-                                                 static_cast<float>(hit.distance)});
+                         const double enter = shape.bounds.RayEntry(origin, direction, maxDistance);
+                         if (enter >= 0) candidates.push_back({enter, c, &shape});
+                         return true;
                      });
+    std::stable_sort(
+        candidates.begin(), candidates.end(),
+        [](const RayCandidate& a, const RayCandidate& b) { return a.enter < b.enter; });
+    double reach = maxDistance;
+    for (const RayCandidate& candidate : candidates) {
+        if (candidate.enter > reach) break;
+        Narrowphase::RayResult hit;
+        if (!Narrowphase::Raycast(origin, direction, reach, *candidate.shape, hit)) continue;
+        const Vec3d point = origin + direction * hit.distance;
+        reach = std::min(reach,
+                         visit(RaycastHit{candidate.collider, Vector3(point), Vector3(hit.normal),
+                                          static_cast<float>(hit.distance)}));
+        if (reach < 0) break;
+    }
+    rayCandidates = std::move(candidates);
 }
 
 template <class Visit>

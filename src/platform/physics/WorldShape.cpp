@@ -12,7 +12,7 @@ Aabb Aabb::Empty() {
     return {Vec3d(far), Vec3d(-far)};
 }
 
-bool Aabb::MayMeetRay(const Vec3d& origin, const Vec3d& direction, double maxDistance) const {
+double Aabb::RayEntry(const Vec3d& origin, const Vec3d& direction, double maxDistance) const {
     constexpr double Slack = 1e-6;
     double enter = 0;
     double leave = maxDistance;
@@ -21,16 +21,16 @@ bool Aabb::MayMeetRay(const Vec3d& origin, const Vec3d& direction, double maxDis
         const double high = max[axis] + Slack - origin[axis];
         const double d = direction[axis];
         if (d == 0) {
-            if (low > 0 || high < 0) return false;
+            if (low > 0 || high < 0) return -1;
             continue;
         }
         const double t0 = low / d;
         const double t1 = high / d;
         enter = std::max(enter, std::min(t0, t1));
         leave = std::min(leave, std::max(t0, t1));
-        if (enter > leave) return false;
+        if (enter > leave) return -1;
     }
-    return true;
+    return enter;
 }
 
 WorldShape WorldShape::Box(const Vec3d& center, const Mat3d& axes, const Vec3d& halfExtents) {

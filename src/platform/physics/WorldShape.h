@@ -26,7 +26,12 @@ struct Aabb {
     // Whether a ray from `origin` along the unit `direction` may meet the box within
     // `maxDistance`: the cheap test before an exact one, so the box is taken a hair
     // larger than it is and a ray that grazes it still counts.
-    bool MayMeetRay(const Vec3d& origin, const Vec3d& direction, double maxDistance) const;
+    bool MayMeetRay(const Vec3d& origin, const Vec3d& direction, double maxDistance) const {
+        return RayEntry(origin, direction, maxDistance) >= 0;
+    }
+    // How far along that ray it enters the box so taken (0 from inside), or -1 when it
+    // misses it within `maxDistance`.
+    double RayEntry(const Vec3d& origin, const Vec3d& direction, double maxDistance) const;
 };
 
 // A collider or a query volume in world space. Every shape is a convex core (a box,

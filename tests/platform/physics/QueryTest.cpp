@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <glm/gtc/quaternion.hpp>
 
 using namespace Engine;
 
@@ -59,6 +60,26 @@ TEST_F(PhysicsQueryTest, RayCastsListHitsNearestFirstAndKeepTheNearestWhenFull) 
     ASSERT_EQ(all.size(), 5u);
     for (std::size_t i = 0; i < all.size(); ++i)
         EXPECT_EQ(all[i].collider, boxes[i]);
+}
+
+// A tilted plank whose bounds the ray enters at z = 1.55 but whose face it meets near
+// z = 1.93, and a cube behind the start of those bounds that it meets first, at 1.65.
+TEST_F(PhysicsQueryTest, RaysTestEveryColliderWhoseBoundsBeginBeforeTheNearestHit) {
+    const Quaternion tilt = glm::angleAxis(glm::radians(45.0f), Vector3(1, 0, 0));
+    BoxCollider* plank = ::Test::MakeBox("Plank", Vector3(0, 1, 3), Vector3(0.1f, 4, 0.1f), tilt);
+    BoxCollider* cube = ::Test::MakeBox("Cube", Vector3(0, 0, 1.75f), Vector3(0.2f));
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(forward, hit));
+    EXPECT_EQ(hit.collider, cube);
+    EXPECT_NEAR(hit.distance, 1.65f, 1e-5f);
+    std::array<RaycastHit, 1> one{};
+    ASSERT_EQ(Physics::RaycastNonAlloc(forward, one), 1);
+    EXPECT_EQ(one[0].collider, cube);
+    const std::vector<RaycastHit> all = Physics::RaycastAll(forward);
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[1].collider, plank);
+    EXPECT_NEAR(all[1].distance, 2.0f - 0.05f * std::sqrt(2.0f), 1e-4f);
+    EXPECT_FALSE(Physics::Raycast(forward, 1.6f)) << "nothing within the reach";
 }
 
 TEST_F(PhysicsQueryTest, OverlapBufferIsNeverOverrun) {

@@ -1,6 +1,7 @@
 #include "platform/physics/ConvexHull.h"
 
 #include <LinearMath/btConvexHullComputer.h>
+#include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/mat3x3.hpp>
@@ -23,6 +24,8 @@ bool ConvexHull::Build(std::span<const Vector3> points) {
     vertices.clear();
     faces.clear();
     edgeDirections.clear();
+    leadFaceLoops.clear();
+    leadFaceLoopEnds.clear();
     if (points.size() < 3) return false;
 
     btConvexHullComputer hull;
@@ -45,21 +48,27 @@ bool ConvexHull::Build(std::span<const Vector3> points) {
         const btConvexHullComputer::Edge* first = &hull.edges[hull.faces[f]];
         const btConvexHullComputer::Edge* e = first;
         Vec3d normal{0.0};
+        std::vector<int> loop;
         do {
+            loop.push_back(e->getSourceVertex());
             const Vec3d& p = vertices[static_cast<std::size_t>(e->getSourceVertex())];
             const Vec3d& q = vertices[static_cast<std::size_t>(e->getTargetVertex())];
             normal += Vec3d((p.y - q.y) * (p.z + q.z), (p.z - q.z) * (p.x + q.x),
                             (p.x - q.x) * (p.y + q.y));
             e = e->getNextEdgeOfFace();
         } while (e != first);
+        // Newell's vector is twice the face's area long.
         const double length = glm::length(normal);
         if (length <= 0) continue;
         normal /= length;
         const int anchor = first->getSourceVertex();
         if (glm::dot(normal, vertices[static_cast<std::size_t>(anchor)] - centroid) < -1e-12)
             normal = -normal;
-        faces.push_back({normal, anchor});
+        faces.push_back({normal, anchor, length / 2, std::move(loop)});
     }
+    std::stable_sort(faces.begin(), faces.end(),
+                     [](const Face& a, const Face& b) { return a.area > b.area; });
+    KeepLeadFaceLoops();
     for (int i = 0; i < hull.edges.size(); ++i) {
         const btConvexHullComputer::Edge& e = hull.edges[i];
         if (e.getSourceVertex() > e.getTargetVertex()) continue; // each edge once
@@ -70,6 +79,15 @@ bool ConvexHull::Build(std::span<const Vector3> points) {
             edgeDirections.push_back(d / length);
     }
     return !faces.empty();
+}
+
+void ConvexHull::KeepLeadFaceLoops() {
+    for (std::size_t f = 0; f < std::min(LeadFaces, faces.size()); ++f) {
+        leadFaceLoops.insert(leadFaceLoops.end(), faces[f].loop.begin(), faces[f].loop.end());
+        leadFaceLoopEnds.push_back(static_cast<int>(leadFaceLoops.size()));
+    }
+    for (Face& face : faces)
+        face.loop = {};
 }
 
 void ConvexHull::ToWorld(const Matrix4& localToWorld, ConvexScratch& scratch,
@@ -98,6 +116,8 @@ void ConvexHull::ToWorld(const Matrix4& localToWorld, ConvexScratch& scratch,
     }
     for (const Vec3d& e : edgeDirections)
         scratch.edgeDirections.push_back(glm::normalize(linear * e));
+    scratch.leadFaceLoops = leadFaceLoops;
+    scratch.leadFaceLoopEnds = leadFaceLoopEnds;
 
     out = WorldShape{};
     out.kind = WorldShape::Kind::Convex;
@@ -106,6 +126,8 @@ void ConvexHull::ToWorld(const Matrix4& localToWorld, ConvexScratch& scratch,
     out.faceNormals = scratch.faceNormals;
     out.faceOffsets = scratch.faceOffsets;
     out.edgeDirections = scratch.edgeDirections;
+    out.leadFaceLoops = scratch.leadFaceLoops;
+    out.leadFaceLoopEnds = scratch.leadFaceLoopEnds;
     out.bounds = bounds;
 }
 

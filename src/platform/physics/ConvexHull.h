@@ -15,6 +15,8 @@ struct ConvexScratch {
     std::vector<Vec3d> faceNormals;
     std::vector<double> faceOffsets;
     std::vector<Vec3d> edgeDirections;
+    std::vector<int> leadFaceLoops;
+    std::vector<int> leadFaceLoopEnds;
 };
 
 // The convex hull of a point set, in the local space of its collider: vertices,
@@ -31,14 +33,24 @@ public:
     // then points into.
     void ToWorld(const Matrix4& localToWorld, ConvexScratch& scratch, WorldShape& out) const;
 
+    // The faces are kept largest first, and the loops of the first of them stay for the
+    // rays (see WorldShape::leadFaceLoops).
+    static constexpr std::size_t LeadFaces = 4;
+
 private:
     struct Face {
         Vec3d normal;
         int vertex; // any vertex on the face, to place the plane
+        double area;
+        std::vector<int> loop;
     };
+    void KeepLeadFaceLoops();
+
     std::vector<Vec3d> vertices;
     std::vector<Face> faces;
     std::vector<Vec3d> edgeDirections;
+    std::vector<int> leadFaceLoops;
+    std::vector<int> leadFaceLoopEnds;
 };
 
 } // namespace Engine

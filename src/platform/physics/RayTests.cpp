@@ -3,6 +3,7 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <limits>
+#include <span>
 
 namespace Engine::Narrowphase {
 namespace {
@@ -95,10 +96,51 @@ bool RayCapsule(const Vec3d& origin, const Vec3d& direction, const WorldShape& c
     return true;
 }
 
+// Whether `p`, on the plane of a face with normal `n`, lies strictly inside the face's
+// loop of corners: on the same side of every edge, whichever way the loop runs.
+bool InsideFace(const Vec3d& p, const Vec3d& n, std::span<const Vec3d> points,
+                std::span<const int> loop) {
+    bool left = false, right = false;
+    for (std::size_t i = 0; i < loop.size(); ++i) {
+        const Vec3d& a = points[static_cast<std::size_t>(loop[i])];
+        const Vec3d& b = points[static_cast<std::size_t>(loop[(i + 1) % loop.size()])];
+        const double side = glm::dot(glm::cross(b - a, p - a), n);
+        left = left || side >= 0;
+        right = right || side <= 0;
+        if (left && right) return false;
+    }
+    return true;
+}
+
+// The hull lies behind each face's plane, so a ray from outside that crosses a face
+// enters the hull there: most taps land on one of a few large faces, and so need none
+// of the others. False sends the ray on to the full clipping.
+bool RayThroughLeadFace(const Vec3d& origin, const Vec3d& direction, const WorldShape& hull,
+                        RayResult& out) {
+    std::size_t begin = 0;
+    for (std::size_t f = 0; f < hull.leadFaceLoopEnds.size(); ++f) {
+        const auto end = static_cast<std::size_t>(hull.leadFaceLoopEnds[f]);
+        const Vec3d& n = hull.faceNormals[f];
+        const double height = glm::dot(n, origin) - hull.faceOffsets[f];
+        const double speed = glm::dot(n, direction);
+        if (height > 0 && speed < 0) {
+            const double t = -height / speed;
+            if (InsideFace(origin + direction * t, n, hull.points,
+                           hull.leadFaceLoops.subspan(begin, end - begin))) {
+                out = {t, n};
+                return true;
+            }
+        }
+        begin = end;
+    }
+    return false;
+}
+
 // Clipping by the hull's face planes (Cyrus-Beck).
 bool RayConvex(const Vec3d& origin, const Vec3d& direction, const WorldShape& hull,
                RayResult& out) {
     if (hull.faceNormals.empty()) return false;
+    if (RayThroughLeadFace(origin, direction, hull, out)) return true;
     double enter = -Infinity, exit = Infinity;
     Vec3d normal{0.0};
     bool outside = false;

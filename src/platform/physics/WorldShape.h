@@ -52,6 +52,11 @@ struct WorldShape {
     std::span<const Vec3d> faceNormals;    // outward, unit length
     std::span<const double> faceOffsets;   // plane i: dot(faceNormals[i], x) == faceOffsets[i]
     std::span<const Vec3d> edgeDirections; // one per distinct direction, unit length
+    // The corners of the hull's largest faces (faces 0, 1, ... in that order), as indices
+    // into `points` around each face; face i ends at leadFaceLoopEnds[i]. A ray through
+    // one of them needs no other face.
+    std::span<const int> leadFaceLoops;
+    std::span<const int> leadFaceLoopEnds;
     Aabb bounds;
 
     static WorldShape Box(const Vec3d& center, const Mat3d& axes, const Vec3d& halfExtents);

@@ -5,9 +5,11 @@
 #include "support/PhysicsObjects.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <glm/gtc/quaternion.hpp>
+#include <glm/gtx/string_cast.hpp>
 
 using namespace Engine;
 
@@ -306,6 +308,63 @@ TEST_F(PhysicsQueryTest, TheBoundsTestBeforeARayKeepsEveryHitOfTheExactTest) {
     EXPECT_FALSE(unit.MayMeetRay(Vec3d(-3, 0, 0), along, 2)) << "stopping short";
     EXPECT_FALSE(unit.MayMeetRay(Vec3d(-3, 0, 0), -along, 10)) << "pointing away";
     EXPECT_TRUE(unit.MayMeetRay(Vec3d(0), -along, 0)) << "starting inside";
+}
+
+// A card with rounded corners, like a flap: two large faces and many small ones. Rays
+// that cross one of the large faces are answered by it alone; every answer must match
+// the clipping by all faces, under a turn, a stretch and a mirror.
+TEST_F(PhysicsQueryTest, RaysThroughAHullsLargeFacesAnswerLikeTheClippingByAllFaces) {
+    std::vector<Vector3> points;
+    constexpr int Segments = 8;
+    for (int corner = 0; corner < 4; ++corner) {
+        const Vector3 centre((corner % 3 == 0 ? 1.0f : -1.0f) * 0.4f, 0,
+                             (corner < 2 ? 1.0f : -1.0f) * 0.2f);
+        for (int i = 0; i <= Segments; ++i) {
+            const float angle = glm::radians(90.0f * static_cast<float>(corner) +
+                                             90.0f * static_cast<float>(i) / Segments);
+            const Vector3 rim = centre + 0.1f * Vector3(std::cos(angle), 0, std::sin(angle));
+            points.push_back(rim + Vector3(0, 0.01f, 0));
+            points.push_back(rim - Vector3(0, 0.01f, 0));
+        }
+    }
+    const Vector3 scales[] = {Vector3(1), Vector3(2, 1, 0.5f), Vector3(-1, 1, 1)};
+    std::uint32_t seed = 777;
+    const auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<double>(seed >> 8) / static_cast<double>(1u << 24) * 2 - 1;
+    };
+    for (const Vector3& scale : scales) {
+        SCOPED_TRACE(testing::Message() << "scale " << glm::to_string(scale));
+        auto* card = ::Test::MakeCollider<MeshCollider>(
+            "Card", Vector3(0, 0, 3), glm::angleAxis(0.6f, glm::normalize(Vector3(1, 2, 0.5f))));
+        card->SetPoints(points);
+        card->transform()->SetLocalScale(scale);
+        const WorldShape& shape = *card->CurrentShape();
+        ASSERT_FALSE(shape.leadFaceLoopEnds.empty());
+        WorldShape allFaces = shape;
+        allFaces.leadFaceLoops = {};
+        allFaces.leadFaceLoopEnds = {};
+        int hits = 0, throughLargeFaces = 0;
+        for (int i = 0; i < 3000; ++i) {
+            const Vec3d origin(next() * 3, next() * 3, next() * 3 - 3);
+            const Vec3d target = Vec3d(0, 0, 3) + Vec3d(next(), next() * 0.3, next()) * 0.6;
+            const Vec3d direction = glm::normalize(target - origin);
+            Narrowphase::RayResult quick, full;
+            const bool quickHit = Narrowphase::Raycast(origin, direction, 20, shape, quick);
+            ASSERT_EQ(quickHit, Narrowphase::Raycast(origin, direction, 20, allFaces, full))
+                << "ray " << i;
+            if (!quickHit) continue;
+            ++hits;
+            if (quick.normal == shape.faceNormals[0] || quick.normal == shape.faceNormals[1])
+                ++throughLargeFaces;
+            EXPECT_NEAR(quick.distance, full.distance, 1e-9) << "ray " << i;
+            EXPECT_LT(glm::distance(quick.normal, full.normal), 1e-9) << "ray " << i;
+        }
+        EXPECT_GT(hits, 500) << "enough rays hit to mean something";
+        EXPECT_GT(throughLargeFaces, hits / 2) << "the large faces come first";
+        runtime.Destroy(card->gameObject());
+        Step();
+    }
 }
 
 // A visit may move things; the colliders after it are then tested where they stand.

@@ -62,6 +62,23 @@ btTransform BodyPose(const BodyProxy& proxy) {
     return Pose(t->Position() + rotation * proxy.centerOfMass, rotation);
 }
 
+// Bullet's world, except that a step does not work out the bounds of the static
+// objects again: they change only when SyncStatic moves or rebuilds one, which updates
+// them then, and most of the scene is static.
+class StepWorld final : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+    void updateAabbs() override {
+        for (int i = 0; i < m_collisionObjects.size(); ++i) {
+            btCollisionObject* object = m_collisionObjects[i];
+            if (object->getUserIndex() != StaticTag &&
+                (m_forceUpdateAllAabbs || object->isActive()))
+                updateSingleAabb(object);
+        }
+    }
+};
+
 } // namespace
 
 // Keeps layer pairs that the world's layer matrix excludes out of the broadphase.
@@ -90,8 +107,8 @@ Dynamics::Dynamics()
       dispatcher(std::make_unique<btCollisionDispatcher>(configuration.get())),
       broadphase(std::make_unique<btDbvtBroadphase>()),
       solver(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      world(std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(),
-                                                      solver.get(), configuration.get())),
+      world(std::make_unique<StepWorld>(dispatcher.get(), broadphase.get(), solver.get(),
+                                        configuration.get())),
       filter(std::make_unique<LayerFilter>(*this)) {
     layerCollisions.fill(~0u);
     world->setGravity(ToBullet(gravity));

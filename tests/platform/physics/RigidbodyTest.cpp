@@ -34,6 +34,16 @@ TEST_F(RigidbodyTest, FallingBodyComesToRestOnTheFloorAndSleeps) {
     EXPECT_FALSE(body->IsSleeping());
 }
 
+// The step leaves the bounds of static colliders alone; moving one must still move them.
+TEST_F(RigidbodyTest, StaticColliderMovedUnderAFallingBodyCatchesItWhereItNowStands) {
+    BoxCollider* ledge = ::Test::MakeBox("Ledge", Vector3(-3, 1, 0), Vector3(1, 0.2f, 1));
+    Rigidbody* body = MakeCube(Vector3(3, 3, 0));
+    Step(5);
+    ledge->transform()->SetPosition(Vector3(3, 1, 0));
+    StepSeconds(3);
+    EXPECT_NEAR(body->transform()->Position().y, 1.35f, 0.02f) << "on the ledge, not the floor";
+}
+
 TEST_F(RigidbodyTest, VelocityChangeAtAPointSpinsTheBody) {
     Physics::SetGravity(Vector3(0));
     Rigidbody* body = MakeCube(Vector3(0, 5, 0));

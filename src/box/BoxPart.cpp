@@ -70,8 +70,16 @@ void BoxPart::RaiseFoldStarted() {
     if (onFoldStarted) onFoldStarted->SetValue(Engine::Ref<BoxPart>(this));
 }
 
+Box* BoxPart::OwningBox() const {
+    if (const Box* known = owningBox.Get())
+        for (const Engine::Transform* t = transform(); t; t = t->Parent())
+            if (t == known->transform()) return owningBox.Get();
+    owningBox = GetComponentInParent<Box>();
+    return owningBox.Get();
+}
+
 void BoxPart::DoBoxFail(const Engine::Vector3& tapPosition, const Engine::Vector3& normal) {
-    if (Box* box = GetComponentInParent<Box>())
+    if (Box* box = OwningBox())
         box->Fail(tapPosition, normal);
     else
         Engine::Log::Error("BoxPart " + gameObject()->Name() +

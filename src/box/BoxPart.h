@@ -17,6 +17,7 @@ class MeshRenderer;
 
 namespace Zarel {
 
+class Box;
 class BoxSideBase;
 class ItemGroupDefinition;
 
@@ -64,6 +65,9 @@ public:
     // The tap pipeline: the finger that selected the part was released.
     void OnDeselect();
     void DoBoxFail(const Engine::Vector3& tapPosition, const Engine::Vector3& normal);
+    // The box the part lies in, its nearest Box ancestor: found once, then only checked
+    // to be an ancestor still, since a fold's effects ask for it on every tap.
+    Box* OwningBox() const;
     static void PlayWrongFeedback(Engine::FeedbackPlayer* feedback);
     static void SetMaterials(Engine::MeshRenderer* renderer, ItemGroupDefinition* group);
 
@@ -88,6 +92,7 @@ private:
     bool glue = false;
     bool allDirections = false;
     Engine::Ref<Engine::SelectableByFinger> selectable;
+    mutable Engine::Ref<Box> owningBox;
 };
 
 } // namespace Zarel

@@ -158,7 +158,7 @@ void BoxSide::Fold(float timeScale) {
 // Dust shakes out of the cardboard along the hinge as the flap swings. The flap's
 // frame sits on its hinge line with x along it.
 void BoxSide::PuffDust() {
-    const Box* box = GetComponentInParent<Box>();
+    const Box* box = OwningBox();
     ParticleFx::SpawnInWorld(ParticleFx::FoldDust(), box ? box->transform()->Parent() : nullptr,
                              transform()->Position(), transform()->Rotation());
 }

@@ -121,6 +121,7 @@ bool BoxSideBase::Glues(const ProbeHit& hit) const {
 
 int BoxSideBase::GetNrOfNotIgnoredHoldingSides(const BoxPart* ignoringPart) {
     const std::vector<BoxPart*> holding = GetHoldingParts();
+    if (holding.empty()) return 0;
     const auto* ignore =
         ignoringPart ? ignoringPart->GetComponent<IgnorePartsBehaviour>() : nullptr;
     if (!ignore) return static_cast<int>(holding.size());

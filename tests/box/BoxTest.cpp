@@ -287,6 +287,17 @@ TEST_F(BoxTest, AContentNoItemOwnsLeavesTheAuthoredLook) {
     EXPECT_FALSE(box->Styro()->transform()->Find("RareShine")->gameObject()->ActiveSelf());
 }
 
+TEST_F(BoxTest, APartsBoxIsTheBoxItLiesInWhereverItIsMoved) {
+    Zarel::Box* first = Open("ShippingPlain");
+    Zarel::BoxSide* flap = Part("FrontFlap");
+    EXPECT_EQ(flap->OwningBox(), first);
+    level->SetAsRemovedPart(*flap);
+    EXPECT_EQ(flap->OwningBox(), nullptr) << "set aside, in no box";
+    Zarel::Box* second = Open("ShippingPlain");
+    flap->transform()->SetParent(second->transform(), true);
+    EXPECT_EQ(flap->OwningBox(), second);
+}
+
 TEST_F(BoxTest, DesignBoundsAreTheFoamInTheBoxsOwnUnits) {
     ASSERT_NE(OpenWith("ShippingPlain", "Sofa_ArmLeft"), nullptr);
     const Engine::Vector3 size = box->GetDesignBounds().Size();

@@ -20,6 +20,14 @@ bool SameDirection(const std::vector<Vec3d>& directions, const Vec3d& d) {
 
 } // namespace
 
+// A face as the hull computer found it: its area orders the faces, and its corner loop
+// stays only for the largest.
+struct ConvexHull::FoundFace {
+    Face face;
+    double area;
+    std::vector<int> loop;
+};
+
 bool ConvexHull::Build(std::span<const Vector3> points) {
     vertices.clear();
     faces.clear();
@@ -43,6 +51,7 @@ bool ConvexHull::Build(std::span<const Vector3> points) {
         centroid += v;
     centroid /= static_cast<double>(vertices.size());
 
+    std::vector<FoundFace> found;
     for (int f = 0; f < hull.faces.size(); ++f) {
         // Newell's normal over the face loop, turned to point away from the centroid.
         const btConvexHullComputer::Edge* first = &hull.edges[hull.faces[f]];
@@ -64,11 +73,9 @@ bool ConvexHull::Build(std::span<const Vector3> points) {
         const int anchor = first->getSourceVertex();
         if (glm::dot(normal, vertices[static_cast<std::size_t>(anchor)] - centroid) < -1e-12)
             normal = -normal;
-        faces.push_back({normal, anchor, length / 2, std::move(loop)});
+        found.push_back({{normal, anchor}, length / 2, std::move(loop)});
     }
-    std::stable_sort(faces.begin(), faces.end(),
-                     [](const Face& a, const Face& b) { return a.area > b.area; });
-    KeepLeadFaceLoops();
+    KeepLargestFirst(found);
     for (int i = 0; i < hull.edges.size(); ++i) {
         const btConvexHullComputer::Edge& e = hull.edges[i];
         if (e.getSourceVertex() > e.getTargetVertex()) continue; // each edge once
@@ -81,13 +88,15 @@ bool ConvexHull::Build(std::span<const Vector3> points) {
     return !faces.empty();
 }
 
-void ConvexHull::KeepLeadFaceLoops() {
-    for (std::size_t f = 0; f < std::min(LeadFaces, faces.size()); ++f) {
-        leadFaceLoops.insert(leadFaceLoops.end(), faces[f].loop.begin(), faces[f].loop.end());
+void ConvexHull::KeepLargestFirst(std::vector<FoundFace>& found) {
+    std::stable_sort(found.begin(), found.end(),
+                     [](const FoundFace& a, const FoundFace& b) { return a.area > b.area; });
+    for (const FoundFace& f : found) {
+        faces.push_back(f.face);
+        if (faces.size() > LeadFaces) continue;
+        leadFaceLoops.insert(leadFaceLoops.end(), f.loop.begin(), f.loop.end());
         leadFaceLoopEnds.push_back(static_cast<int>(leadFaceLoops.size()));
     }
-    for (Face& face : faces)
-        face.loop = {};
 }
 
 void ConvexHull::ToWorld(const Matrix4& localToWorld, ConvexScratch& scratch,
@@ -116,8 +125,6 @@ void ConvexHull::ToWorld(const Matrix4& localToWorld, ConvexScratch& scratch,
     }
     for (const Vec3d& e : edgeDirections)
         scratch.edgeDirections.push_back(glm::normalize(linear * e));
-    scratch.leadFaceLoops = leadFaceLoops;
-    scratch.leadFaceLoopEnds = leadFaceLoopEnds;
 
     out = WorldShape{};
     out.kind = WorldShape::Kind::Convex;
@@ -126,8 +133,9 @@ void ConvexHull::ToWorld(const Matrix4& localToWorld, ConvexScratch& scratch,
     out.faceNormals = scratch.faceNormals;
     out.faceOffsets = scratch.faceOffsets;
     out.edgeDirections = scratch.edgeDirections;
-    out.leadFaceLoops = scratch.leadFaceLoops;
-    out.leadFaceLoopEnds = scratch.leadFaceLoopEnds;
+    // The loops index the points, so they hold in any pose: the shape reads the hull's own.
+    out.leadFaceLoops = leadFaceLoops;
+    out.leadFaceLoopEnds = leadFaceLoopEnds;
     out.bounds = bounds;
 }
 

@@ -15,8 +15,6 @@ struct ConvexScratch {
     std::vector<Vec3d> faceNormals;
     std::vector<double> faceOffsets;
     std::vector<Vec3d> edgeDirections;
-    std::vector<int> leadFaceLoops;
-    std::vector<int> leadFaceLoopEnds;
 };
 
 // The convex hull of a point set, in the local space of its collider: vertices,
@@ -30,7 +28,8 @@ public:
     const std::vector<Vec3d>& Vertices() const { return vertices; }
 
     // The hull under a local-to-world matrix, written into `scratch`, which `out`
-    // then points into.
+    // then points into; for the lead faces' corner loops, which no pose changes, `out`
+    // points into the hull itself, so the hull must outlive it.
     void ToWorld(const Matrix4& localToWorld, ConvexScratch& scratch, WorldShape& out) const;
 
     // The faces are kept largest first, and the loops of the first of them stay for the
@@ -41,10 +40,9 @@ private:
     struct Face {
         Vec3d normal;
         int vertex; // any vertex on the face, to place the plane
-        double area;
-        std::vector<int> loop;
     };
-    void KeepLeadFaceLoops();
+    struct FoundFace;
+    void KeepLargestFirst(std::vector<FoundFace>& found);
 
     std::vector<Vec3d> vertices;
     std::vector<Face> faces;

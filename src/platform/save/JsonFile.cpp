@@ -1,84 +1,13 @@
 #include "platform/save/JsonFile.h"
 
 #include "platform/log/Log.h"
+#include "platform/save/JsonText.h"
 
 #include <fstream>
 #include <string>
 #include <system_error>
-#include <utility>
-#include <vector>
 
 namespace Engine {
-namespace {
-
-// Builds the document as nlohmann's own parser does, and refuses to nest deeper than
-// the limit while it reads, so the text is read once. Strings and keys are moved in.
-class BoundedDomBuilder {
-public:
-    using Json = nlohmann::json;
-
-    explicit BoundedDomBuilder(Json& document) : root(document) {}
-
-    bool null() { return Add(nullptr); }
-    bool boolean(bool value) { return Add(value); }
-    bool number_integer(Json::number_integer_t value) { return Add(value); }
-    bool number_unsigned(Json::number_unsigned_t value) { return Add(value); }
-    bool number_float(Json::number_float_t value, const Json::string_t&) { return Add(value); }
-    bool string(Json::string_t& value) { return Add(std::move(value)); }
-    bool binary(Json::binary_t& value) { return Add(Json::binary(std::move(value))); }
-    bool start_object(std::size_t) { return Open(Json::value_t::object); }
-    bool start_array(std::size_t) { return Open(Json::value_t::array); }
-    bool key(Json::string_t& name) {
-        member = &(*open.back())[std::move(name)];
-        return true;
-    }
-    bool end_object() { return Close(); }
-    bool end_array() { return Close(); }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) {
-        failure = std::string("not valid JSON: ") + error.what();
-        return false;
-    }
-
-    // Why the text was refused; empty when it was read.
-    const std::string& Failure() const { return failure; }
-
-private:
-    template <class Value> Json* Place(Value&& value) {
-        if (open.empty()) {
-            root = Json(std::forward<Value>(value));
-            return &root;
-        }
-        if (open.back()->is_array()) {
-            open.back()->emplace_back(std::forward<Value>(value));
-            return &open.back()->back();
-        }
-        *member = Json(std::forward<Value>(value));
-        return member;
-    }
-    template <class Value> bool Add(Value&& value) {
-        Place(std::forward<Value>(value));
-        return true;
-    }
-    bool Open(Json::value_t type) {
-        if (open.size() >= static_cast<std::size_t>(MaxJsonNesting)) {
-            failure = "nested more than " + std::to_string(MaxJsonNesting) + " levels deep";
-            return false;
-        }
-        open.push_back(Place(type));
-        return true;
-    }
-    bool Close() {
-        open.pop_back();
-        return true;
-    }
-
-    Json& root;
-    std::vector<Json*> open; // the arrays and objects not closed yet, innermost last
-    Json* member = nullptr;  // the value the last key of the innermost object names
-    std::string failure;
-};
-
-} // namespace
 
 std::optional<std::string> ReadSmallFile(const std::filesystem::path& file, std::size_t maxBytes,
                                          std::string& whyNot) {
@@ -115,14 +44,9 @@ std::optional<nlohmann::json> ParseJsonObject(std::string_view text, std::string
         whyNot = "empty";
         return std::nullopt;
     }
-    nlohmann::json document;
-    BoundedDomBuilder builder(document);
-    if (!nlohmann::json::sax_parse(text, &builder)) {
-        whyNot = builder.Failure().empty() ? "not valid JSON" : builder.Failure();
-        return std::nullopt;
-    }
-    if (!document.is_object()) {
-        whyNot = std::string("a JSON ") + document.type_name() + " where an object belongs";
+    std::optional<nlohmann::json> document = ReadJsonText(text, MaxJsonNesting, whyNot);
+    if (document && !document->is_object()) {
+        whyNot = std::string("a JSON ") + document->type_name() + " where an object belongs";
         return std::nullopt;
     }
     return document;

@@ -39,8 +39,8 @@ TEST(JsonFileTest, TextThatIsNoObjectWithinTheLimitsIsRefusedWithItsReason) {
         {Nested(MaxJsonNesting), ""},
         {Nested(MaxJsonNesting + 1), "nested more than 64 levels deep"},
         {std::string(MaxJsonNesting + 1, '['), "nested more than 64 levels deep"},
-        {R"({"a": [1, 2})", "not valid JSON: [json.exception.parse_error.101]"},
-        {R"({"a": 1} trailing)", "not valid JSON: [json.exception.parse_error.101]"},
+        {R"({"a": [1, 2})", "not valid JSON: expected ',' or ']' in an array at line 1, column 12"},
+        {R"({"a": 1} trailing)", "not valid JSON: text after the end of the document"},
         {R"([{"a": 1}])", "a JSON array where an object belongs"},
         {" \t\r\n", "empty"},
     };

@@ -30,5 +30,9 @@ find_path(BOXWRIGHT_STB_INCLUDE_DIR stb/stb_truetype.h REQUIRED)
 add_library(boxwright_text_deps INTERFACE)
 target_include_directories(boxwright_text_deps SYSTEM INTERFACE ${BOXWRIGHT_STB_INCLUDE_DIR})
 
+# SDL's headers only: the window layer opens SDL itself on its first call
+# (src/platform/app/SdlOnDemand.cpp), so that a headless run never loads it.
 add_library(boxwright_window_deps INTERFACE)
-target_link_libraries(boxwright_window_deps INTERFACE SDL2::SDL2 OpenGL::GL)
+target_include_directories(boxwright_window_deps SYSTEM INTERFACE
+                           $<TARGET_PROPERTY:SDL2::SDL2,INTERFACE_INCLUDE_DIRECTORIES>)
+target_link_libraries(boxwright_window_deps INTERFACE OpenGL::GL ${CMAKE_DL_LIBS})

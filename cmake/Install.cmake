@@ -12,7 +12,8 @@ install(FILES ${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_SOURCE_DIR}/README.md
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # `cpack -G DEB` in a build folder makes the Debian package; the shared libraries'
-# packages are found by dpkg-shlibdeps, the font the text is drawn in is named here.
+# packages are found by dpkg-shlibdeps; SDL, which the game opens itself, and the font
+# the text is drawn in are named here.
 set(CPACK_PACKAGE_NAME boxwright)
 set(CPACK_PACKAGE_VENDOR "The Boxwright developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Casual 3D puzzle game: open boxes, build furniture, furnish a house")
@@ -22,5 +23,5 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-comfortaa, libgl1-mesa-dri")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-comfortaa, libgl1-mesa-dri, libsdl2-2.0-0")
 include(CPack)

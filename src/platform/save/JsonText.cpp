@@ -22,7 +22,9 @@ constexpr std::array<bool, 256> PlainStringBytes = [] {
     return plain;
 }();
 
-constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+constexpr bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 class JsonTextReader {
 public:
@@ -46,16 +48,22 @@ private:
     bool ReadValue(Json& out, int depth) {
         if (at == end) return Fail("the text ends where a value belongs");
         switch (*at) {
-        case '{': return ReadObject(out, depth);
-        case '[': return ReadArray(out, depth);
+        case '{':
+            return ReadObject(out, depth);
+        case '[':
+            return ReadArray(out, depth);
         case '"': {
             out = Json::string_t();
             return ReadString(out.get_ref<Json::string_t&>());
         }
-        case 't': return ReadWord("true", out, true);
-        case 'f': return ReadWord("false", out, false);
-        case 'n': return ReadWord("null", out, nullptr);
-        default: return ReadNumber(out);
+        case 't':
+            return ReadWord("true", out, true);
+        case 'f':
+            return ReadWord("false", out, false);
+        case 'n':
+            return ReadWord("null", out, nullptr);
+        default:
+            return ReadNumber(out);
         }
     }
 
@@ -104,8 +112,7 @@ private:
     }
 
     template <class Value> bool ReadWord(std::string_view word, Json& out, Value value) {
-        if (std::string_view(at, static_cast<std::size_t>(end - at)).substr(0, word.size()) !=
-            word)
+        if (std::string_view(at, static_cast<std::size_t>(end - at)).substr(0, word.size()) != word)
             return Fail("unexpected text where a value belongs");
         at += word.size();
         out = value;
@@ -142,16 +149,35 @@ private:
         if (++at == end) return Fail("the text ends inside a string");
         const char c = *at++;
         switch (c) {
-        case '"': out += '"'; return true;
-        case '\\': out += '\\'; return true;
-        case '/': out += '/'; return true;
-        case 'b': out += '\b'; return true;
-        case 'f': out += '\f'; return true;
-        case 'n': out += '\n'; return true;
-        case 'r': out += '\r'; return true;
-        case 't': out += '\t'; return true;
-        case 'u': return ReadUnicodeEscape(out);
-        default: --at; return Fail("an unknown escape in a string");
+        case '"':
+            out += '"';
+            return true;
+        case '\\':
+            out += '\\';
+            return true;
+        case '/':
+            out += '/';
+            return true;
+        case 'b':
+            out += '\b';
+            return true;
+        case 'f':
+            out += '\f';
+            return true;
+        case 'n':
+            out += '\n';
+            return true;
+        case 'r':
+            out += '\r';
+            return true;
+        case 't':
+            out += '\t';
+            return true;
+        case 'u':
+            return ReadUnicodeEscape(out);
+        default:
+            --at;
+            return Fail("an unknown escape in a string");
         }
     }
 
@@ -180,7 +206,7 @@ private:
         if (end - at < 4) return Fail("the text ends inside a \\u escape");
         for (int i = 0; i < 4; ++i) {
             const char c = *at++;
-            const int digit = IsDigit(c)              ? c - '0'
+            const int digit = IsDigit(c)               ? c - '0'
                               : (c >= 'a' && c <= 'f') ? c - 'a' + 10
                               : (c >= 'A' && c <= 'F') ? c - 'A' + 10
                                                        : -1;
@@ -214,7 +240,7 @@ private:
     bool ReadUtf8Sequence(std::string& out) {
         const auto lead = static_cast<unsigned char>(*at);
         int followers = 0;
-        unsigned char low = 0x80;  // the range of the first following byte
+        unsigned char low = 0x80; // the range of the first following byte
         unsigned char high = 0xBF;
         if (lead >= 0xC2 && lead <= 0xDF) {
             followers = 1;
@@ -273,8 +299,7 @@ private:
         std::uint64_t magnitude = 0;
         for (const char* digit = start + (negative ? 1 : 0); digit != at; ++digit) {
             const auto value = static_cast<std::uint64_t>(*digit - '0');
-            if (magnitude > (std::numeric_limits<std::uint64_t>::max() - value) / 10)
-                return false;
+            if (magnitude > (std::numeric_limits<std::uint64_t>::max() - value) / 10) return false;
             magnitude = magnitude * 10 + value;
         }
         if (!negative) {
@@ -351,8 +376,8 @@ private:
             ++line;
             lineStart = c + 1;
         }
-        failure = "not valid JSON: " + std::string(what) + " at line " + std::to_string(line) + ", column " +
-                  std::to_string(at - lineStart + 1);
+        failure = "not valid JSON: " + std::string(what) + " at line " + std::to_string(line) +
+                  ", column " + std::to_string(at - lineStart + 1);
         return false;
     }
 

@@ -81,7 +81,9 @@ SaveStore SaveStore::Open(std::filesystem::path file) {
 void SaveStore::Read() {
     JsonObjectFile read = ReadJsonObjectFile(file, MaxFileBytes);
     if (read.status == JsonObjectFile::Status::Unreadable) SetAsideUnreadable(read.whyNot);
-    if (read.status == JsonObjectFile::Status::Read) *document = std::move(read.document);
+    if (read.status != JsonObjectFile::Status::Read) return;
+    *document = std::move(read.document);
+    onDisk = std::make_unique<nlohmann::json>(*document);
 }
 
 void SaveStore::SetAsideUnreadable(const std::string& whyNot) {
@@ -155,7 +157,8 @@ void SaveStore::Save(std::string_view key, nlohmann::json value) {
 }
 
 bool SaveStore::Sync() {
-    const std::string whyNot = Replace();
+    const std::string whyNot = FileHoldsTheValues() ? std::string() : Replace();
+    if (whyNot.empty()) onDisk = std::make_unique<nlohmann::json>(*document);
     const std::string name = file.filename().string();
     // A folder that cannot be written stays so for a while: say it once, and again only
     // after a write has worked in between.
@@ -163,6 +166,11 @@ bool SaveStore::Sync() {
     if (whyNot.empty() && failing) Log::Info(name + " is saved again");
     failing = !whyNot.empty();
     return !failing;
+}
+
+bool SaveStore::FileHoldsTheValues() const {
+    std::error_code error;
+    return onDisk && *onDisk == *document && std::filesystem::exists(file, error);
 }
 
 std::string SaveStore::Replace() const {

@@ -37,7 +37,9 @@ public:
     void Save(std::string_view key, nlohmann::json value);
 
     // Writes every key to storage; false when the file could not be replaced. The first
-    // failure of a run of failures is logged, and the first success after them.
+    // failure of a run of failures is logged, and the first success after them. When the
+    // file already holds every value, it is left as it is: a flush to storage can take a
+    // tenth of a second, and a quit without progress has nothing to keep.
     bool Sync();
 
     // Copies the file as it is on disk next to itself under a fresh corrupt-name, for a
@@ -54,10 +56,13 @@ private:
     std::filesystem::path FreeAsideName() const;
     // Replaces the file; why it could not, or empty.
     std::string Replace() const;
+    bool FileHoldsTheValues() const;
 
     std::filesystem::path file;
     // Held apart so that this header needs only json_fwd.hpp.
     std::unique_ptr<nlohmann::json> document;
+    // What the file holds, as last read or written; none when that is unknown.
+    std::unique_ptr<nlohmann::json> onDisk;
     // Set when a damaged file could not be moved aside: writing would destroy it.
     bool writeBlocked = false;
     bool failing = false; // the last Sync failed

@@ -22,16 +22,16 @@ constexpr int Deep = 64;
 ::testing::AssertionResult SameTree(const Json& read, const Json& expected) {
     if (read.type() != expected.type())
         return ::testing::AssertionFailure()
-               << read.type_name() << " " << read.dump() << " where " << expected.type_name()
-               << " " << expected.dump() << " belongs";
+               << read.type_name() << " " << read.dump() << " where " << expected.type_name() << " "
+               << expected.dump() << " belongs";
     if (read.is_structured()) {
         if (read.size() != expected.size())
             return ::testing::AssertionFailure() << read.dump() << " is not " << expected.dump();
         auto mine = read.begin();
         for (auto theirs = expected.begin(); theirs != expected.end(); ++theirs, ++mine) {
             if (read.is_object() && mine.key() != theirs.key())
-                return ::testing::AssertionFailure() << "key " << mine.key() << " is not "
-                                                     << theirs.key();
+                return ::testing::AssertionFailure()
+                       << "key " << mine.key() << " is not " << theirs.key();
             if (auto same = SameTree(*mine, *theirs); !same) return same;
         }
         return ::testing::AssertionSuccess();
@@ -61,7 +61,15 @@ void ExpectReadAsTheyReadIt(std::string_view text) {
 
 TEST(JsonTextTest, ValidTextReadsAsNlohmannReadsIt) {
     const char* texts[] = {
-        "{}", "[]", "0", "-0", "\"\"", "true", "false", "null", " \r\n\t[ 1 , 2 ] \n",
+        "{}",
+        "[]",
+        "0",
+        "-0",
+        "\"\"",
+        "true",
+        "false",
+        "null",
+        " \r\n\t[ 1 , 2 ] \n",
         "\xEF\xBB\xBF{\"after the byte order mark\": 1}",
         R"({"b": 1, "a": [true, false, null], "c": {"d": {}}, "": ""})",
         R"({"twice": 1, "other": true, "twice": {"second": 2}})",
@@ -108,7 +116,8 @@ TEST(JsonTextTest, InvalidTextIsRefusedWithWhatIsWrongAndWhere) {
         {"[\"open", "not valid JSON: the text ends inside a string at line 1, column 7"},
         {"// comment\n{}", "not valid JSON: unexpected text where a value belongs"},
         {std::string(Deep, '[') + std::string(Deep, ']'), ""},
-        {std::string(Deep + 1, '[') + std::string(Deep + 1, ']'), "nested more than 64 levels deep"},
+        {std::string(Deep + 1, '[') + std::string(Deep + 1, ']'),
+         "nested more than 64 levels deep"},
     };
     for (const Case& c : cases) {
         std::string why;
@@ -150,9 +159,15 @@ TEST(JsonTextTest, DamagedTextIsAcceptedExactlyWhenNlohmannAcceptsIt) {
             const std::size_t where = random() % text.size();
             const char with = noise[random() % noise.size()];
             switch (random() % 3) {
-            case 0: text[where] = with; break;
-            case 1: text.erase(where, 1); break;
-            default: text.insert(where, 1, with); break;
+            case 0:
+                text[where] = with;
+                break;
+            case 1:
+                text.erase(where, 1);
+                break;
+            default:
+                text.insert(where, 1, with);
+                break;
             }
         }
         ExpectReadAsTheyReadIt(text);

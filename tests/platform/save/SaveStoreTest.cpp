@@ -49,6 +49,31 @@ TEST_F(SaveStoreTest, UnsyncedChangesAreNotOnDisk) {
     EXPECT_EQ(OpenStore().Load<int>("level", 0), 4);
 }
 
+// The file's own layout shows whether it was written again.
+TEST_F(SaveStoreTest, SyncWritesOnlyWhenTheFileLacksAValue) {
+    const std::string asWrittenByHand = R"({"level":2})";
+    folder.Write("savegame.json", asWrittenByHand);
+    SaveStore store = OpenStore();
+    store.Save("level", 2);
+    ASSERT_TRUE(store.Sync());
+    EXPECT_EQ(folder.Read("savegame.json"), asWrittenByHand) << "nothing new: left alone";
+
+    store.Save("level", 3);
+    ASSERT_TRUE(store.Sync());
+    EXPECT_EQ(OpenStore().Load<int>("level", 0), 3);
+
+    std::filesystem::remove(File());
+    ASSERT_TRUE(store.Sync());
+    EXPECT_EQ(OpenStore().Load<int>("level", 0), 3) << "a file removed meanwhile is written";
+
+    // A file set aside as unreadable holds nothing of the store: the first Sync writes.
+    folder.Write("savegame.json", "{broken");
+    SaveStore fresh = OpenStore();
+    ASSERT_TRUE(fresh.Sync());
+    EXPECT_EQ(OpenStore().Load<int>("absent", 5), 5);
+    EXPECT_TRUE(folder.Exists("savegame.json"));
+}
+
 TEST_F(SaveStoreTest, ValueOfAnotherKindGivesTheDefaultWithAnError) {
     folder.Write("savegame.json", R"({"level": "seven"})");
     EXPECT_EQ(OpenStore().Load<int>("level", 1), 1);

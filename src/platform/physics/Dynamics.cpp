@@ -32,6 +32,16 @@ std::pair<std::uintptr_t, std::uintptr_t> PairKey(const void* a, const void* b) 
     return {std::min(x, y), std::max(x, y)};
 }
 
+// Bullet's default pools hold 4,096 contact manifolds and as many collision algorithms,
+// megabytes that it prepares whenever a world is made. Past its pools Bullet takes them
+// from the heap, so smaller pools change where they live, not what the world does.
+btDefaultCollisionConstructionInfo PoolSizes() {
+    btDefaultCollisionConstructionInfo sizes;
+    sizes.m_defaultMaxPersistentManifoldPoolSize = 512;
+    sizes.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+    return sizes;
+}
+
 const btManifoldPoint* FirstTouch(const btPersistentManifold& manifold) {
     for (int i = 0; i < manifold.getNumContacts(); ++i)
         if (manifold.getContactPoint(i).getDistance() <= TouchDistance)
@@ -103,7 +113,7 @@ private:
 };
 
 Dynamics::Dynamics()
-    : configuration(std::make_unique<btDefaultCollisionConfiguration>()),
+    : configuration(std::make_unique<btDefaultCollisionConfiguration>(PoolSizes())),
       dispatcher(std::make_unique<btCollisionDispatcher>(configuration.get())),
       broadphase(std::make_unique<btDbvtBroadphase>()),
       solver(std::make_unique<btSequentialImpulseConstraintSolver>()),

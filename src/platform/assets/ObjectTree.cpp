@@ -149,6 +149,7 @@ private:
             ctx.Error("components", "expected an array");
             return;
         }
+        go.components.reserve(go.components.size() + it->size());
         for (const Json& entry : *it) {
             const std::string typeName = JsonAccess::TypeNameOf(entry);
             const TypeInfo* type = TypeRegistry::Find(typeName);
@@ -190,8 +191,9 @@ Object* ObjectTree::FindInTree(GameObject* root, const std::string& reference) {
 class ObjectCloner {
 public:
     static GameObject* CopyNode(const GameObject& from, Scene& scene, Transform* parent,
-                                RemapTable& map, std::vector<Component*>& made) {
-        GameObject* to = Runtime::Current().NewObject(from.Name(), &scene);
+                                std::vector<RemapTable::Pair>& copies,
+                                std::vector<Component*>& made) {
+        GameObject* to = Runtime::Current().NewObject(from.Name(), &scene, from.components.size());
         to->activeInHierarchy = false;
         to->activeSelf = from.activeSelf;
         to->layer = from.layer;
@@ -200,8 +202,8 @@ public:
         t.SetLocalRotation(from.transform()->LocalRotation());
         t.SetLocalScale(from.transform()->LocalScale());
         t.Attach(parent, -1);
-        map[&from] = to;
-        map[from.transform()] = to->transform();
+        copies.emplace_back(&from, to);
+        copies.emplace_back(from.transform(), to->transform());
         for (const auto& c : from.Components()) {
             if (c.get() == from.transform()) continue;
             const TypeInfo* type = c->Type();
@@ -214,19 +216,20 @@ public:
             Component* copy = to->Attach(
                 std::unique_ptr<Component>(static_cast<Component*>(fresh.release())), false);
             copy->SetName(c->Name());
-            map[c.get()] = copy;
+            copies.emplace_back(c.get(), copy);
             made.push_back(copy);
         }
         for (Transform* child : from.transform()->Children())
-            CopyNode(*child->gameObject(), scene, &t, map, made);
+            CopyNode(*child->gameObject(), scene, &t, copies, made);
         return to;
     }
 };
 
 GameObject* ObjectTree::Copy(const GameObject& original, Scene& scene, Transform* parent) {
-    RemapTable map;
+    std::vector<RemapTable::Pair> copies;
     std::vector<Component*> made;
-    GameObject* root = ObjectCloner::CopyNode(original, scene, parent, map, made);
+    GameObject* root = ObjectCloner::CopyNode(original, scene, parent, copies, made);
+    const RemapTable map(std::move(copies));
     for (Component* c : made)
         c->Type()->remap(*c, map);
     return root;

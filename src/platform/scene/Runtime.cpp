@@ -76,8 +76,9 @@ void Runtime::RemoveSystem(EngineSystem* system) {
     systems.erase(std::remove(systems.begin(), systems.end(), system), systems.end());
 }
 
-GameObject* Runtime::NewObject(std::string name, Scene* scene) {
+GameObject* Runtime::NewObject(std::string name, Scene* scene, std::size_t componentCount) {
     auto go = std::unique_ptr<GameObject>(new GameObject());
+    go->components.reserve(componentCount);
     go->SetName(std::move(name));
     go->scene = scene;
     go->slot = objects.size();

@@ -27,21 +27,21 @@ public:
         Log::Error(source + ": " + where + field + ": " + message);
     }
 
-    void Resolve(const std::string& path, std::function<void(Object*)> assign) override {
+    void Resolve(const std::string& path, RefSlot slot, const FieldName& name) override {
         if (!path.empty() && path[0] == '#') {
-            pending.push_back({path, where, std::move(assign)});
+            pending.push_back({path, where, name.Text(), slot});
         } else if (!path.empty() && path[0] == '@' && db) {
             Object* target = db->Resolve(path);
             if (!target) Error("", "missing reference " + path);
-            assign(target);
+            if (!slot.Assign(target)) ReportWrongType(path, name.Text());
         } else {
             Error("", "cannot resolve reference " + path);
-            assign(nullptr);
+            slot.Assign(nullptr);
         }
     }
 
-    std::function<Object*()> Defer(const std::string& path) override {
-        if (path.empty() || path[0] != '@' || !db) return LoadContext::Defer(path);
+    std::function<Object*()> Defer(const std::string& path, const FieldName& name) override {
+        if (path.empty() || path[0] != '@' || !db) return LoadContext::Defer(path, name);
         if (!db->HasFileFor(path)) return nullptr;
         return [database = db, path] { return database->Resolve(path); };
     }
@@ -50,7 +50,7 @@ public:
         for (Pending& p : pending) {
             Object* target = ObjectTree::FindInTree(root, p.path);
             if (!target) Log::Error(source + ": " + p.where + "missing reference " + p.path);
-            p.assign(target);
+            if (!p.slot.Assign(target)) ReportWrongType(p.path, p.field);
         }
         pending.clear();
     }
@@ -60,8 +60,9 @@ public:
 private:
     struct Pending {
         std::string path;
-        std::string where;
-        std::function<void(Object*)> assign;
+        std::string where; // the object whose field it is
+        std::string field;
+        RefSlot slot;
     };
     AssetDatabase* db;
     std::string source;

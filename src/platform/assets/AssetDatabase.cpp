@@ -31,12 +31,12 @@ public:
     void Error(const std::string& field, const std::string& message) override {
         Log::Error(source + ": " + field + ": " + message);
     }
-    void Resolve(const std::string& path, std::function<void(Object*)> assign) override {
+    void Resolve(const std::string& path, RefSlot slot, const FieldName& name) override {
         Object* target = db.Resolve(path);
         if (!target) Error("", "missing reference " + path);
-        assign(target);
+        if (!slot.Assign(target)) ReportWrongType(path, name.Text());
     }
-    std::function<Object*()> Defer(const std::string& path) override {
+    std::function<Object*()> Defer(const std::string& path, const FieldName&) override {
         if (!db.HasFileFor(path)) return nullptr;
         return [database = &db, path] { return database->Resolve(path); };
     }

@@ -27,21 +27,21 @@ public:
         Log::Error(source + ": " + where + field + ": " + message);
     }
 
-    void Resolve(const std::string& path, std::function<void(Object*)> assign) override {
+    void Resolve(const std::string& path, RefSlot slot, const FieldName& name) override {
         if (!path.empty() && path[0] == '#') {
-            pending.push_back({path, where, std::move(assign)});
+            pending.push_back({path, where, name.Text(), slot});
         } else if (!path.empty() && path[0] == '@' && db) {
             Object* target = db->Resolve(path);
             if (!target) Error("", "missing reference " + path);
-            assign(target);
+            if (!slot.Assign(target)) ReportWrongType(path, name.Text());
         } else {
             Error("", "cannot resolve reference " + path);
-            assign(nullptr);
+            slot.Assign(nullptr);
         }
     }
 
-    std::function<Object*()> Defer(const std::string& path) override {
-        if (path.empty() || path[0] != '@' || !db) return LoadContext::Defer(path);
+    std::function<Object*()> Defer(const std::string& path, const FieldName& name) override {
+        if (path.empty() || path[0] != '@' || !db) return LoadContext::Defer(path, name);
         if (!db->HasFileFor(path)) return nullptr;
         return [database = db, path] { return database->Resolve(path); };
     }
@@ -50,7 +50,7 @@ public:
         for (Pending& p : pending) {
             Object* target = ObjectTree::FindInTree(root, p.path);
             if (!target) Log::Error(source + ": " + p.where + "missing reference " + p.path);
-            p.assign(target);
+            if (!p.slot.Assign(target)) ReportWrongType(p.path, p.field);
         }
         pending.clear();
     }
@@ -60,8 +60,9 @@ public:
 private:
     struct Pending {
         std::string path;
-        std::string where;
-        std::function<void(Object*)> assign;
+        std::string where; // the object whose field it is
+        std::string field;
+        RefSlot slot;
     };
     AssetDatabase* db;
     std::string source;
@@ -149,6 +150,7 @@ private:
             ctx.Error("components", "expected an array");
             return;
         }
+        go.components.reserve(go.components.size() + it->size());
         for (const Json& entry : *it) {
             const std::string typeName = JsonAccess::TypeNameOf(entry);
             const TypeInfo* type = TypeRegistry::Find(typeName);
@@ -190,8 +192,9 @@ Object* ObjectTree::FindInTree(GameObject* root, const std::string& reference) {
 class ObjectCloner {
 public:
     static GameObject* CopyNode(const GameObject& from, Scene& scene, Transform* parent,
-                                RemapTable& map, std::vector<Component*>& made) {
-        GameObject* to = Runtime::Current().NewObject(from.Name(), &scene);
+                                std::vector<RemapTable::Pair>& copies,
+                                std::vector<Component*>& made) {
+        GameObject* to = Runtime::Current().NewObject(from.Name(), &scene, from.components.size());
         to->activeInHierarchy = false;
         to->activeSelf = from.activeSelf;
         to->layer = from.layer;
@@ -200,8 +203,8 @@ public:
         t.SetLocalRotation(from.transform()->LocalRotation());
         t.SetLocalScale(from.transform()->LocalScale());
         t.Attach(parent, -1);
-        map[&from] = to;
-        map[from.transform()] = to->transform();
+        copies.emplace_back(&from, to);
+        copies.emplace_back(from.transform(), to->transform());
         for (const auto& c : from.Components()) {
             if (c.get() == from.transform()) continue;
             const TypeInfo* type = c->Type();
@@ -214,19 +217,20 @@ public:
             Component* copy = to->Attach(
                 std::unique_ptr<Component>(static_cast<Component*>(fresh.release())), false);
             copy->SetName(c->Name());
-            map[c.get()] = copy;
+            copies.emplace_back(c.get(), copy);
             made.push_back(copy);
         }
         for (Transform* child : from.transform()->Children())
-            CopyNode(*child->gameObject(), scene, &t, map, made);
+            CopyNode(*child->gameObject(), scene, &t, copies, made);
         return to;
     }
 };
 
 GameObject* ObjectTree::Copy(const GameObject& original, Scene& scene, Transform* parent) {
-    RemapTable map;
+    std::vector<RemapTable::Pair> copies;
     std::vector<Component*> made;
-    GameObject* root = ObjectCloner::CopyNode(original, scene, parent, map, made);
+    GameObject* root = ObjectCloner::CopyNode(original, scene, parent, copies, made);
+    const RemapTable map(std::move(copies));
     for (Component* c : made)
         c->Type()->remap(*c, map);
     return root;

@@ -4,6 +4,7 @@
 #include "platform/reflect/TypeInfo.h"
 #include "platform/scene/Ref.h"
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <type_traits>
@@ -24,10 +25,17 @@ template <class T, class A> struct IsVector<std::vector<T, A>> : std::true_type 
 template <class T> struct IsStringMap : std::false_type {};
 template <class T> struct IsStringMap<std::map<std::string, T>> : std::true_type {};
 
-// Copying: the source's fields are collected in declaration order, then assigned to
-// the destination's fields in the same order.
+// Copying: the source's fields are counted, collected in declaration order, then
+// assigned to the destination's fields in the same order.
+class FieldCounter {
+public:
+    template <class F> void operator()(const char*, F&) { ++count; }
+    std::size_t count = 0;
+};
+
 class FieldCollector {
 public:
+    explicit FieldCollector(std::size_t fieldCount) { fields.reserve(fieldCount); }
     template <class F> void operator()(const char*, F& field) { fields.push_back(&field); }
     std::vector<const void*> fields;
 };

@@ -5,10 +5,20 @@
 
 namespace Engine {
 
-std::function<Object*()> LoadContext::Defer(const std::string& path) {
+std::string FieldName::Text() const {
+    if (!outer) return std::string(key);
+    if (isElement) return outer->Text() + "[" + std::to_string(index) + "]";
+    return outer->Text() + "." + std::string(key);
+}
+
+std::function<Object*()> LoadContext::Defer(const std::string& path, const FieldName& name) {
     auto target = std::make_shared<Ref<Object>>();
-    Resolve(path, [target](Object* o) { *target = o; });
+    Resolve(path, RefSlot(*target), name);
     return [target] { return target->Get(); };
+}
+
+void LoadContext::ReportWrongType(const std::string& path, const std::string& field) {
+    Error(field, "reference " + path + " has the wrong type");
 }
 
 } // namespace Engine

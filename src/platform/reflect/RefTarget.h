@@ -36,8 +36,8 @@ template <class T> bool AssignRef(Ref<T>& field, Object* target) {
 
 // Points a reference that targets an object of a copied tree at its copy.
 template <class T> void RemapRef(Ref<T>& field, const RemapTable& copies) {
-    auto it = copies.find(field.Unchecked());
-    if (it != copies.end() && field.Get()) field = dynamic_cast<T*>(it->second);
+    Object* copy = copies.Find(field.Unchecked());
+    if (copy && field.Get()) field = dynamic_cast<T*>(copy);
 }
 
 } // namespace Engine::detail

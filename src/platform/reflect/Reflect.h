@@ -24,8 +24,11 @@ template <class T> TypeInfo MakeTypeInfo(const char* name, TypeKind kind) {
         static_cast<T&>(o).Reflect(reader);
     };
     info.copy = [](const Object& from, Object& to) {
-        FieldCollector collector;
-        const_cast<T&>(static_cast<const T&>(from)).Reflect(collector);
+        T& source = const_cast<T&>(static_cast<const T&>(from));
+        FieldCounter counter;
+        source.Reflect(counter);
+        FieldCollector collector(counter.count);
+        source.Reflect(collector);
         FieldAssigner assigner(collector.fields);
         static_cast<T&>(to).Reflect(assigner);
     };

@@ -2,7 +2,27 @@
 
 #include "platform/log/Log.h"
 
+#include <algorithm>
+
 namespace Engine {
+
+namespace {
+// Pointers of unrelated objects are ordered by std::less only.
+bool ByOriginal(const RemapTable::Pair& pair, const Object* original) {
+    return std::less<const Object*>()(pair.first, original);
+}
+} // namespace
+
+RemapTable::RemapTable(std::vector<Pair> originalsAndCopies)
+    : pairs(std::move(originalsAndCopies)) {
+    std::sort(pairs.begin(), pairs.end(),
+              [](const Pair& a, const Pair& b) { return ByOriginal(a, b.first); });
+}
+
+Object* RemapTable::Find(const Object* original) const {
+    const auto it = std::lower_bound(pairs.begin(), pairs.end(), original, ByOriginal);
+    return it != pairs.end() && it->first == original ? it->second : nullptr;
+}
 
 std::unordered_map<std::string, const TypeInfo*>& TypeRegistry::Types() {
     static std::unordered_map<std::string, const TypeInfo*> types;

@@ -5,13 +5,26 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace Engine {
 
 class Object;
 class LoadContext;
-using RemapTable = std::unordered_map<const Object*, Object*>;
+
+// The copies of the objects of a copied tree, by original: made once the whole tree is
+// copied, then only read while the copies' references are pointed at the copies.
+class RemapTable {
+public:
+    using Pair = std::pair<const Object*, Object*>;
+    explicit RemapTable(std::vector<Pair> originalsAndCopies);
+    // The copy of `original`; null when it is not part of the copied tree.
+    Object* Find(const Object* original) const;
+
+private:
+    std::vector<Pair> pairs; // sorted by original
+};
 
 enum class TypeKind { Component, Asset };
 

@@ -12,18 +12,25 @@ namespace {
 Runtime* current = nullptr;
 constexpr std::size_t NoSlot = static_cast<std::size_t>(-1);
 
-// The tree under `root`, a parent before its children and children in order.
+std::size_t TreeSize(const GameObject* root) {
+    std::size_t size = 1;
+    for (const Transform* child : root->transform()->Children())
+        size += TreeSize(child->gameObject());
+    return size;
+}
+
+void AppendPreOrder(GameObject* go, std::vector<GameObject*>& order) {
+    order.push_back(go);
+    for (Transform* child : go->transform()->Children())
+        AppendPreOrder(child->gameObject(), order);
+}
+
+// The tree under `root`, a parent before its children and children in order, in a list
+// made once to its size: a scene's trees hold thousands of objects.
 std::vector<GameObject*> PreOrder(GameObject* root) {
     std::vector<GameObject*> order;
-    std::vector<GameObject*> stack{root};
-    while (!stack.empty()) {
-        GameObject* go = stack.back();
-        stack.pop_back();
-        order.push_back(go);
-        const auto& kids = go->transform()->Children();
-        for (auto it = kids.rbegin(); it != kids.rend(); ++it)
-            stack.push_back((*it)->gameObject());
-    }
+    order.reserve(TreeSize(root));
+    AppendPreOrder(root, order);
     return order;
 }
 } // namespace
@@ -76,8 +83,9 @@ void Runtime::RemoveSystem(EngineSystem* system) {
     systems.erase(std::remove(systems.begin(), systems.end(), system), systems.end());
 }
 
-GameObject* Runtime::NewObject(std::string name, Scene* scene) {
+GameObject* Runtime::NewObject(std::string name, Scene* scene, std::size_t componentCount) {
     auto go = std::unique_ptr<GameObject>(new GameObject());
+    go->components.reserve(componentCount);
     go->SetName(std::move(name));
     go->scene = scene;
     go->slot = objects.size();
@@ -168,6 +176,7 @@ void Runtime::Activate(GameObject* root) {
     // their own creation.
     const std::vector<GameObject*> order = PreOrder(root);
     std::vector<LifeToken> alive;
+    alive.reserve(order.size());
     for (GameObject* go : order)
         alive.push_back(go->Life());
     for (std::size_t i = 0; i < order.size(); ++i) {

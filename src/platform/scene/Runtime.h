@@ -102,7 +102,8 @@ private:
     friend class SceneLoader;
     friend class ObjectCloner;
 
-    GameObject* NewObject(std::string name, Scene* scene);
+    // `componentCount` (the transform included) is room made for the components to come.
+    GameObject* NewObject(std::string name, Scene* scene, std::size_t componentCount = 1);
     void Register(Component* c);
     void Unregister(Component* c);
     void AddBehaviours(const std::vector<std::pair<Component*, LifeToken>>& startedNow);

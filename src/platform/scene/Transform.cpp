@@ -179,6 +179,12 @@ void Transform::Detach() {
     }
 }
 
+void Transform::MoveSubtreeTo(Scene* scene) {
+    gameObject()->scene = scene;
+    for (Transform* child : children)
+        child->MoveSubtreeTo(scene);
+}
+
 void Transform::Attach(Transform* newParent, int index) {
     parent = newParent;
     ++hierarchyCounter;
@@ -189,14 +195,7 @@ void Transform::Attach(Transform* newParent, int index) {
             list.push_back(this);
         else
             list.insert(list.begin() + index, this);
-        Scene* scene = newParent->gameObject()->GetScene();
-        std::vector<Transform*> stack{this};
-        while (!stack.empty()) {
-            Transform* t = stack.back();
-            stack.pop_back();
-            t->gameObject()->scene = scene;
-            stack.insert(stack.end(), t->children.begin(), t->children.end());
-        }
+        MoveSubtreeTo(newParent->gameObject()->GetScene());
     } else if (Scene* scene = gameObject()->GetScene()) {
         scene->AddRoot(gameObject(), index);
     }

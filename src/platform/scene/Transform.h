@@ -9,6 +9,8 @@
 
 namespace Engine {
 
+class Scene;
+
 enum class Space { World, Self };
 
 // Position, rotation and scale in the hierarchy. Every scene object has exactly one.
@@ -91,6 +93,8 @@ private:
     friend class ObjectCloner;
     void Detach();
     void Attach(Transform* newParent, int index);
+    // This object and its descendants now belong to `scene`.
+    void MoveSubtreeTo(Scene* scene);
     void Touch() { changeStamp = ++stampCounter; }
     // Writing an equal value is no change, so a tween that holds still keeps caches.
     template <class T> void Assign(T& field, const T& value) {

@@ -3,6 +3,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,7 +27,14 @@ public:
     bool ActiveInHierarchy() const { return activeInHierarchy; }
     void SetActive(bool active);
     int Layer() const { return layer; }
-    void SetLayer(int value) { layer = value; }
+    void SetLayer(int value) {
+        if (value == layer) return;
+        layer = value;
+        ++layerEpoch;
+    }
+    // Counts layer changes of every object, so that what was found by layer can tell
+    // whether it still holds.
+    static std::uint64_t LayerEpoch() { return layerEpoch; }
 
     template <class T> T* AddComponent();
     Component* AddComponent(const TypeInfo& type);
@@ -60,6 +68,8 @@ private:
     bool destroyQueued = false;
     int layer = 0;
     std::size_t slot = 0; // index in the runtime's object table
+
+    static inline std::uint64_t layerEpoch = 0;
 };
 
 template <class T> T* GameObject::AddComponent() {

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace Engine {
@@ -59,6 +61,16 @@ private:
     bool ParentActive() const;
     template <class T, class Visit>
     static void Walk(const GameObject* root, bool includeInactive, Visit&& visit);
+    // The component as a T, or null. Nothing derives from a final class, so a component
+    // is one exactly when its dynamic type is T: comparing the type costs a fraction of
+    // a cast's walk through the class tree, and the parent walks ask it of every
+    // component on the way up.
+    template <class T> static T* As(Component* c) {
+        if constexpr (std::is_final_v<T>)
+            return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+        else
+            return dynamic_cast<T*>(c);
+    }
 
     Transform* transformComponent = nullptr;
     std::vector<std::unique_ptr<Component>> components;
@@ -78,7 +90,7 @@ template <class T> T* GameObject::AddComponent() {
 
 template <class T> T* GameObject::GetComponent() const {
     for (const auto& c : components)
-        if (auto* found = dynamic_cast<T*>(c.get())) return found;
+        if (auto* found = As<T>(c.get())) return found;
     return nullptr;
 }
 

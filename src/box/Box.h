@@ -26,7 +26,7 @@ class Styrofoam;
 // knows when it is solved, counts the three taps that burst its foam, frees the
 // content (to the build area, or as a special content's show) and shakes when a part
 // refuses a tap.
-class Box : public Engine::Component {
+class Box final : public Engine::Component {
     ENGINE_TYPE(Box)
 public:
     static constexpr float ShakeAngle = 1.2f; // degrees of the wrong-tap tilt

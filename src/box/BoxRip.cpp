@@ -63,7 +63,7 @@ std::vector<BoxPart*> BoxRip::GetHoldingParts() {
     std::vector<BoxPart*> holding;
     for (const Engine::Ref<BoxRip>& segment : ripChildren) {
         if (!segment || !segment->collider) continue;
-        PartProbe::ForEachHit(*segment->collider, this, overlapHits, [&](const ProbeHit& hit) {
+        PartProbe::ForEachHit(*segment->collider, this, probeHits, [&](const ProbeHit& hit) {
             if (hit.part->AllDirections() || (hit.d > 0.98f && hit.z < -0.01f))
                 holding.push_back(hit.part);
         });

@@ -81,7 +81,7 @@ private:
     Engine::Ref<Base::PositionAndRotationValue> ripTarget;
     Engine::Ref<Base::FloatValue> ripZoomIn;
     Engine::Ref<Base::FloatValue> ripZoomOut;
-    OverlapHits overlapHits{};
+    ProbeHits probeHits;
     std::vector<Engine::Ref<BoxRip>> ripChildren;
     Engine::Ref<Engine::BendModifier> bend;
     Engine::SequenceHandle tear;

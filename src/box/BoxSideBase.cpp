@@ -83,7 +83,7 @@ bool BoxSideBase::HasActiveChildren() const {
 std::vector<BoxPart*> BoxSideBase::GetHoldingParts() {
     std::vector<BoxPart*> holding;
     if (!collider) return holding;
-    PartProbe::ForEachHit(*collider, this, overlapHits, [&](const ProbeHit& hit) {
+    PartProbe::ForEachHit(*collider, this, probeHits, [&](const ProbeHit& hit) {
         if (Holds(hit)) holding.push_back(hit.part);
     });
     return holding;
@@ -92,7 +92,7 @@ std::vector<BoxPart*> BoxSideBase::GetHoldingParts() {
 std::vector<BoxPart*> BoxSideBase::GetGlueParts() {
     std::vector<BoxPart*> gluing;
     if (!collider) return gluing;
-    PartProbe::ForEachHit(*collider, this, overlapHits, [&](const ProbeHit& hit) {
+    PartProbe::ForEachHit(*collider, this, probeHits, [&](const ProbeHit& hit) {
         if (Glues(hit)) gluing.push_back(hit.part);
     });
     return gluing;
@@ -102,7 +102,7 @@ std::vector<BoxPart*> BoxSideBase::GetGlueParts() {
 bool BoxSideBase::IsHeldOrGlued() {
     if (!collider) return false;
     bool found = false;
-    PartProbe::ForEachHit(*collider, this, overlapHits,
+    PartProbe::ForEachHit(*collider, this, probeHits,
                           [&](const ProbeHit& hit) { found = found || Holds(hit) || Glues(hit); });
     return found;
 }

@@ -102,7 +102,7 @@ protected:
     // first need, with the part's selectable.
     void SetTouchInteractable(bool interactable, Engine::Ref<Engine::MeshCollider>& touch);
 
-    OverlapHits overlapHits{};
+    ProbeHits probeHits;
 
 private:
     bool Holds(const ProbeHit& hit) const;

@@ -83,7 +83,7 @@ bool BoxTape::Glues() const {
 std::vector<BoxPart*> BoxTape::GetHoldingParts() {
     std::vector<BoxPart*> holding;
     if (!collider) return holding;
-    PartProbe::ForEachHit(*collider, this, overlapHits, [&](const ProbeHit& hit) {
+    PartProbe::ForEachHit(*collider, this, probeHits, [&](const ProbeHit& hit) {
         if (!hit.part->HasGlue() && hit.d > 0.98f && hit.z < -0.01f) holding.push_back(hit.part);
     });
     return holding;
@@ -92,7 +92,7 @@ std::vector<BoxPart*> BoxTape::GetHoldingParts() {
 std::vector<BoxPart*> BoxTape::GetGlueParts() {
     std::vector<BoxPart*> gluing;
     if (!collider) return gluing;
-    PartProbe::ForEachHit(*collider, this, overlapHits, [&](const ProbeHit& hit) {
+    PartProbe::ForEachHit(*collider, this, probeHits, [&](const ProbeHit& hit) {
         if (hit.part->HasGlue() && hit.d > 0.98f && hit.z < 0) gluing.push_back(hit.part);
     });
     return gluing;

@@ -83,6 +83,7 @@ private:
     Engine::Ref<Engine::BoxCollider> collider;
     Engine::Ref<Engine::MeshCollider> touchCollider;
     OverlapHits overlapHits{};
+    ProbeHits probeHits;
     std::vector<BoxPart*> gluedParts;
     Engine::Ref<Engine::BendModifier> bend;
     Engine::SequenceHandle peel;

@@ -5,6 +5,7 @@
 #include "framework/Layers.h"
 #include "framework/PhysicsHelper.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/Physics.h"
 #include "platform/scene/GameObject.h"
 
 namespace Zarel {
@@ -16,9 +17,21 @@ Base::Box PartProbe::ProbeBox(const Engine::BoxCollider& collider) {
     return box;
 }
 
+int PartProbe::Probe(const Engine::BoxCollider& collider, ProbeHits& hits) {
+    const Engine::QueryState now = Engine::Physics::CurrentQueryState(Mask());
+    if (hits.probed == &collider && hits.state == now) return hits.count;
+    hits.count = Overlap(ProbeBox(collider), hits.colliders);
+    hits.probed = &collider;
+    hits.state = now;
+    return hits.count;
+}
+
 int PartProbe::Overlap(const Base::Box& box, OverlapHits& hits) {
-    return Base::PhysicsHelper::OverlapBoxNonAlloc(
-        box, hits, Base::LayerMaskExtensions::Mask(Base::Layers::BoxSide));
+    return Base::PhysicsHelper::OverlapBoxNonAlloc(box, hits, Mask());
+}
+
+Engine::LayerMask PartProbe::Mask() {
+    return Base::LayerMaskExtensions::Mask(Base::Layers::BoxSide);
 }
 
 BoxPart* PartProbe::OwnerOf(const Engine::Collider* collider) {

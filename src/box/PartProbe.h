@@ -2,6 +2,8 @@
 
 #include "framework/OrientedBox.h"
 #include "platform/math/Math.h"
+#include "platform/physics/QueryState.h"
+#include "platform/physics/QueryTypes.h"
 
 #include <array>
 
@@ -28,6 +30,19 @@ struct ProbeHit {
 // The overlap buffer of one part: a query never reports more than this many colliders.
 using OverlapHits = std::array<Engine::Collider*, 10>;
 
+// The buffer of one part's standard probe, with the collider it last probed and the
+// physics state it probed at: the fold rules ask the same probe several times in one tap
+// (the tap's search, its fold, every tap hint of the box), and until something moves,
+// comes, goes or changes layer the colliders found stand as they were.
+class ProbeHits {
+    friend class PartProbe;
+
+    OverlapHits colliders{};
+    int count = 0;
+    const Engine::BoxCollider* probed = nullptr;
+    Engine::QueryState state;
+};
+
 // The probe every hold and glue rule rests on: the collider's world box moved 0.05
 // against its facing, its half depth (local z) stretched by 1.2, overlapped with the
 // layer BoxSide. Each hit names the nearest part on the hit's object or its
@@ -41,11 +56,12 @@ public:
 
     template <class Visit>
     static void ForEachHit(const Engine::BoxCollider& collider, const BoxPart* self,
-                           OverlapHits& hits, Visit&& visit) {
-        const int count = Overlap(ProbeBox(collider), hits);
+                           ProbeHits& hits, Visit&& visit) {
+        const int count = Probe(collider, hits);
         for (int i = 0; i < count; ++i) {
             ProbeHit hit;
-            if (Describe(collider, self, hits[static_cast<std::size_t>(i)], hit)) visit(hit);
+            if (Describe(collider, self, hits.colliders[static_cast<std::size_t>(i)], hit))
+                visit(hit);
         }
     }
 
@@ -63,7 +79,11 @@ public:
     static BoxPart* OwnerOf(const Engine::Collider* collider);
 
 private:
+    // The colliders of the standard probe around `collider`, read from `hits` when they
+    // were found there for the same collider in the same physics state.
+    static int Probe(const Engine::BoxCollider& collider, ProbeHits& hits);
     static int Overlap(const Base::Box& box, OverlapHits& hits);
+    static Engine::LayerMask Mask();
     static bool Describe(const Engine::BoxCollider& probed, const BoxPart* self,
                          Engine::Collider* hitCollider, ProbeHit& out);
 };

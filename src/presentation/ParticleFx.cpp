@@ -99,7 +99,8 @@ ParticleSettings CoinGlint() {
     return s;
 }
 
-ParticleSettings FoldDust() {
+// The settings of FoldDust, built on its first use.
+static ParticleSettings BuildFoldDust() {
     ParticleSettings s;
     s.look = ParticleLook::Puff;
     s.maxParticles = 24;
@@ -122,6 +123,11 @@ ParticleSettings FoldDust() {
     s.colourOverLife = Engine::Gradient({}, {{0.75f, 0}, {0.5f, 0.4f}, {0, 1}});
     s.sizeOverLife = Engine::AnimationCurve::Linear(0, 0.6f, 1, 1.8f);
     return s;
+}
+
+const ParticleSettings& FoldDust() {
+    static const ParticleSettings settings = BuildFoldDust();
+    return settings;
 }
 
 ParticleSettings RoomOpening() {

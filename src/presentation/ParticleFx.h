@@ -21,8 +21,9 @@ Engine::ParticleSettings Confetti(bool fromLeft);
 Engine::ParticleSettings Sparkles(const Engine::Vector4& colour, int rank);
 // A few golden glints where a flying coin lands on its counter; in canvas units.
 Engine::ParticleSettings CoinGlint();
-// Cardboard dust puffed out along a flap's hinge (the emitter's x axis) as it folds.
-Engine::ParticleSettings FoldDust();
+// Cardboard dust puffed out along a flap's hinge (the emitter's x axis) as it folds; made
+// once, since every fold puffs it.
+const Engine::ParticleSettings& FoldDust();
 // Confetti and glints bursting up out of a room as it opens.
 Engine::ParticleSettings RoomOpening();
 

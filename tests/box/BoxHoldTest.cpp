@@ -1,6 +1,7 @@
 #include "box/BoxSide.h"
 #include "box/BoxSolver.h"
 #include "box/IgnorePartsBehaviour.h"
+#include "framework/Layers.h"
 #include "support/BoxScene.h"
 #include "support/CaseName.h"
 
@@ -247,6 +248,70 @@ TEST_F(BoxHoldTest, AnInvalidFoldFlipsOutTo135DegreesAndReturns) {
     EXPECT_EQ(Count(Engine::HapticPreset::LightImpact), 1);
     Tap(tab);
     EXPECT_EQ(Count("FoldFailFlip"), 2) << "a second try after the flip flips again";
+}
+
+// A flap's probe found once is read again only while nothing it rests on changed: each
+// change between two questions that takes the holder off the flap reaches the second
+// answer at once, in the same frame.
+struct StaleCase {
+    const char* name;
+    void (*takeAway)(BoxSide* holder);
+};
+
+class StaleProbeTest : public BoxHoldTest, public ::testing::WithParamInterface<StaleCase> {};
+
+TEST_P(StaleProbeTest, AHolderTakenAwayFreesTheFlapAtTheNextQuestion) {
+    Open("ShippingPlain");
+    BoxSide* flap = Part("LeftFlap");
+    BoxSide* holder = Part("BackFlap");
+    LayOver(holder, flap, 0.05f);
+    ASSERT_TRUE(flap->IsHeldOrGlued());
+    ASSERT_TRUE(Holds(flap, holder));
+    GetParam().takeAway(holder);
+    EXPECT_FALSE(flap->IsHeldOrGlued());
+    EXPECT_FALSE(Holds(flap, holder));
+    EXPECT_TRUE(flap->CanFold());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, StaleProbeTest,
+    ::testing::Values(
+        StaleCase{"Moved",
+                  [](BoxSide* h) {
+                      Engine::Transform* mesh = h->Collider()->transform();
+                      mesh->SetPosition(mesh->Position() + Engine::Vector3(0, 5, 0));
+                  }},
+        StaleCase{"ShapeMoved",
+                  [](BoxSide* h) { h->Collider()->SetCenter(Engine::Vector3(0, 0, 5)); }},
+        StaleCase{"ColliderOff", [](BoxSide* h) { h->Collider()->SetEnabled(false); }},
+        StaleCase{"OtherLayer",
+                  [](BoxSide* h) {
+                      h->Collider()->gameObject()->SetLayer(Zarel::Base::Layers::BoxSideOff);
+                  }}),
+    Testing::CaseName());
+
+// The holder folds away through a tap after the held flap was asked about: once the fold
+// has carried it off, it no longer holds the flap.
+TEST_F(BoxHoldTest, AFlapHeldByAFoldingFlapIsFreeOfItOnceTheFoldLeavesIt) {
+    Open("ShippingLayered");
+    BoxSide* held = nullptr;
+    BoxSide* holder = nullptr;
+    for (BoxSide* side : box->GetComponentsInChildren<BoxSide>()) {
+        for (BoxPart* part : side->GetHoldingParts()) {
+            auto* flap = dynamic_cast<BoxSide*>(part);
+            if (flap && flap->TapWouldFoldItself()) holder = flap;
+        }
+        if (holder) {
+            held = side;
+            break;
+        }
+    }
+    ASSERT_NE(holder, nullptr) << "no flap held by a flap that a tap folds";
+    ASSERT_TRUE(held->IsHeldOrGlued());
+    Tap(holder);
+    ASSERT_TRUE(holder->IsFolded());
+    Zarel::BoxSolver(*box, fingers).WaitUntilSettled();
+    EXPECT_FALSE(Holds(held, holder));
 }
 
 class OneProbeTest : public BoxHoldTest, public ::testing::WithParamInterface<const char*> {};

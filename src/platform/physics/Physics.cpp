@@ -218,4 +218,8 @@ void Physics::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
     World().IgnoreLayerCollision(layerA, layerB, ignore);
 }
 
+QueryState Physics::CurrentQueryState(LayerMask mask) {
+    return World().CurrentQueryState(mask);
+}
+
 } // namespace Engine

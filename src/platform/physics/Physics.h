@@ -2,6 +2,7 @@
 
 #include "platform/camera/Ray.h"
 #include "platform/math/Math.h"
+#include "platform/physics/QueryState.h"
 #include "platform/physics/QueryTypes.h"
 
 #include <limits>
@@ -81,6 +82,8 @@ public:
     static bool QueriesHitTriggers();
     static void SetQueriesHitTriggers(bool value);
     static void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
+    // The current world's state as queries on `mask` see it.
+    static QueryState CurrentQueryState(LayerMask mask);
 };
 
 } // namespace Engine

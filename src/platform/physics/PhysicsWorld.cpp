@@ -2,6 +2,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/physics/Dynamics.h"
+#include "platform/scene/GameObject.h"
 
 #include <cmath>
 
@@ -66,7 +67,23 @@ const std::vector<Aabb>& PhysicsWorld::CurrentPackedBounds() {
     return packed.bounds;
 }
 
+QueryState PhysicsWorld::CurrentQueryState(LayerMask mask) const {
+    // Every count only grows, so their sum stands exactly while each of them does.
+    std::uint64_t changes = 0;
+    for (int layer = 0; layer < static_cast<int>(membership.size()); ++layer)
+        if (MaskContains(mask, layer)) changes += membership[static_cast<std::size_t>(layer)];
+    return {Transform::CurrentStamp(), Collider::ShapeEpoch(), changes, GameObject::LayerEpoch(),
+            queriesHitTriggers};
+}
+
+void PhysicsWorld::CountMembershipChange(const Collider& collider) {
+    const int layer = collider.Layer();
+    if (layer >= 0 && layer < static_cast<int>(membership.size()))
+        ++membership[static_cast<std::size_t>(layer)];
+}
+
 void PhysicsWorld::AddCollider(Collider* collider) {
+    CountMembershipChange(*collider);
     packed.current = false;
     colliders.push_back(collider);
     dynamics->AddCollider(collider);
@@ -74,6 +91,7 @@ void PhysicsWorld::AddCollider(Collider* collider) {
 
 void PhysicsWorld::RemoveCollider(Collider* collider) {
     // Stable, so that queries keep answering in registration order.
+    CountMembershipChange(*collider);
     packed.current = false;
     auto it = std::find(colliders.begin(), colliders.end(), collider);
     if (it != colliders.end()) colliders.erase(it);

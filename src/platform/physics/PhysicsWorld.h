@@ -3,11 +3,13 @@
 #include "platform/camera/Ray.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/ConvexHull.h"
+#include "platform/physics/QueryState.h"
 #include "platform/physics/QueryTypes.h"
 #include "platform/physics/ShapeQueries.h"
 #include "platform/scene/Runtime.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <glm/geometric.hpp>
 #include <memory>
@@ -59,6 +61,8 @@ public:
                          LayerMask mask, QueryTriggerInteraction triggers, Visit&& visit);
 
     const std::vector<Collider*>& Colliders() const { return colliders; }
+    // The state that the answers of queries on `mask` rest on.
+    QueryState CurrentQueryState(LayerMask mask) const;
 
     void FixedStep(float dt) override;
 
@@ -98,6 +102,10 @@ private:
     const std::vector<Aabb>& CurrentPackedBounds();
 
     std::vector<Collider*> colliders;
+    // Counts the comings and goings of colliders on each layer, in every world: a query
+    // on some layers answers the same whatever comes or goes on the others.
+    static void CountMembershipChange(const Collider& collider);
+    static inline std::array<std::uint64_t, 32> membership{};
     PackedBounds packed;
     // Kept between ray queries so that they do not allocate.
     std::vector<RayCandidate> rayCandidates;

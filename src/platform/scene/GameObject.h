@@ -3,8 +3,11 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace Engine {
@@ -26,7 +29,14 @@ public:
     bool ActiveInHierarchy() const { return activeInHierarchy; }
     void SetActive(bool active);
     int Layer() const { return layer; }
-    void SetLayer(int value) { layer = value; }
+    void SetLayer(int value) {
+        if (value == layer) return;
+        layer = value;
+        ++layerEpoch;
+    }
+    // Counts layer changes of every object, so that what was found by layer can tell
+    // whether it still holds.
+    static std::uint64_t LayerEpoch() { return layerEpoch; }
 
     template <class T> T* AddComponent();
     Component* AddComponent(const TypeInfo& type);
@@ -51,6 +61,16 @@ private:
     bool ParentActive() const;
     template <class T, class Visit>
     static void Walk(const GameObject* root, bool includeInactive, Visit&& visit);
+    // The component as a T, or null. Nothing derives from a final class, so a component
+    // is one exactly when its dynamic type is T: comparing the type costs a fraction of
+    // a cast's walk through the class tree, and the parent walks ask it of every
+    // component on the way up.
+    template <class T> static T* As(Component* c) {
+        if constexpr (std::is_final_v<T>)
+            return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+        else
+            return dynamic_cast<T*>(c);
+    }
 
     Transform* transformComponent = nullptr;
     std::vector<std::unique_ptr<Component>> components;
@@ -60,6 +80,8 @@ private:
     bool destroyQueued = false;
     int layer = 0;
     std::size_t slot = 0; // index in the runtime's object table
+
+    static inline std::uint64_t layerEpoch = 0;
 };
 
 template <class T> T* GameObject::AddComponent() {
@@ -68,7 +90,7 @@ template <class T> T* GameObject::AddComponent() {
 
 template <class T> T* GameObject::GetComponent() const {
     for (const auto& c : components)
-        if (auto* found = dynamic_cast<T*>(c.get())) return found;
+        if (auto* found = As<T>(c.get())) return found;
     return nullptr;
 }
 

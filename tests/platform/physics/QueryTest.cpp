@@ -1,6 +1,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/ShapeQueries.h"
+#include "support/CaseName.h"
 #include "support/EngineTest.h"
 #include "support/PhysicsObjects.h"
 
@@ -128,6 +129,53 @@ TEST_F(PhysicsQueryTest, TriggersFollowTheQueryAndTheWorldSetting) {
     EXPECT_TRUE(Physics::CheckBox(Vector3(0, 0, 1), Vector3(0.1f), IdentityRotation(), AllLayers,
                                   QueryTriggerInteraction::Collide));
 }
+
+// The state a query's answer rests on moves with every change that could alter the
+// answer of a query on the asked layers, and stands through queries and through
+// colliders coming or going on other layers.
+struct StateChange {
+    const char* name;
+    void (*change)(BoxCollider& asked, BoxCollider& other);
+    bool moves;
+};
+
+class QueryStateTest : public PhysicsQueryTest,
+                       public ::testing::WithParamInterface<StateChange> {};
+
+TEST_P(QueryStateTest, MovesWithEveryChangeTheAnswerCouldFollow) {
+    BoxCollider* asked = Row(1, Near)[0];
+    BoxCollider* other = Row(1, Far, 3)[0];
+    const QueryState before = Physics::CurrentQueryState(1 << Near);
+    GetParam().change(*asked, *other);
+    EXPECT_EQ(Physics::CurrentQueryState(1 << Near) != before, GetParam().moves);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, QueryStateTest,
+    ::testing::Values(
+        StateChange{"Queried",
+                    [](BoxCollider&, BoxCollider&) {
+                        std::array<Collider*, 4> hits{};
+                        Physics::OverlapBoxNonAlloc(Vector3(0, 0, 1), Vector3(1), hits);
+                    },
+                    false},
+        StateChange{"OtherLayerColliderOff",
+                    [](BoxCollider&, BoxCollider& o) { o.SetEnabled(false); }, false},
+        StateChange{
+            "Moved",
+            [](BoxCollider& a, BoxCollider&) { a.transform()->SetPosition(Vector3(0, 0, 5)); },
+            true},
+        StateChange{"Resized", [](BoxCollider& a, BoxCollider&) { a.SetSize(Vector3(2)); }, true},
+        StateChange{"Off", [](BoxCollider& a, BoxCollider&) { a.SetEnabled(false); }, true},
+        StateChange{"ObjectInactive",
+                    [](BoxCollider& a, BoxCollider&) { a.gameObject()->SetActive(false); }, true},
+        StateChange{"OtherColliderJoinsTheLayer",
+                    [](BoxCollider&, BoxCollider& o) { o.gameObject()->SetLayer(Near); }, true},
+        StateChange{"Trigger", [](BoxCollider& a, BoxCollider&) { a.SetIsTrigger(true); }, true},
+        StateChange{"WorldTriggerSetting",
+                    [](BoxCollider&, BoxCollider&) { Physics::SetQueriesHitTriggers(false); },
+                    true}),
+    Testing::CaseName());
 
 TEST_F(PhysicsQueryTest, CollidersFollowMovedTransformsWithoutAnySync) {
     GameObject* parent = Make("Parent");

@@ -71,10 +71,7 @@ private:
         if (!Open(depth)) return false;
         out = Json::object();
         Json::object_t& members = out.get_ref<Json::object_t&>();
-        SkipSpace();
-        if (Take('}')) return true;
-        do {
-            SkipSpace();
+        return ReadItems('}', "expected ',' or '}' in an object", [&] {
             if (at == end || *at != '"') return Fail("expected a key in quotes");
             std::string key;
             if (!ReadString(key)) return false;
@@ -84,24 +81,29 @@ private:
             // The hint makes keys written in order cheap; a repeated key is read again
             // over the first, so the last one wins.
             Json& member = members.try_emplace(members.end(), std::move(key))->second;
-            if (!ReadValue(member, depth + 1)) return false;
-            SkipSpace();
-        } while (Take(','));
-        return Take('}') || Fail("expected ',' or '}' in an object");
+            return ReadValue(member, depth + 1);
+        });
     }
 
     bool ReadArray(Json& out, int depth) {
         if (!Open(depth)) return false;
         out = Json::array();
         Json::array_t& items = out.get_ref<Json::array_t&>();
+        return ReadItems(']', "expected ',' or ']' in an array",
+                         [&] { return ReadValue(items.emplace_back(), depth + 1); });
+    }
+
+    // The comma-separated items of an array or object, up to its closing bracket.
+    template <class ReadItem>
+    bool ReadItems(char close, std::string_view expected, ReadItem readItem) {
         SkipSpace();
-        if (Take(']')) return true;
+        if (Take(close)) return true;
         do {
             SkipSpace();
-            if (!ReadValue(items.emplace_back(), depth + 1)) return false;
+            if (!readItem()) return false;
             SkipSpace();
         } while (Take(','));
-        return Take(']') || Fail("expected ',' or ']' in an array");
+        return Take(close) || Fail(expected);
     }
 
     bool Open(int depth) {

@@ -17,7 +17,7 @@ namespace Engine {
 std::optional<std::string> ReadSmallFile(const std::filesystem::path& file, std::size_t maxBytes,
                                          std::string& whyNot);
 
-// A JSON object, or nothing with the reason. Deep nesting is refused before parsing: the
+// A JSON object, or nothing with the reason. Deep nesting is refused while reading: the
 // document is written back later, and writing recurses once per level.
 std::optional<nlohmann::json> ParseJsonObject(std::string_view text, std::string& whyNot);
 

@@ -157,8 +157,11 @@ void SaveStore::Save(std::string_view key, nlohmann::json value) {
 }
 
 bool SaveStore::Sync() {
-    const std::string whyNot = FileHoldsTheValues() ? std::string() : Replace();
-    if (whyNot.empty()) onDisk = std::make_unique<nlohmann::json>(*document);
+    std::string whyNot;
+    if (!FileHoldsTheValues()) {
+        whyNot = Replace();
+        if (whyNot.empty()) onDisk = std::make_unique<nlohmann::json>(*document);
+    }
     const std::string name = file.filename().string();
     // A folder that cannot be written stays so for a while: say it once, and again only
     // after a write has worked in between.
